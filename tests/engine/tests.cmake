@@ -1,0 +1,1 @@
+tolvane_test(engine_base_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/base_test.cpp LIBS engine_base)
