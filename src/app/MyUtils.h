@@ -1,0 +1,67 @@
+// Helpers shared by the screens: the parsers of the colon- and comma-separated texts of a level record (the event
+// mode reads its levels from map properties with them), and the star sum of the main game.
+//
+// The parsers fill caller-sized arrays; they take the capacity and never write past it: values beyond it are
+// ignored, so a longer text than the caller expected cannot overrun the caller's memory.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class MyUtils {
+ public:
+  // The pieces of `text` between occurrences of `separator`; empty pieces between separators are kept, a trailing
+  // separator adds none, and an empty text or separator gives no pieces.
+  static std::vector<std::string> split(const std::string& text, const std::string& separator);
+
+  // The number of comma-separated pieces of a target text ("10:3," has 1).
+  static int getTargetNum(const std::string& text);
+
+  // Fills targets[0 .. capacity) from the pieces "code:count" of `text`, in order; returns how many were written.
+  // A piece without a colon is logged and gives its leading number as the code with a count of 0; an empty piece
+  // gives (0, 0). `Target` is any type with int members `id` and `count` (CollectTarget).
+  template <typename Target>
+  static int getTarget(const std::string& text, Target* targets, int capacity);
+  template <typename Target, std::size_t N>
+  static int getTarget(const std::string& text, Target (&targets)[N]) {
+    return getTarget(text, targets, static_cast<int>(N));
+  }
+
+  // Fills numbers[0 .. capacity) with the integers of the colon-separated `text`; returns how many were written.
+  static int getShow(const std::string& text, int* numbers, int capacity);
+  template <std::size_t N>
+  static int getShow(const std::string& text, int (&numbers)[N]) {
+    return getShow(text, numbers, static_cast<int>(N));
+  }
+
+  // The same as getShow, for the star thresholds.
+  static int getStar(const std::string& text, int* numbers, int capacity);
+  template <std::size_t N>
+  static int getStar(const std::string& text, int (&numbers)[N]) {
+    return getStar(text, numbers, static_cast<int>(N));
+  }
+
+  // The sum of the stars of levels 1 to "maxlevel" - 1.
+  static int getAllStars();
+
+ private:
+  // One "code:count" piece as its two integers; false for a piece without a colon.
+  static bool targetPiece(const std::string& piece, int& code, int& count);
+};
+
+template <typename Target>
+int MyUtils::getTarget(const std::string& text, Target* targets, int capacity) {
+  const std::vector<std::string> pieces = split(text, ",");
+  int written = 0;
+  for (const std::string& piece : pieces) {
+    if (written >= capacity) break;
+    int code = 0;
+    int count = 0;
+    targetPiece(piece, code, count);
+    targets[written].id = code;
+    targets[written].count = count;
+    ++written;
+  }
+  return written;
+}

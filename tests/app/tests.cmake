@@ -1,0 +1,8 @@
+# Tests of the player-state services and the Java bridge.
+tolvane_test(app_rules_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DayStamp_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LifeCatchUp_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdkRules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MyUtils_Text_test.cpp
+  LIBS game_static)
