@@ -1,0 +1,41 @@
+// The board's fixed grid: its bounds, the cell size and the one index rule every per-cell array uses.
+// Grids are plain arrays of kMaxCols x kMaxRows entries, column first, row 0 at the bottom; a level uses only
+// its first `cols` columns and `rows` rows.
+#pragma once
+
+namespace board {
+
+// Largest board: 9 columns by 11 rows of cells.
+constexpr int kMaxCols = 9;
+constexpr int kMaxRows = 11;
+constexpr int kCellCount = kMaxCols * kMaxRows;
+
+// Smallest board a map may make (3 x 3 tiles less the border ring).
+constexpr int kMinCols = 1;
+constexpr int kMinRows = 1;
+
+// A cell (and a map tile) is a square of 78 points.
+constexpr float kCellSize = 78.0f;
+constexpr int kCellPixels = 78;
+
+// Fixed tables named by map objects.
+constexpr int kConveyorPaths = 20;     // paths 1..20
+constexpr int kConveyorSteps = 81;     // steps 1..81 of a path
+constexpr int kTeleportSlots = 20;     // ids 1..19 (0 means none in the grids)
+constexpr int kTutorialSteps = 9;      // steps 0..8
+constexpr int kTaskItems = 20;         // task items 1..20
+constexpr int kMaxLevelTargets = 4;    // targets a level controller holds
+
+// The level numbers of the main game.
+constexpr int kFirstLevel = 1;
+constexpr int kLastLevel = 1750;
+
+// True when (column, row) lies inside the full fixed grid.
+constexpr bool inGrid(int column, int row) {
+  return column >= 0 && column < kMaxCols && row >= 0 && row < kMaxRows;
+}
+
+// The array index of a cell of the fixed grid; callers check inGrid first.
+constexpr int cellIndex(int column, int row) { return column * kMaxRows + row; }
+
+}  // namespace board

@@ -1,0 +1,30 @@
+// Cell geometry: pure arithmetic over the visible size, the map size and the board scale.
+#include "board/CellGeometry.h"
+
+#include "board/BoardGrid.h"
+
+namespace board {
+
+Point cellPoint(int column, int row, Point visibleSize, Point mapSize) {
+  const float half = kCellSize * 0.5f;
+  Point p;
+  p.x = static_cast<float>(column) * kCellSize + half + kCellSize - mapSize.x * 0.5f + visibleSize.x * 0.5f;
+  p.y = static_cast<float>(row) * kCellSize + half + kCellSize - mapSize.y * 0.5f + visibleSize.y * 0.5f -
+        kBoardDrop;
+  return p;
+}
+
+float boardScale(float visibleWidth, float current) {
+  return visibleWidth < kDesignWidth ? visibleWidth / kDesignWidth : current;
+}
+
+Point boardOffset(float visibleWidth, float scale) {
+  return Point{scale * (kDesignWidth - visibleWidth) * 0.5f, (1.0f - scale) * kDesignHeight * 0.5f};
+}
+
+Point actualPoint(Point p, Point visibleSize, float scale) {
+  return Point{p.x + (visibleSize.x * 0.5f - p.x) * (1.0f - scale),
+               p.y + (visibleSize.y * 0.5f - p.y) * (1.0f - scale)};
+}
+
+}  // namespace board

@@ -1,0 +1,194 @@
+// Table tests of the board's pure rules: the spawn-weight draw, the cell geometry, the level start rules and
+// the board text.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "board/BoardText.h"
+#include "board/CellGeometry.h"
+#include "board/LevelStartRules.h"
+#include "board/SpawnWeights.h"
+
+namespace board {
+namespace {
+
+// Every type a table can give, found by drawing each residue of the total once.
+std::set<int> typesDrawn(const SpawnTable& table) {
+  std::set<int> types;
+  const int total = spawnTotal(table, kSpawnEntries);
+  for (int r = 0; r < (total > 0 ? total : 1); ++r) types.insert(drawSpawn(table, r).type);
+  return types;
+}
+
+TEST(SpawnDraw, StrictRunningSumBounds) {
+  const SpawnTable table{1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+  struct Case {
+    int r;
+    int type;
+  };
+  // r < S0 = 1 gives type 1; r in [1, 3) gives type 2; the draw wraps modulo the total.
+  for (const Case& c : {Case{0, 1}, Case{1, 2}, Case{2, 2}, Case{3, 1}, Case{4, 2}}) {
+    EXPECT_EQ(drawSpawn(table, c.r).type, c.type) << c.r;
+  }
+}
+
+TEST(SpawnDraw, WeightTable) {
+  struct Case {
+    SpawnTable table;
+    std::set<int> types;
+    int level;
+  };
+  const Case cases[] = {
+      {{10, 10, 10, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3}, 1},
+      {{20, 20, 20, 20, 0, 0, 0, 0, 0, 105}, {1, 2, 3, 4, 10}, 1},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 205}, {10}, 2},
+      {{1000, 5, -5, 0, 0, 0, 0, 0, 0, 0}, {2}, 1},          // 1000 and -5 are never drawn
+      {{0, 0, 0, 0, 0, 0, 0, 0, 3, 1000}, {9}, 1},            // an unusable levelled entry: level 1, no weight
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1}, 1},               // nothing weighted: colour 1, no division by 0
+      {{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, {1}, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(typesDrawn(c.table), c.types);
+    EXPECT_EQ(drawSpawn(c.table, 7).level, c.level);
+  }
+}
+
+TEST(SpawnDraw, ColourDrawIgnoresSugarAndLevelled) {
+  const SpawnTable table{0, 0, 4, 0, 0, 0, 0, 0, 50, 150};
+  for (int r = 0; r < 20; ++r) EXPECT_EQ(drawColour(table, r), 3);
+  EXPECT_EQ(drawColour(SpawnTable{0, 0, 0, 0, 0, 0, 0, 0, 9, 9}, 3), 0);
+}
+
+TEST(CellGeometry, CornersOfTheLargestMap) {
+  const Point visible{720, 1280};
+  const Point map{858, 1014};  // 11 x 13 tiles
+  const Point first = cellPoint(0, 0, visible, map);
+  const Point last = cellPoint(8, 10, visible, map);
+  EXPECT_FLOAT_EQ(first.x, 48);
+  EXPECT_FLOAT_EQ(first.y, 135);
+  EXPECT_FLOAT_EQ(last.x, 672);
+  EXPECT_FLOAT_EQ(last.y, 915);
+}
+
+TEST(CellGeometry, NarrowScreenScalesAboutTheCentre) {
+  struct Case {
+    float width;
+    float scale;
+    Point offset;
+  };
+  const Case cases[] = {{640, 8.0f / 9.0f, {320.0f / 9.0f, 640.0f / 9.0f}}, {720, 1.0f, {0, 0}}, {800, 1.0f, {0, 0}}};
+  for (const Case& c : cases) {
+    const float scale = boardScale(c.width, 1.0f);
+    EXPECT_FLOAT_EQ(scale, c.scale) << c.width;
+    if (scale < 1.0f) {
+      const Point offset = boardOffset(c.width, scale);
+      EXPECT_NEAR(offset.x, c.offset.x, 1e-3) << c.width;
+      EXPECT_NEAR(offset.y, c.offset.y, 1e-3) << c.width;
+    }
+    const Point visible{c.width, 1280};
+    const Point corner = actualPoint({0, 0}, visible, scale);
+    EXPECT_NEAR(corner.x, scale < 1.0f ? c.offset.x : 0, 1e-3);
+    EXPECT_NEAR(corner.y, scale < 1.0f ? c.offset.y : 0, 1e-3);
+  }
+  const Point p = actualPoint({100, 200}, {720, 1280}, 1.0f);
+  EXPECT_FLOAT_EQ(p.x, 100);
+  EXPECT_FLOAT_EQ(p.y, 200);
+}
+
+TEST(LevelStartRules, PlayedLevelAndTaskIndexClamp) {
+  struct Case {
+    int cur;
+    int rank;
+    int played;
+  };
+  for (const Case& c : {Case{1, 7, 1}, Case{1750, 7, 1750}, Case{1751, 240, 240}, Case{1751, 0, 1},
+                        Case{1751, 5000, 1750}, Case{0, 3, 1}, Case{-9, 3, 1}}) {
+    EXPECT_EQ(resolvePlayedLevel(c.cur, c.rank), c.played) << c.cur << " " << c.rank;
+  }
+  EXPECT_EQ(taskColour(1), 2);
+  EXPECT_EQ(taskColour(8), 6);
+  EXPECT_EQ(taskColour(9), 0);
+  EXPECT_EQ(taskColour(0), 2);    // below range: task 1
+  EXPECT_EQ(taskColour(99), 0);   // above range: task 10
+}
+
+TEST(LevelStartRules, EasingDueOncePerInstallation) {
+  EXPECT_TRUE(easingDue(2, 6, true));
+  EXPECT_FALSE(easingDue(2, 5, true));
+  EXPECT_FALSE(easingDue(1, 6, true));
+  EXPECT_FALSE(easingDue(2, 6, false));
+}
+
+TEST(LevelStartRules, EasingEntrySkipsTargetColours) {
+  struct Case {
+    SpawnTable weights;
+    std::vector<int> targets;
+    int entry;
+  };
+  const Case cases[] = {
+      {{5, 5, 5, 5, 5, 0, 0, 0, 0, 0}, {11}, 1},         // the only target is colour 1: colour 2 goes
+      {{5, 5, 5, 5, 5, 0, 0, 0, 0, 0}, {}, 0},           // no targets: the first weighted entry
+      {{0, 5, 5, 0, 0, 0, 0, 0, 0, 0}, {12, 13}, -1},    // every weighted colour is a target
+      {{0, 5, 0, 0, 0, 0, 0, 0, 7, 0}, {12, 41}, 8},     // the sugar family can be the one zeroed
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 105}, {21}, 9},       // levelled tiles are never a target colour
+      {{-3, 4, 0, 0, 0, 0, 0, 0, 0, 0}, {31}, 1},        // negative weights are skipped
+  };
+  for (const Case& c : cases) EXPECT_EQ(easingEntry(c.weights, c.targets), c.entry);
+}
+
+TEST(BoardText, TokensShowEveryLayer) {
+  CellView plain;
+  plain.hasTile = true;
+  plain.tileType = 3;
+  CellView loaded = plain;
+  loaded.tileType = 2;
+  loaded.tileSpecial = 2;
+  loaded.hasFloor = true;
+  loaded.floorKind = 1;
+  loaded.floorLevel = 2;
+  loaded.hasCage = true;
+  loaded.cageLevel = 1;
+  loaded.hasBubble = true;
+  loaded.bubbleKind = 1;
+  loaded.bubbleLevel = 3;
+  CellView blocker;
+  blocker.hasObstacle = true;
+  blocker.obstacleCategory = 5;
+  blocker.obstacleKind = 3;
+  blocker.obstacleLevel = 0;
+  CellView nut;
+  nut.hasTile = true;
+  nut.shape = TileShape::Nut;
+  nut.tileType = 10;
+  nut.tileLevel = 3;
+  CellView voidCell;
+  voidCell.cellKind = -1;
+  CellView ball = plain;
+  ball.tileType = -1;
+  ball.tileSpecial = 4;
+  CellView levelled = plain;
+  levelled.tileType = 10;
+  levelled.tileLevel = 12;
+
+  struct Case {
+    CellView cell;
+    const char* token;
+  };
+  const Case cases[] = {{plain, ".3.........."}, {loaded, ".2c....12113"}, {blocker, ".-..530....."},
+                        {nut, ".N.3........"}, {voidCell, "#-.........."}, {ball, ".@o........."},
+                        {levelled, ".L.+........"}};
+  for (const Case& c : cases) EXPECT_EQ(cellToken(c.cell), c.token);
+}
+
+TEST(BoardText, TopRowFirst) {
+  std::vector<CellView> cells(4);  // 2 x 2, column first
+  for (int i = 0; i < 4; ++i) {
+    cells[static_cast<std::size_t>(i)].hasTile = true;
+    cells[static_cast<std::size_t>(i)].tileType = i + 1;
+  }
+  EXPECT_EQ(formatBoard(cells, 2, 2), ".2.......... .4..........\n.1.......... .3..........\n");
+  EXPECT_EQ(formatBoard(cells, 3, 2), "");  // too few views for the size
+}
+
+}  // namespace
+}  // namespace board

@@ -1,0 +1,13 @@
+# Board folder tests. Each helper keeps its own block.
+
+# --- board: rules, tiles, blockers, cell layers, map reader, cell features ---
+get_property(board_rules GLOBAL PROPERTY TOLVANE_BOARD_RULES)
+tolvane_test(board_rules_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/board_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_object_name_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/start_fill_test.cpp
+    ${board_rules}
+  LIBS engine_base)
+target_include_directories(board_rules_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# --- end board ---
