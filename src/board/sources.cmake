@@ -3,20 +3,8 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelRecordParse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TargetUtils.cpp
 )
+# ---- end level records ----
 
-# --- board: rules, tiles, blockers, cell layers, map reader, cell features ---
-# (block restored by the "levels" helper after it overwrote this file by mistake; the board helper owns it)
-set(board_rule_sources
-  ${CMAKE_CURRENT_LIST_DIR}/BoardText.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CellGeometry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LevelStartRules.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MapObjectName.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpawnWeights.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StartFill.cpp
-)
-set_property(GLOBAL PROPERTY TOLVANE_BOARD_RULES ${board_rule_sources})
-target_sources(game_objs PRIVATE ${board_rule_sources})
-# --- end board ---
 set(TOLVANE_BOARD_RULES
   ${CMAKE_CURRENT_LIST_DIR}/BoardText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CellGeometry.cpp

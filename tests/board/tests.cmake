@@ -1,5 +1,13 @@
 # Board folder tests. Each helper keeps its own block.
 
+# ---- level records (helper "levels") ----
+# The record rules are compiled in directly so these tests need no other part of the game.
+tolvane_test(board_records_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/records_test.cpp ${PROJECT_SOURCE_DIR}/src/board/LevelRecordParse.cpp
+  LIBS engine_base)
+target_include_directories(board_records_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# ---- end level records ----
+
 # --- board: rules, tiles, blockers, cell layers, map reader, cell features ---
 get_property(board_rules GLOBAL PROPERTY TOLVANE_BOARD_RULES)
 tolvane_test(board_rules_tests

@@ -1,0 +1,124 @@
+// The rules that turn a level record's texts into values. The texts come from a data file, so the lists are read
+// into fixed room: values past the room are dropped and counted, a missing value reads 0, and a count that
+// disagrees with its list is logged with the level so the data can be mended.
+#include "board/LevelRecordParse.h"
+
+#include <climits>
+
+#include "engine/log.h"
+
+namespace level_records {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Calls take(value) for each separator-ended piece of text, and for the last piece unless it is empty, so that a
+// single trailing separator adds no value. Returns the number of pieces taken.
+template <typename Take>
+int forEachPiece(std::string_view text, char separator, Take take) {
+  int pieces = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const bool end = i == text.size();
+    if (!end && text[i] != separator) continue;
+    const std::string_view piece = text.substr(start, i - start);
+    start = i + 1;
+    if (end && piece.empty()) break;
+    take(piece);
+    ++pieces;
+  }
+  return pieces;
+}
+
+}  // namespace
+
+int leadingInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  // Growth stops just past int's range, so the value saturates instead of overflowing as atoi would.
+  constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (value < kLimit) value = value * 10 + (text[i] - '0');
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+bool readBool(std::string_view text) { return !(text.empty() || text == "0" || text == "false"); }
+
+int parseIntList(std::string_view text, int* out, int capacity) {
+  for (int i = 0; i < capacity; ++i) out[i] = 0;
+  int index = 0;
+  return forEachPiece(text, ':', [&](std::string_view piece) {
+    if (index < capacity) out[index] = leadingInt(piece);
+    ++index;
+  });
+}
+
+std::vector<CollectTarget> parseCondition(std::string_view text, int limit, int* pairsInText) {
+  std::vector<CollectTarget> targets;
+  int pairs = 0;
+  forEachPiece(text, ',', [&](std::string_view pair) {
+    if (pair.empty()) return;
+    ++pairs;
+    if (static_cast<int>(targets.size()) >= limit) return;
+    // A colon ends the code, the rest of the pair is the count; without a colon the pair is only a count.
+    CollectTarget target;
+    const std::size_t colon = pair.rfind(':');
+    if (colon == std::string_view::npos) {
+      target.count = leadingInt(pair);
+    } else {
+      const std::string_view head = pair.substr(0, colon);
+      const std::size_t previous = head.rfind(':');
+      target.id = leadingInt(previous == std::string_view::npos ? head : head.substr(previous + 1));
+      target.count = leadingInt(pair.substr(colon + 1));
+    }
+    targets.push_back(target);
+  });
+  if (pairsInText != nullptr) *pairsInText = pairs;
+  return targets;
+}
+
+TargetUtils makeRecord(const RecordText& text, int level) {
+  TargetUtils record;
+  record.mode = leadingInt(text.mode);
+  record.grow = readBool(text.grow);
+  record.conditionNumber = leadingInt(text.conditionNumber);
+  record.hard = leadingInt(text.hard) != 0;
+  record.sugar = leadingInt(text.sugar);
+  record.egg = leadingInt(text.egg);
+  record.move = leadingInt(text.move);
+  record.hasTargets = record.mode == 1;
+  if (record.hasTargets) {
+    int pairs = 0;
+    record.targets = parseCondition(text.condition, record.conditionNumber, &pairs);
+    if (pairs != record.conditionNumber) {
+      engine::log("level %d: \"condition\" holds %d targets but \"conditionnumber\" is %d; keeping %d", level, pairs,
+                  record.conditionNumber, static_cast<int>(record.targets.size()));
+    }
+    for (const CollectTarget& target : record.targets) {
+      if (!TargetCode::isKnown(target.id)) engine::log("level %d: unknown target code %d", level, target.id);
+    }
+  } else {
+    engine::log("-------------thislevelis:%d--------------", level);
+  }
+  const int shows = parseIntList(text.show, record.show.data(), TargetUtils::kShowCount);
+  if (shows != TargetUtils::kShowCount) {
+    engine::log("level %d: \"show\" holds %d weights instead of %d", level, shows, TargetUtils::kShowCount);
+  }
+  const int stars = parseIntList(text.star, record.star.data(), TargetUtils::kStarCount);
+  if (stars != TargetUtils::kStarCount) {
+    engine::log("level %d: \"star\" holds %d thresholds instead of %d", level, stars, TargetUtils::kStarCount);
+  }
+  return record;
+}
+
+}  // namespace level_records
