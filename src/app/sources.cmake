@@ -6,5 +6,6 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LifeCatchUp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyUtils_Text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Products.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StarRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextNumbers.cpp
 )

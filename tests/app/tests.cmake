@@ -5,4 +5,5 @@ tolvane_test(app_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/LifeCatchUp_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdkRules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MyUtils_Text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StarRules_test.cpp
   LIBS game_static)
