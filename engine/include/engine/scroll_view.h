@@ -1,0 +1,117 @@
+// The scroll view: a clipped window onto a larger inner container that the player drags. It claims touches
+// without swallowing them, and it watches the touches of the widgets inside it: a drag past kDragThreshold
+// becomes a scroll and the pressed widget is cancelled. Every change of the container's position, also a jump
+// made in code, sends ContainerMoved.
+#pragma once
+
+#include <functional>
+
+#include "engine/widgets.h"
+
+namespace engine {
+namespace ui {
+
+class ScrollView : public Panel {
+ public:
+  enum class Direction { None, Vertical, Horizontal, Both };
+  enum class EventType {
+    ScrollToTop, ScrollToBottom, ScrollToLeft, ScrollToRight,
+    Scrolling, ContainerMoved, ScrollingBegan, ScrollingEnded, AutoscrollEnded
+  };
+  using EventCallback = std::function<void(Ref* sender, EventType type)>;
+
+  // Distance a touch must move, points, before it counts as a drag.
+  static constexpr float kDragThreshold = 10.0f;
+
+  // A vertical, touch-enabled, non-swallowing scroll view of size zero. Autoreleased, never null.
+  static ScrollView* create();
+
+  // The inner container (owned by the scroll view); children added to the scroll view go into it.
+  Panel* getInnerContainer() const { return inner_; }
+  // Size of the inner container, points; never smaller than the view.
+  void setInnerContainerSize(const Size& size);
+  const Size& getInnerContainerSize() const;
+  // Position of the inner container in the view, points; clamped to the scroll range. Sends ContainerMoved.
+  void setInnerContainerPosition(const Vec2& position);
+  Vec2 getInnerContainerPosition() const;
+
+  void setDirection(Direction direction) { direction_ = direction; }
+  Direction getDirection() const { return direction_; }
+  void setBounceEnabled(bool enabled) { bounce_ = enabled; }
+  bool isBounceEnabled() const { return bounce_; }
+  void setInertiaScrollEnabled(bool enabled) { inertia_ = enabled; }
+  void setScrollBarEnabled(bool enabled) { scrollBar_ = enabled; }
+  void setScrollBarOpacity(uint8_t opacity) { scrollBarOpacity_ = opacity; }
+  uint8_t getScrollBarOpacity() const { return scrollBarOpacity_; }
+  // The event callback (replaces the previous one).
+  void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
+
+  // Jumps at once. Vertical percent: 0 shows the top of the container, 100 its bottom. Horizontal: 0 the left.
+  void jumpToTop();
+  void jumpToBottom();
+  void jumpToLeft();
+  void jumpToRight();
+  void jumpToPercentVertical(float percent);
+  void jumpToPercentHorizontal(float percent);
+  void jumpToPercentBothDirection(const Vec2& percent);
+  // Scrolls over time seconds (linear; attenuated eases out), on the view's own frame updates.
+  void scrollToTop(float time, bool attenuated);
+  void scrollToBottom(float time, bool attenuated);
+  void scrollToPercentVertical(float percent, float time, bool attenuated);
+  void scrollToPercentHorizontal(float percent, float time, bool attenuated);
+  void scrollToPercentBothDirection(const Vec2& percent, float time, bool attenuated);
+  // Stops a scroll made by scrollTo...; the container stays where it is.
+  void stopAutoScroll();
+  // Whether a drag or a scrollTo... is in progress.
+  bool isScrolling() const { return dragging_ || autoScrolling_; }
+  // Where the container is in its vertical range, percent (0 top, 100 bottom); 0 when it cannot move.
+  float getScrolledPercentVertical() const;
+  float getScrolledPercentHorizontal() const;
+
+  // Children added through a ScrollView pointer go into the inner container (Node::addChild is not virtual:
+  // through a Node pointer they would land on the view itself).
+  void addChild(Node* child);
+  void addChild(Node* child, int localZOrder);
+  void addChild(Node* child, int localZOrder, int tag);
+  void addChild(Node* child, int localZOrder, const std::string& name);
+
+  void setContentSize(const Size& size) override;
+  void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
+  void update(float dt) override;
+  std::string typeName() const override { return "ScrollView"; }
+  void describe(DumpLine& line) const override;
+
+ protected:
+  ScrollView() = default;
+  bool initView();
+  bool claimsTouchAt(const Vec2& worldPoint) const override;
+
+ private:
+  void handle(TouchEventType type, Widget* sender, Touch* touch);
+  Vec2 minPosition() const;
+  Vec2 clampPosition(const Vec2& position) const;
+  Vec2 positionForPercent(const Vec2& percent, bool vertical, bool horizontal) const;
+  void moveInner(const Vec2& position);
+  void startAutoScroll(const Vec2& target, float time, bool attenuated);
+  void send(EventType type);
+
+  Panel* inner_ = nullptr;  // a child of this view
+  EventCallback eventCallback_;
+  Direction direction_ = Direction::Vertical;
+  bool bounce_ = false;
+  bool inertia_ = true;
+  bool scrollBar_ = true;
+  uint8_t scrollBarOpacity_ = 255;
+  bool dragging_ = false;
+  bool tracking_ = false;  // a touch is being watched (may still become a drag)
+  Vec2 trackStart_;
+  Widget* pressed_ = nullptr;  // the widget whose touch is watched; only compared, never dereferenced later
+  bool autoScrolling_ = false;
+  bool attenuated_ = false;
+  float autoTime_ = 0;
+  float autoElapsed_ = 0;
+  Vec2 autoFrom_, autoTo_;
+};
+
+}  // namespace ui
+}  // namespace engine
