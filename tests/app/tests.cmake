@@ -7,3 +7,10 @@ tolvane_test(app_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/MyUtils_Text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StarRules_test.cpp
   LIBS game_static)
+
+# The stored player state, on a fresh save directory per test.
+tolvane_test(app_state_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SaveDir.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerState_test.cpp
+  LIBS game_static)
