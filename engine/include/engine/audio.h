@@ -3,9 +3,9 @@
 // (FileUtils) or a sound the asset manifest lists; otherwise play2d gives -1.
 //
 // A sound with no loop never ends by itself here (there is no decoder to say when); it stays playing until it is
-// stopped, and when more than kMaxVoices sounds are live the oldest non-looping one is retired, as a mixer with a
-// fixed number of voices would do, so a long session does not grow without bound. Thread-safe: the loading worker
-// preloads while the main thread plays.
+// stopped, and when more than kMaxVoices sounds are live the oldest non-looping one is retired (a looping one only
+// when every voice loops), as a mixer with a fixed number of voices would do, so a long session does not grow
+// without bound. Thread-safe: the loading worker preloads while the main thread plays.
 #pragma once
 
 #include <cstddef>

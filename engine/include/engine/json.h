@@ -46,7 +46,7 @@ class JsonValue {
   std::size_t size() const;
   // The element `index` of an array; a null view when out of range or not an array.
   JsonValue at(std::size_t index) const;
-  // The member names of an object in document order (empty for other kinds).
+  // The member names of an object, sorted (empty for other kinds).
   std::vector<std::string> keys() const;
 
   // The value of this node when it has the kind; false + a log line naming `what` otherwise (out unchanged).

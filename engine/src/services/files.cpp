@@ -1,0 +1,189 @@
+// File utilities: name resolution against the search path, whole-file reads and the atomic replace that every
+// saved file of the app goes through. Names are checked lexically before the disk is touched, so a name from a
+// data file ("../../etc/passwd") cannot reach outside the directories the app was given.
+#include "engine/files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+std::string withSlash(const std::string& directory) {
+  if (directory.empty() || directory.back() == '/') return directory;
+  return directory + '/';
+}
+
+// Joins the components of `name` without "." and empty parts; false when ".." would climb above the start.
+bool normalizeComponents(const std::string& name, std::string& out) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string part = name.substr(start, end - start);
+    if (part == "..") {
+      if (parts.empty()) return false;
+      parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  out.clear();
+  for (const std::string& part : parts) {
+    if (!out.empty()) out += '/';
+    out += part;
+  }
+  return true;
+}
+
+bool isRegularFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+  static FileUtils utils;
+  return utils;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& directories) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  searchPaths_.clear();
+  for (const std::string& directory : directories) {
+    if (!directory.empty()) searchPaths_.push_back(withSlash(directory));
+  }
+  ++version_;
+}
+
+void FileUtils::addSearchPath(const std::string& directory) {
+  if (directory.empty()) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  searchPaths_.push_back(withSlash(directory));
+  ++version_;
+}
+
+std::vector<std::string> FileUtils::searchPaths() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return searchPaths_;
+}
+
+std::uint64_t FileUtils::searchPathsVersion() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return version_;
+}
+
+void FileUtils::setWritablePath(const std::string& directory) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  writablePath_ = withSlash(directory);
+}
+
+std::string FileUtils::writablePath() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return writablePath_;
+}
+
+std::string FileUtils::resolveIn(const std::string& directory, const std::string& name) const {
+  std::string relative;
+  if (!normalizeComponents(name, relative) || relative.empty()) return "";
+  return directory + relative;
+}
+
+std::string FileUtils::resolve(const std::string& name) const {
+  if (name.empty()) return "";
+  std::vector<std::string> directories;
+  std::string writable;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    directories = searchPaths_;
+    writable = writablePath_;
+  }
+  if (name.front() == '/') {
+    std::string normalized;
+    if (!normalizeComponents(name, normalized)) {
+      engine::log("files: refused \"%s\" (climbs above the root)", name.c_str());
+      return "";
+    }
+    normalized.insert(0, "/");
+    bool inside = startsWith(normalized, writable);
+    for (const std::string& directory : directories) inside = inside || startsWith(normalized, directory);
+    if (!inside) {
+      engine::log("files: refused \"%s\" (outside the writable and search paths)", name.c_str());
+      return "";
+    }
+    return isRegularFile(normalized) ? normalized : "";
+  }
+  for (const std::string& directory : directories) {
+    const std::string candidate = resolveIn(directory, name);
+    if (candidate.empty()) {
+      engine::log("files: refused \"%s\" (climbs out of the search path)", name.c_str());
+      return "";
+    }
+    if (isRegularFile(candidate)) return candidate;
+  }
+  return "";
+}
+
+std::string FileUtils::fullPathFor(const std::string& name) const { return resolve(name); }
+
+bool FileUtils::exists(const std::string& name) const { return !resolve(name).empty(); }
+
+bool FileUtils::readFile(const std::string& name, std::string& out) const {
+  const std::string path = resolve(name);
+  if (path.empty()) {
+    engine::log("files: \"%s\" not found", name.c_str());
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (!in.good() && !in.eof()) {
+    engine::log("files: cannot read \"%s\"", path.c_str());
+    return false;
+  }
+  out = content.str();
+  return true;
+}
+
+std::string FileUtils::temporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+bool FileUtils::writeFileAtomic(const std::string& path, const std::string& data) {
+  if (path.empty()) {
+    engine::log("files: write to an empty path refused");
+    return false;
+  }
+  const std::string temporary = temporaryPathFor(path);
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (file == nullptr) {
+    engine::log("files: cannot create \"%s\"", temporary.c_str());
+    return false;
+  }
+  const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
+  const bool flushed = std::fflush(file) == 0;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !flushed || !closed) {
+    engine::log("files: cannot write \"%s\"", temporary.c_str());
+    std::remove(temporary.c_str());
+    return false;
+  }
+  // rename() replaces the old file in one step: a reader sees the old bytes or the new ones, never a mix.
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    engine::log("files: cannot replace \"%s\"", path.c_str());
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
