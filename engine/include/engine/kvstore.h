@@ -48,7 +48,8 @@ class KeyValueStore {
 
   // Switches the store to the file at the full `path` and loads it: missing file = empty store (true); unreadable
   // or malformed file = empty store, a log line, false. A leftover temporary file of an interrupted write is
-  // removed: it was never made the real file, so it holds nothing the store has promised.
+  // removed: it was never made the real file, so it holds nothing the store has promised. An empty `path` goes
+  // back to the default file (writable path + kFileName), opened at the next use.
   bool open(const std::string& path);
   // Drops the memory and loads the same file again, as a restart would (tests).
   bool reopen();

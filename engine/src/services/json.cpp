@@ -66,7 +66,11 @@ bool JsonValue::parse(const std::string& text, JsonValue& out, const std::string
   if (document->root.is_discarded()) {
     ErrorLocator locator;
     nlohmann::json::sax_parse(text, &locator, nlohmann::json::input_format_t::json, true);
-    engine::log("json: %s: parse error at byte %zu: %s", source.c_str(), locator.position, locator.message.c_str());
+    // nlohmann's text starts with its own "[json.exception...] " tag, which says nothing to a reader of the log.
+    std::string message = locator.message;
+    const std::size_t tagEnd = message.find("] ");
+    if (tagEnd != std::string::npos) message.erase(0, tagEnd + 2);
+    engine::log("json: %s: %s (byte %zu)", source.c_str(), message.c_str(), locator.position);
     return false;
   }
   const nlohmann::json* root = &document->root;

@@ -38,8 +38,9 @@ void KeyValueStore::ensureOpen() {
 
 bool KeyValueStore::open(const std::string& path) {
   path_ = path;
-  opened_ = true;
   *values_ = nlohmann::json::object();
+  opened_ = !path.empty();
+  if (!opened_) return true;
   std::error_code error;
   const std::string temporary = FileUtils::temporaryPathFor(path);
   if (std::filesystem::exists(temporary, error)) {
@@ -71,15 +72,7 @@ bool KeyValueStore::open(const std::string& path) {
   return true;
 }
 
-bool KeyValueStore::reopen() {
-  if (path_.empty()) {
-    opened_ = false;
-    *values_ = nlohmann::json::object();
-    ensureOpen();
-    return true;
-  }
-  return open(path_);
-}
+bool KeyValueStore::reopen() { return open(path_); }
 
 const nlohmann::json* KeyValueStore::find(const std::string& key) {
   ensureOpen();

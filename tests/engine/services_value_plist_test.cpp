@@ -1,0 +1,190 @@
+// Values and the property-list reader: every leaf read as every kind, nested tables, misses and malformed files.
+#include <gtest/gtest.h>
+
+#include "engine/files.h"
+#include "engine/plist.h"
+#include "engine/value.h"
+#include "services_support.h"
+
+namespace {
+
+using engine::Value;
+
+TEST(ValueTest, EveryLeafReadsAsEveryKind) {
+  struct Case {
+    const char* label;
+    Value value;
+    std::string text;
+    int integer;
+    double real;
+    bool flag;
+  };
+  const Case cases[] = {
+      {"int", Value(12), "12", 12, 12.0, true},
+      {"negative int", Value(-3), "-3", -3, -3.0, true},
+      {"zero", Value(0), "0", 0, 0.0, false},
+      {"big int clamps", Value(5000000000LL), "5000000000", 2147483647, 5e9, true},
+      {"real", Value(2.5), "2.5", 2, 2.5, true},
+      {"negative real truncates", Value(-2.7), "-2.7", -2, -2.7, true},
+      {"string int", Value("12"), "12", 12, 12.0, true},
+      {"string blanks", Value(" 7 "), " 7 ", 7, 7.0, true},
+      {"string real", Value("2.5"), "2.5", 2, 2.5, true},
+      {"string plus", Value("+4"), "+4", 4, 4.0, true},
+      {"string zero", Value("0"), "0", 0, 0.0, false},
+      {"string true", Value("true"), "true", 0, 0.0, true},
+      {"string TRUE", Value("TRUE"), "TRUE", 0, 0.0, true},
+      {"string yes", Value("yes"), "yes", 0, 0.0, true},
+      {"string false", Value("false"), "false", 0, 0.0, false},
+      {"string word", Value("abc"), "abc", 0, 0.0, false},
+      {"string number then junk", Value("12abc"), "12abc", 0, 0.0, false},
+      {"empty string", Value(""), "", 0, 0.0, false},
+      {"true", Value(true), "true", 1, 1.0, true},
+      {"false", Value(false), "false", 0, 0.0, false},
+      {"null", Value(), "", 0, 0.0, false},
+      {"array", Value(engine::ValueVector{Value(1)}), "", 0, 0.0, false},
+      {"dictionary", Value(engine::ValueMap{{"a", Value(1)}}), "", 0, 0.0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value.asString(), c.text) << c.label;
+    EXPECT_EQ(c.value.asInt(), c.integer) << c.label;
+    EXPECT_DOUBLE_EQ(c.value.asDouble(), c.real) << c.label;
+    EXPECT_FLOAT_EQ(c.value.asFloat(), static_cast<float>(c.real)) << c.label;
+    EXPECT_EQ(c.value.asBool(), c.flag) << c.label;
+  }
+}
+
+TEST(ValueTest, MissesGiveTheSharedNull) {
+  const Value table(engine::ValueMap{{"list", Value(engine::ValueVector{Value(1), Value("two")})}});
+  EXPECT_EQ(&table["nope"], &Value::null());
+  EXPECT_EQ(&table["list"].at(2), &Value::null());
+  EXPECT_EQ(&table.at(0), &Value::null());              // a dictionary is not an array
+  EXPECT_EQ(&table["list"]["x"], &Value::null());       // nor an array a dictionary
+  EXPECT_EQ(table["nope"]["deeper"].at(3).asInt(), 0);  // chained misses stay safe
+  EXPECT_EQ(table["list"].at(1).asString(), "two");
+  EXPECT_TRUE(table.has("list"));
+  EXPECT_FALSE(table["list"].has("list"));
+  EXPECT_EQ(table.size(), 1u);
+  EXPECT_EQ(table["list"].size(), 2u);
+  EXPECT_EQ(Value(5).size(), 0u);
+}
+
+TEST(ValueTest, CopiesAreDeepAndSelfAssignmentFromInsideIsSafe) {
+  Value original(engine::ValueMap{{"a", Value(engine::ValueVector{Value(1)})}});
+  Value copy = original;
+  original = Value(3);
+  EXPECT_EQ(copy["a"].at(0).asInt(), 1);
+  // Assigning a value from a member of itself must copy before the old content goes.
+  copy = copy["a"];
+  ASSERT_TRUE(copy.isArray());
+  EXPECT_EQ(copy.at(0).asInt(), 1);
+}
+
+const char* const kLevelTable = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+  <key>level_1</key>
+  <dict>
+    <key>moves</key><integer>25</integer>
+    <key>condition</key><string>1:20,2:15</string>
+    <key>ratio</key><real>0.75</real>
+    <key>tutorial</key><true/>
+    <key>hard</key><false/>
+    <key>stars</key>
+    <array><integer>1000</integer><string>2000</string><real>3000.5</real></array>
+    <key>escaped</key><string>a &lt; b &amp; c</string>
+    <key>empty</key><string/>
+    <key>nested</key><dict><key>deep</key><array><dict><key>x</key><integer>-7</integer></dict></array></dict>
+  </dict>
+  <key>level_2</key><dict/>
+</dict>
+</plist>)";
+
+TEST(PlistTest, ReadsEveryKindAndNesting) {
+  Value root;
+  ASSERT_TRUE(engine::parsePlist(kLevelTable, root));
+  ASSERT_TRUE(root.isDictionary());
+  EXPECT_EQ(root.size(), 2u);
+  const Value& level = root["level_1"];
+  EXPECT_TRUE(level["moves"].isInt());
+  EXPECT_EQ(level["moves"].asInt(), 25);
+  EXPECT_EQ(level["moves"].asString(), "25");
+  EXPECT_EQ(level["condition"].asString(), "1:20,2:15");
+  EXPECT_TRUE(level["ratio"].isReal());
+  EXPECT_FLOAT_EQ(level["ratio"].asFloat(), 0.75f);
+  EXPECT_TRUE(level["tutorial"].asBool());
+  EXPECT_TRUE(level["tutorial"].isBool());
+  EXPECT_FALSE(level["hard"].asBool());
+  ASSERT_EQ(level["stars"].size(), 3u);
+  EXPECT_EQ(level["stars"].at(0).asInt(), 1000);
+  EXPECT_EQ(level["stars"].at(1).asInt(), 2000);
+  EXPECT_EQ(level["stars"].at(2).asInt(), 3000);
+  EXPECT_EQ(level["escaped"].asString(), "a < b & c");
+  EXPECT_TRUE(level["empty"].isString());
+  EXPECT_EQ(level["empty"].asString(), "");
+  EXPECT_EQ(level["nested"]["deep"].at(0)["x"].asInt(), -7);
+  EXPECT_TRUE(root["level_2"].isDictionary());
+  EXPECT_EQ(root["level_2"].size(), 0u);
+  EXPECT_TRUE(root["level_3"].isNull());
+}
+
+TEST(PlistTest, DictionaryIteratesInKeyOrder) {
+  Value root;
+  ASSERT_TRUE(engine::parsePlist(
+      "<plist><dict><key>b</key><integer>2</integer><key>a</key><integer>1</integer>"
+      "<key>c</key><integer>3</integer></dict></plist>",
+      root));
+  std::string order;
+  for (const auto& [key, value] : root.asDictionary()) order += key + value.asString();
+  EXPECT_EQ(order, "a1b2c3");
+}
+
+TEST(PlistTest, MalformedDocumentsFailWithALogLineAndANullResult) {
+  const char* const cases[] = {
+      "",
+      "not xml at all",
+      "<plist><dict><key>a</key><integer>1</integer></plist>",          // unclosed dict
+      "<plist><dict><key>a</key></dict></plist>",                        // key without value
+      "<plist><dict><integer>1</integer></dict></plist>",                // value without key
+      "<plist><dict><key>a</key><integer>1x</integer></dict></plist>",   // bad integer
+      "<plist><dict><key>a</key><integer></integer></dict></plist>",     // empty integer
+      "<plist><dict><key>a</key><real>one</real></dict></plist>",        // bad real
+      "<plist><dict><key>a</key><float>1</float></dict></plist>",        // unknown element
+      "<plist></plist>",                                                 // no value
+      "<plist><array><array><integer>1</integer></array><bogus/></array></plist>",
+  };
+  for (const char* text : cases) {
+    services_test::LogCapture log;
+    Value out(7);
+    EXPECT_FALSE(engine::parsePlist(text, out, "bad.plist")) << text;
+    EXPECT_TRUE(out.isNull()) << text;
+    EXPECT_TRUE(log.has("plist: bad.plist")) << text;
+  }
+}
+
+TEST(PlistTest, HostileNestingIsRefusedNotRecursedInto) {
+  std::string text = "<plist>";
+  for (int i = 0; i < 10000; ++i) text += "<array>";
+  for (int i = 0; i < 10000; ++i) text += "</array>";
+  text += "</plist>";
+  services_test::LogCapture log;
+  Value out;
+  EXPECT_FALSE(engine::parsePlist(text, out));
+  EXPECT_TRUE(log.has("nesting too deep"));
+}
+
+TEST(PlistTest, ReadsThroughTheSearchPath) {
+  services_test::TempDir assets;
+  services_test::writeText(assets / "target.xml", kLevelTable);
+  engine::FileUtils::instance().setSearchPaths({assets.path()});
+  Value root;
+  EXPECT_TRUE(engine::readPlist("target.xml", root));
+  EXPECT_EQ(root["level_1"]["moves"].asInt(), 25);
+  services_test::LogCapture log;
+  EXPECT_FALSE(engine::readPlist("renwu.xml", root));
+  EXPECT_TRUE(root.isNull());
+  EXPECT_TRUE(log.has("renwu.xml"));
+  engine::FileUtils::instance().setSearchPaths({});
+}
+
+}  // namespace
