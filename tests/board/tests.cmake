@@ -6,6 +6,20 @@ tolvane_test(board_records_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/records_test.cpp ${PROJECT_SOURCE_DIR}/src/board/LevelRecordParse.cpp
   LIBS engine_base)
 target_include_directories(board_records_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
+
+# The table reader and the shipped sample levels, read through the engine's files and the map reader's names.
+tolvane_test(board_levels_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/level_table_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sample_levels_test.cpp
+    ${PROJECT_SOURCE_DIR}/src/board/LevelRecordParse.cpp
+    ${PROJECT_SOURCE_DIR}/src/board/TargetUtils.cpp
+    ${PROJECT_SOURCE_DIR}/src/board/MapObjectName.cpp
+  LIBS engine_services engine_tilemap)
+target_include_directories(board_levels_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(board_levels_tests PRIVATE TOLVANE_ASSETS_FOLDER="${TOLVANE_ASSETS_DIR}"
+  TOLVANE_GENERATED_FOLDER="${TOLVANE_GENERATED_ASSETS}")
+add_dependencies(board_levels_tests levels_generated)
 # ---- end level records ----
 
 # --- board: rules, tiles, blockers, cell layers, map reader, cell features ---

@@ -1,0 +1,76 @@
+// The sample levels: writes "target.xml" (the records of levels 1..1750) and "map/map<n>.tmx" for each level into
+// the directory named by the first argument. The build runs it; the output is the same on every run.
+//
+// Which level shows what (levels 1..40 are set pieces; the maps of 20 and 22 are committed under assets/map/ and,
+// being searched first, stand in for the generated ones):
+//
+//   1       tutorial swipe (cells of step 2, hand down), colour target
+//   2-5     tutorial swipes (step 1; 2-4 to the left, 5 down), colour targets
+//   6       floors floor_11, floor_12 (target 31)
+//   7       booster lesson cells grade_2_*, plain blockers obstacle_41..43 (target 44)
+//   8       numeric names: specials 11 22 33 44 52 41 13 24, colour ball 10, plain 30 and 1 2 3, levelled 101 104,
+//           names that put nothing (95, 110), empty start cells "0"
+//   9       cell kinds: void -1, spawner -2, closed -3
+//   10      versus (pk_1 player cells, pk_2 computer cells), computer level 1; also 40 (level 2) and every
+//           level n with n % 30 == 10 from 70 on
+//   11      preset plain tiles under cages cage_11
+//   12      chocolate obstacle_11..13 (target 41)
+//   13      levelled tiles 101, 103 and levelled spawns (show entry 105) (target 21)
+//   14      booster lesson cells; glowing obstacle_21, 22 (target 42) and boxed obstacle_31 (target 43)
+//   15      bubbles paopao_11, paopao_3 (one digit: kind 1), paopao_22
+//   16      big blockers bigobj_31 and bigobj_42 (target 83)
+//   17      milk milk_ (target 62)
+//   18      popcorn machine popcorn_1 (target 81)
+//   19      colour bottles bottle_1..8 and the jelly bottle bottle_9
+//   20      conveyor paths move_A_B (committed map)
+//   21      cages cage_12 and cage_32
+//   22      teleports tp_down_N / tp_up_N across closed cells (committed map)
+//   23      task items task_01_1, task_02_2 (targets 51, 52)
+//   24      gift boxes gift_box_1_2, gift_box_2_1 (targets 91, 92)
+//   25      sugar background sugar_bg (target 70)
+//   26      sugar boxes sugar_box, sugar bottles sugar_bottle, sugar spawns (target 70)
+//   27      dye ranse_1..8, ranse_10, ranse_11
+//   28      bubble floors pp_bg
+//   29      nuts nut_1, nut_2 and nut spawns (egg)
+//   30      jelly jelly_1, jelly_2 (target 84) with jelly bottles
+//   31      fixed spawn cells only_1
+//   32      double tiles double_bg
+//   33      cars car_
+//   34      booster lesson cells
+//   35      joined blockers obstacle_61 in a 2 x 2 block and a pair, spreading on (target 46)
+//   36      clouds obstacle_51 and seeds obstacle_50, spreading on (target 45)
+//   37      fired line clearers (target 82)
+//   38      a spawn weight of 1000 (counts as none)
+//   39      carrots luobo_11 (target 61)
+//   41..    mixed: one or two of floors, blockers, chocolate, cages, bubbles, carrots, milk, a big blocker, jelly,
+//           gift boxes, levelled tiles, clouds, popcorn, preset specials; sometimes void corners
+//   every 12th level is marked hard.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LevelFiles.h"
+#include "LevelPlan.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: generate_levels <output directory>\n");
+    return 2;
+  }
+  const std::string out = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(out + "/map", error);
+  if (error) {
+    std::fprintf(stderr, "generate_levels: cannot create %s/map: %s\n", out.c_str(), error.message().c_str());
+    return 1;
+  }
+  std::vector<levelgen::LevelPlan> plans;
+  plans.reserve(levelgen::kLevelCount);
+  for (int n = 1; n <= levelgen::kLevelCount; ++n) {
+    plans.push_back(levelgen::planLevel(n));
+    const std::string path = out + "/map/map" + std::to_string(n) + ".tmx";
+    if (!levelgen::writeText(path, levelgen::mapText(plans.back()))) return 1;
+  }
+  return levelgen::writeText(out + "/target.xml", levelgen::recordTableText(plans)) ? 0 : 1;
+}
