@@ -87,9 +87,8 @@ class JniTest : public ::testing::Test {
     engine::jni::StaticMethodInfo info = method(name, signature);
     if (info.methodId == nullptr) return "";
     jstring in = argument != nullptr ? engine::jni::toJString(env, *argument) : nullptr;
-    auto out = static_cast<jstring>(argument != nullptr
-                                        ? env->CallStaticObjectMethod(info.classId, info.methodId, in)
-                                        : env->CallStaticObjectMethod(info.classId, info.methodId));
+    auto out = static_cast<jstring>(argument != nullptr ? env->CallStaticObjectMethod(info.classId, info.methodId, in)
+                                                        : env->CallStaticObjectMethod(info.classId, info.methodId));
     expectNoException();
     std::string text = engine::jni::toStdString(env, out);
     engine::jni::deleteLocalRef(env, out);
@@ -150,8 +149,8 @@ TEST_F(JniTest, MissingClassesAndMethodsAreSkippedWithoutAPendingException) {
   const Case cases[] = {
       {"com/tolvane/NoSuchSdk", "hasVideo", "(I)Z"},
       {kProbe, "hasVideo", "(I)Z"},
-      {kProbe, "ping", "(I)V"},      // the name exists with another signature
-      {kProbe, "isEven", "(I)Z "},   // a malformed signature
+      {kProbe, "ping", "(I)V"},                                 // the name exists with another signature
+      {kProbe, "isEven", "(I)Z "},                              // a malformed signature
       {"org.standin.enginetest.ServicesProbe", "ping", "()V"},  // dots are not a JNI class name
   };
   for (const Case& c : cases) {
@@ -211,15 +210,16 @@ TEST_F(JniTest, StringsCrossAsUnicode) {
   }
   // Bytes that are not UTF-8 arrive as U+FFFD, one per bad byte, instead of corrupting the Java string.
   const std::string bad = "a\xff\xc0\x80z";
-  EXPECT_EQ(callText("echo", "(Ljava/lang/String;)Ljava/lang/String;", &bad),
-            "a\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdz");
+  EXPECT_EQ(callText("echo", "(Ljava/lang/String;)Ljava/lang/String;", &bad), "a\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdz");
   EXPECT_EQ(engine::jni::toStdString(env, nullptr), "");
   EXPECT_EQ(engine::jni::toStdString(nullptr, nullptr), "");
   EXPECT_EQ(engine::jni::toJString(nullptr, "x"), nullptr);
 }
 
 TEST(JniUtfTest, LoneSurrogatesAndTruncatedSequencesBecomeReplacements) {
-  EXPECT_EQ(engine::jni::utf16ToUtf8(std::u16string{u'a', 0xD800, u'b'}), "a\xef\xbf\xbd" "b");
+  EXPECT_EQ(engine::jni::utf16ToUtf8(std::u16string{u'a', 0xD800, u'b'}),
+            "a\xef\xbf\xbd"
+            "b");
   EXPECT_EQ(engine::jni::utf16ToUtf8(std::u16string{0xDC00}), "\xef\xbf\xbd");
   EXPECT_EQ(engine::jni::utf8ToUtf16("\xf0\x9f\x98"), (std::u16string{0xFFFD, 0xFFFD, 0xFFFD}));
   EXPECT_EQ(engine::jni::utf8ToUtf16("\xed\xa0\x80"), (std::u16string{0xFFFD, 0xFFFD, 0xFFFD}));  // a surrogate

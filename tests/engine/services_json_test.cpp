@@ -22,9 +22,8 @@ TEST(JsonReaderTest, ParseErrorsAreReportedWithTheSourceAndPosition) {
   }
 }
 
-const char* const kCloud =
-    R"({"maxlevel":37,"coins":1200,"name":"Ann","vip":true,"ratio":0.5,"whole":3.0,"half":3.5,)"
-    R"("huge":10000000000,"stars":[3,2,3],"mixed":[1,"x"],"inner":{"k":"v"},"none":null})";
+const char* const kCloud = R"({"maxlevel":37,"coins":1200,"name":"Ann","vip":true,"ratio":0.5,"whole":3.0,"half":3.5,)"
+                           R"("huge":10000000000,"stars":[3,2,3],"mixed":[1,"x"],"inner":{"k":"v"},"none":null})";
 
 TEST(JsonReaderTest, MembersOfTheRightKindAreRead) {
   JsonValue doc;
@@ -145,12 +144,17 @@ TEST(JsonWriterTest, WhatIsWrittenReadsBack) {
 }
 
 TEST(JsonWriterTest, InvalidUtf8IsReplacedNotThrown) {
-  const std::string text = JsonWriter::object().add("bad", std::string("a\xff" "b")).text();
+  const std::string text = JsonWriter::object()
+                               .add("bad", std::string("a\xff"
+                                                       "b"))
+                               .text();
   JsonValue doc;
   ASSERT_TRUE(JsonValue::parse(text, doc));
   std::string back;
   EXPECT_TRUE(doc.getString("bad", back));
-  EXPECT_EQ(back, "a\xef\xbf\xbd" "b");
+  EXPECT_EQ(back,
+            "a\xef\xbf\xbd"
+            "b");
 }
 
 int g_asserts = 0;

@@ -11,9 +11,7 @@ const std::string kFixtures = TOLVANE_SERVICES_FIXTURES;
 
 class ManifestTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::FileUtils::instance().setSearchPaths({kFixtures + "/first", kFixtures + "/second"});
-  }
+  void SetUp() override { engine::FileUtils::instance().setSearchPaths({kFixtures + "/first", kFixtures + "/second"}); }
   void TearDown() override { engine::FileUtils::instance().setSearchPaths({}); }
 
   engine::AssetManifest& manifest = engine::AssetManifest::instance();

@@ -130,10 +130,10 @@ TEST(PlistTest, ReadsEveryKindAndNesting) {
 
 TEST(PlistTest, DictionaryIteratesInKeyOrder) {
   Value root;
-  ASSERT_TRUE(engine::parsePlist(
-      "<plist><dict><key>b</key><integer>2</integer><key>a</key><integer>1</integer>"
-      "<key>c</key><integer>3</integer></dict></plist>",
-      root));
+  ASSERT_TRUE(
+      engine::parsePlist("<plist><dict><key>b</key><integer>2</integer><key>a</key><integer>1</integer>"
+                         "<key>c</key><integer>3</integer></dict></plist>",
+                         root));
   std::string order;
   for (const auto& [key, value] : root.asDictionary()) order += key + value.asString();
   EXPECT_EQ(order, "a1b2c3");
@@ -144,13 +144,13 @@ TEST(PlistTest, MalformedDocumentsFailWithALogLineAndANullResult) {
       "",
       "not xml at all",
       "<plist><dict><key>a</key><integer>1</integer></plist>",          // unclosed dict
-      "<plist><dict><key>a</key></dict></plist>",                        // key without value
-      "<plist><dict><integer>1</integer></dict></plist>",                // value without key
-      "<plist><dict><key>a</key><integer>1x</integer></dict></plist>",   // bad integer
-      "<plist><dict><key>a</key><integer></integer></dict></plist>",     // empty integer
-      "<plist><dict><key>a</key><real>one</real></dict></plist>",        // bad real
-      "<plist><dict><key>a</key><float>1</float></dict></plist>",        // unknown element
-      "<plist></plist>",                                                 // no value
+      "<plist><dict><key>a</key></dict></plist>",                       // key without value
+      "<plist><dict><integer>1</integer></dict></plist>",               // value without key
+      "<plist><dict><key>a</key><integer>1x</integer></dict></plist>",  // bad integer
+      "<plist><dict><key>a</key><integer></integer></dict></plist>",    // empty integer
+      "<plist><dict><key>a</key><real>one</real></dict></plist>",       // bad real
+      "<plist><dict><key>a</key><float>1</float></dict></plist>",       // unknown element
+      "<plist></plist>",                                                // no value
       "<plist><array><array><integer>1</integer></array><bogus/></array></plist>",
   };
   for (const char* text : cases) {

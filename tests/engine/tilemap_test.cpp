@@ -1,10 +1,14 @@
 // The TMX reader: sizes, typed properties, object groups in file order with the bottom-left y, and refusal of
 // malformed files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/tilemap.h"
 
@@ -171,6 +175,30 @@ TEST(TileMap, RefusesMalformedFilesWithALogLine) {
     ASSERT_FALSE(log.lines.empty());
     EXPECT_NE(log.lines.back().find("bad.tmx"), std::string::npos) << log.lines.back();
   }
+}
+
+TEST(TileMap, LoadsByAssetNameAndGivesNullForAMissingOrBadFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("tilemap_load_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "map");
+  std::ofstream(dir / "map" / "map1.tmx") << kSmallMap;
+  std::ofstream(dir / "map" / "map2.tmx") << "<map width=";
+  const std::vector<std::string> saved = engine::FileUtils::instance().searchPaths();
+  engine::FileUtils::instance().setSearchPaths({dir.string()});
+
+  const auto map = engine::TileMap::load("map/map1.tmx");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->objectGroup("obj")->objects.size(), 3u);
+  {
+    LogCapture log;
+    EXPECT_EQ(engine::TileMap::load("map/map9.tmx"), nullptr);
+    EXPECT_EQ(engine::TileMap::load("map/map2.tmx"), nullptr);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().find("map/map2.tmx"), std::string::npos) << log.lines.back();
+  }
+
+  engine::FileUtils::instance().setSearchPaths(saved);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -52,9 +52,9 @@ struct ArmatureInfo {
 
 struct SkeletonInfo {
   std::string name;
-  std::string skeleton;                      // skeleton data file
-  std::string atlas;                         // atlas file
-  std::map<std::string, float> animations;   // name -> seconds of one pass
+  std::string skeleton;                     // skeleton data file
+  std::string atlas;                        // atlas file
+  std::map<std::string, float> animations;  // name -> seconds of one pass
 };
 
 class AssetManifest {

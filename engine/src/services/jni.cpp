@@ -88,9 +88,8 @@ void appendUtf8(std::string& out, char32_t code) {
 // The text of a throwable's toString(), for the log; clears anything that the call itself throws.
 std::string describe(JNIEnv* env, jthrowable error) {
   jclass objectClass = env->FindClass("java/lang/Object");
-  jmethodID toStringMethod = objectClass != nullptr
-                                 ? env->GetMethodID(objectClass, "toString", "()Ljava/lang/String;")
-                                 : nullptr;
+  jmethodID toStringMethod =
+      objectClass != nullptr ? env->GetMethodID(objectClass, "toString", "()Ljava/lang/String;") : nullptr;
   std::string text = "(no description)";
   if (toStringMethod != nullptr) {
     auto description = static_cast<jstring>(env->CallObjectMethod(error, toStringMethod));

@@ -131,9 +131,7 @@ bool KeyValueStore::setInt(const std::string& key, int value) { return store(key
 
 bool KeyValueStore::setBool(const std::string& key, bool value) { return store(key, value); }
 
-bool KeyValueStore::setFloat(const std::string& key, float value) {
-  return setDouble(key, static_cast<double>(value));
-}
+bool KeyValueStore::setFloat(const std::string& key, float value) { return setDouble(key, static_cast<double>(value)); }
 
 bool KeyValueStore::setDouble(const std::string& key, double value) {
   if (!std::isfinite(value)) {

@@ -65,8 +65,7 @@ Value::Value(long long i) : type_(ValueType::Int), int_(i) {}
 Value::Value(double d) : type_(ValueType::Real), real_(d) {}
 Value::Value(std::string s) : type_(ValueType::String), string_(std::move(s)) {}
 Value::Value(const char* s) : type_(ValueType::String), string_(s != nullptr ? s : "") {}
-Value::Value(ValueVector array)
-    : type_(ValueType::Array), array_(std::make_unique<ValueVector>(std::move(array))) {}
+Value::Value(ValueVector array) : type_(ValueType::Array), array_(std::make_unique<ValueVector>(std::move(array))) {}
 Value::Value(ValueMap dictionary)
     : type_(ValueType::Dictionary), dictionary_(std::make_unique<ValueMap>(std::move(dictionary))) {}
 Value::Value(const Value& other) { copyFrom(other); }

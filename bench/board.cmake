@@ -1,0 +1,13 @@
+# ---- level records (helper "levels") ----
+# The level table against a bare parse of the same "target.xml".
+tolvane_bench(board_records_bench
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/board_records_bench.cpp
+    ${PROJECT_SOURCE_DIR}/src/board/LevelRecordParse.cpp
+    ${PROJECT_SOURCE_DIR}/src/board/TargetUtils.cpp
+  LIBS engine_services pugixml::pugixml)
+target_include_directories(board_records_bench PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(board_records_bench PRIVATE TOLVANE_ASSETS_FOLDER="${TOLVANE_ASSETS_DIR}"
+  TOLVANE_GENERATED_FOLDER="${TOLVANE_GENERATED_ASSETS}")
+add_dependencies(board_records_bench levels_generated)
+# ---- end level records ----
