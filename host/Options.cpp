@@ -1,0 +1,151 @@
+// The host's command-line parser. Options take their value from the next argument; a repeated single-value
+// option keeps the last value, except --assets, -e and --script, which accumulate in order.
+#include "Options.h"
+
+#include <utility>
+
+#include "Numbers.h"
+
+namespace host {
+namespace {
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Reads `count` digits at `pos` of `text` as a number; false when any is not a digit.
+bool readDigits(const std::string& text, size_t pos, size_t count, int& out) {
+  if (pos + count > text.size()) return false;
+  int value = 0;
+  for (size_t i = pos; i < pos + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  out = value;
+  return true;
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+}  // namespace
+
+bool parseLocalTime(const std::string& text, LocalTime& out) {
+  // Fixed layout "YYYY-MM-DD HH:MM:SS": 19 characters with the separators at known places.
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':') {
+    return false;
+  }
+  LocalTime t;
+  if (!readDigits(text, 0, 4, t.year) || !readDigits(text, 5, 2, t.month) || !readDigits(text, 8, 2, t.day) ||
+      !readDigits(text, 11, 2, t.hour) || !readDigits(text, 14, 2, t.minute) ||
+      !readDigits(text, 17, 2, t.second)) {
+    return false;
+  }
+  // Before 1970 the epoch seconds the clock seam takes would be negative.
+  if (t.year < 1970 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month) ||
+      t.hour > 23 || t.minute > 59 || t.second > 59) {
+    return false;
+  }
+  out = t;
+  return true;
+}
+
+bool parseScreenSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  long long w = 0, h = 0;
+  if (!parseInteger(text.substr(0, x), 1, 16384, w) || !parseInteger(text.substr(x + 1), 1, 16384, h)) return false;
+  // parseInteger allows a sign; a screen size is digits only.
+  if (text[0] == '+' || text[x + 1] == '+') return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+  Options options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (name == "--until-idle") {
+      options.untilIdle = true;
+      continue;
+    }
+    if (name == "--quiet") {
+      options.quiet = true;
+      continue;
+    }
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+      continue;
+    }
+    const bool takesValue = name == "--assets" || name == "--screen" || name == "--time" || name == "--seed" ||
+                            name == "--save" || name == "--lib" || name == "--script" || name == "-e";
+    if (!takesValue) {
+      error = "unknown option " + quoted(name) + " (try --help)";
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      error = name + ": missing value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (name == "--assets") {
+      if (value.empty()) {
+        error = "--assets: empty directory name";
+        return false;
+      }
+      options.assetDirs.push_back(value);
+    } else if (name == "--screen") {
+      if (!parseScreenSize(value, options.screenWidth, options.screenHeight)) {
+        error = "--screen: expected WxH (1..16384 pixels each), got " + quoted(value);
+        return false;
+      }
+    } else if (name == "--time") {
+      if (!parseLocalTime(value, options.time)) {
+        error = "--time: expected \"YYYY-MM-DD HH:MM:SS\" (from 1970 on), got " + quoted(value);
+        return false;
+      }
+      options.hasTime = true;
+    } else if (name == "--seed") {
+      long long seed = 0;
+      if (!parseInteger(value, -2147483648LL, 2147483647LL, seed)) {
+        error = "--seed: expected a 32-bit integer, got " + quoted(value);
+        return false;
+      }
+      options.seed = static_cast<int>(seed);
+      options.hasSeed = true;
+    } else if (name == "--save" || name == "--lib") {
+      if (value.empty()) {
+        error = name + ": empty path";
+        return false;
+      }
+      (name == "--save" ? options.saveDir : options.libPath) = value;
+    } else {
+      options.scripts.push_back(ScriptSource{name == "-e", value});
+    }
+  }
+  out = std::move(options);
+  return true;
+}
+
+const char* usageText() {
+  return "usage: host [options]\n"
+         "  --assets DIR        an asset folder searched before the sample assets (repeatable; earlier wins)\n"
+         "  --screen WxH        screen size in pixels (default 720x1280)\n"
+         "  --time \"YYYY-MM-DD HH:MM:SS\"  local time the clock starts at (default: now)\n"
+         "  --seed N            seed of the C library's rand\n"
+         "  --save DIR          the writable folder (default: a fresh temporary one, removed at exit)\n"
+         "  --lib PATH          the game library (default: the one of this build tree)\n"
+         "  --script FILE       play the commands of FILE (repeatable)\n"
+         "  -e 'cmd; cmd'       play these commands (repeatable)\n"
+         "  --until-idle        after start-up, run until nothing is pending (at most 600 s of game time)\n"
+         "  --quiet             do not echo the game's log lines as they come\n"
+         "commands: wait SECONDS | frames N | touch X Y | down ID X Y | move ID X Y | up ID X Y |\n"
+         "          drag X1 Y1 X2 Y2 [SECONDS] | back | background | foreground | dump | log | quit\n"
+         "  (X Y in design points, origin bottom-left; one frame is 1/48 s of game time)\n";
+}
+
+}  // namespace host

@@ -1,0 +1,170 @@
+// The host's run of the game: every call into the library goes through its native entry points with the main
+// thread's JNIEnv and the engine's Java class, as the JVM would make it.
+#include "Session.h"
+
+#include "ScreenMap.h"
+
+namespace host {
+namespace {
+
+// Java classes whose native methods the game library implements; those missing from the class path are skipped.
+const char* const kCallbackClasses[] = {"com/tolvane/TolvaneSdk", "org/Plugin/Facebook/FacebookPlugin"};
+constexpr const char* kEngineClass = "org/standin/engine/EngineNative";
+constexpr const char* kSdkClass = "com/tolvane/TolvaneSdk";
+
+}  // namespace
+
+Session::Session(JavaRuntime& java, const GameLibrary& game, std::FILE* out) : java_(java), game_(game), out_(out) {}
+
+bool Session::start(const StartSettings& settings, std::string& error) {
+  JNIEnv* env = java_.env();
+  engineClass_ = java_.findClass(kEngineClass);
+  if (!engineClass_) {
+    error = std::string("the class path '") + hostClassPath() + "' lacks " + kEngineClass;
+    return false;
+  }
+  for (const char* name : kCallbackClasses) {
+    std::string missing;
+    java_.linkNatives(name, game_.handle, missing);
+    if (!missing.empty() && settings.echoLog) {
+      std::fprintf(stderr, "host: the game library does not implement %s: %s\n", name, missing.c_str());
+    }
+  }
+  sdkClass_ = java_.findClass(kSdkClass);
+  sdkTick_ = java_.findStaticMethod(sdkClass_, "hostTick", "(D)V");
+  sdkPending_ = java_.findStaticMethod(sdkClass_, "hostPending", "()Z");
+
+  game_.onLoad(java_.vm(), nullptr);
+  game_.nativeSetLogEcho(env, engineClass_, settings.echoLog ? JNI_TRUE : JNI_FALSE);
+  jobjectArray dirs = java_.newStringArray(settings.assetDirs);
+  game_.nativeSetAssetPaths(env, engineClass_, dirs);
+  env->DeleteLocalRef(dirs);
+  jstring writable = java_.toJava(settings.writablePath);
+  game_.nativeSetWritablePath(env, engineClass_, writable);
+  env->DeleteLocalRef(writable);
+  if (settings.hasClock) game_.nativeSetClock(env, engineClass_, static_cast<jlong>(settings.clock));
+  if (settings.hasSeed) game_.nativeSeed(env, engineClass_, settings.seed);
+  screenWidth_ = settings.screenWidth;
+  screenHeight_ = settings.screenHeight;
+  game_.nativeInit(env, engineClass_, screenWidth_, screenHeight_);
+  started_ = true;
+  // A phone draws a frame as soon as its surface exists; only then is the first scene on the screen to be
+  // touched (input queued before it would reach no listener).
+  runFrames(1);
+  return true;
+}
+
+void Session::runFrames(int count) {
+  JNIEnv* env = java_.env();
+  for (int i = 0; i < count; ++i) {
+    // Java's delayed answers come first, as main-thread posts made before the frame would.
+    if (sdkTick_) {
+      env->CallStaticVoidMethod(sdkClass_, sdkTick_, static_cast<jdouble>(kFrameSeconds));
+      const std::string thrown = java_.takeException();
+      if (!thrown.empty()) std::fprintf(stderr, "host: TolvaneSdk.hostTick threw %s\n", thrown.c_str());
+    }
+    game_.nativeTick(env, engineClass_, kFrameSeconds);
+    ++frames_;
+  }
+}
+
+bool Session::isIdle() {
+  JNIEnv* env = java_.env();
+  if (sdkPending_) {
+    const bool pending = env->CallStaticBooleanMethod(sdkClass_, sdkPending_) == JNI_TRUE;
+    java_.takeException();
+    if (pending) return false;
+  }
+  return game_.nativeIsIdle(env, engineClass_) == JNI_TRUE;
+}
+
+bool Session::runUntilIdle(double maxSeconds) {
+  const long long limit = frames_ + static_cast<long long>(framesFor(maxSeconds));
+  while (!isIdle()) {
+    if (frames_ >= limit) return false;
+    runFrames(1);
+  }
+  return true;
+}
+
+void Session::injectTouch(Step::Kind kind, int id, double x, double y) {
+  JNIEnv* env = java_.env();
+  jfloatArray design = game_.nativeDesignSize(env, engineClass_);
+  if (design && env->GetArrayLength(design) == 2) {
+    jfloat size[2] = {0, 0};
+    env->GetFloatArrayRegion(design, 0, 2, size);
+    designWidth_ = static_cast<double>(size[0]);
+    designHeight_ = static_cast<double>(size[1]);
+  }
+  env->DeleteLocalRef(design);
+  const ScreenPoint p = designToScreen(x, y, designWidth_, designHeight_, screenWidth_, screenHeight_);
+  switch (kind) {
+    case Step::Kind::Down:
+      game_.nativeTouchesBegin(env, engineClass_, id, p.x, p.y);
+      break;
+    case Step::Kind::Move:
+      game_.nativeTouchesMove(env, engineClass_, id, p.x, p.y);
+      break;
+    default:
+      game_.nativeTouchesEnd(env, engineClass_, id, p.x, p.y);
+      break;
+  }
+}
+
+std::string Session::takeLog() {
+  JNIEnv* env = java_.env();
+  jstring text = game_.nativeTakeLog(env, engineClass_);
+  std::string lines = java_.toUtf8(text);
+  env->DeleteLocalRef(text);
+  return lines;
+}
+
+void Session::printBlock(const char* title, const std::string& text) {
+  std::fprintf(out_, "== %s t=%.3f\n", title, elapsed());
+  std::fputs(text.c_str(), out_);
+  if (!text.empty() && text.back() != '\n') std::fputc('\n', out_);
+  std::fflush(out_);
+}
+
+bool Session::perform(const Step& step) {
+  JNIEnv* env = java_.env();
+  switch (step.kind) {
+    case Step::Kind::Frames:
+      runFrames(step.count);
+      break;
+    case Step::Kind::Down:
+    case Step::Kind::Move:
+    case Step::Kind::Up:
+      injectTouch(step.kind, step.touchId, step.x, step.y);
+      break;
+    case Step::Kind::Back:
+      game_.nativeKeyBack(env, engineClass_);
+      break;
+    case Step::Kind::Background:
+      game_.nativeOnPause(env, engineClass_);
+      break;
+    case Step::Kind::Foreground:
+      game_.nativeOnResume(env, engineClass_);
+      break;
+    case Step::Kind::Dump: {
+      jstring text = game_.nativeDump(env, engineClass_);
+      printBlock("dump", java_.toUtf8(text));
+      env->DeleteLocalRef(text);
+      break;
+    }
+    case Step::Kind::Log:
+      printBlock("log", takeLog());
+      break;
+    case Step::Kind::Quit:
+      return false;
+  }
+  return true;
+}
+
+void Session::shutdown() {
+  if (!started_) return;
+  game_.nativeShutdown(java_.env(), engineClass_);
+  started_ = false;
+}
+
+}  // namespace host

@@ -1,0 +1,178 @@
+// The host program: plays the phone around the game library. It reads the command line and the scripts (bad
+// input ends it with exit code 1 before anything starts), starts a JVM and the library (a failure there is exit
+// code 2), runs the scripts on the virtual clock and prints what they ask for.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameLibrary.h"
+#include "Jvm.h"
+#include "Options.h"
+#include "Script.h"
+#include "Session.h"
+
+#ifndef HOST_GAME_LIBRARY
+#define HOST_GAME_LIBRARY "libgame.so"
+#endif
+#ifndef HOST_SAMPLE_ASSETS
+#define HOST_SAMPLE_ASSETS ""
+#endif
+#ifndef HOST_GENERATED_ASSETS
+#define HOST_GENERATED_ASSETS ""
+#endif
+
+namespace {
+
+constexpr int kExitBadInput = 1;
+constexpr int kExitSetUp = 2;
+// The bound of --until-idle, virtual seconds.
+constexpr double kIdleLimitSeconds = 600.0;
+
+int fail(int code, const std::string& message) {
+  std::fprintf(stderr, "host: %s\n", message.c_str());
+  return code;
+}
+
+bool readWholeFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return false;
+  out = text.str();
+  return true;
+}
+
+std::string fromEnvironmentOr(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+
+// The asset search path: the command line's folders, then the sample assets (those that exist).
+std::vector<std::string> assetSearchPath(const std::vector<std::string>& given) {
+  std::vector<std::string> dirs = given;
+  for (const std::string& sample : {fromEnvironmentOr("TOLVANE_ASSETS", HOST_SAMPLE_ASSETS),
+                                    fromEnvironmentOr("TOLVANE_GENERATED_ASSETS", HOST_GENERATED_ASSETS)}) {
+    std::error_code ec;
+    if (!sample.empty() && std::filesystem::is_directory(sample, ec)) dirs.push_back(sample);
+  }
+  return dirs;
+}
+
+// A fresh folder under $TMPDIR (or /tmp); "" when it cannot be made.
+std::string makeTemporaryFolder() {
+  std::string pattern = fromEnvironmentOr("TMPDIR", "/tmp");
+  pattern += "/tolvane-host-XXXXXX";
+  return mkdtemp(pattern.data()) ? pattern : "";
+}
+
+// Seconds since the epoch of a local calendar time, or false when the C library cannot place it.
+bool toEpoch(const host::LocalTime& t, std::time_t& out) {
+  std::tm calendar{};
+  calendar.tm_year = t.year - 1900;
+  calendar.tm_mon = t.month - 1;
+  calendar.tm_mday = t.day;
+  calendar.tm_hour = t.hour;
+  calendar.tm_min = t.minute;
+  calendar.tm_sec = t.second;
+  calendar.tm_isdst = -1;
+  const std::time_t epoch = std::mktime(&calendar);
+  if (epoch == static_cast<std::time_t>(-1)) return false;
+  out = epoch;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  host::Options options;
+  std::string error;
+  if (!host::parseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    return fail(kExitBadInput, error);
+  }
+  if (options.help) {
+    std::fputs(host::usageText(), stdout);
+    return 0;
+  }
+
+  std::vector<host::Command> commands;
+  for (const host::ScriptSource& source : options.scripts) {
+    std::string text = source.text;
+    if (!source.inlineText && !readWholeFile(source.text, text)) {
+      return fail(kExitBadInput, "--script: cannot read '" + source.text + "'");
+    }
+    if (!host::parseScript(text, source.inlineText ? "-e" : source.text, commands, error)) {
+      return fail(kExitBadInput, error);
+    }
+  }
+  for (const std::string& dir : options.assetDirs) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return fail(kExitBadInput, "--assets: no such folder '" + dir + "'");
+  }
+  host::StartSettings settings;
+  settings.assetDirs = assetSearchPath(options.assetDirs);
+  settings.screenWidth = options.screenWidth;
+  settings.screenHeight = options.screenHeight;
+  settings.hasSeed = options.hasSeed;
+  settings.seed = options.seed;
+  settings.echoLog = !options.quiet;
+  if (options.hasTime) {
+    if (!toEpoch(options.time, settings.clock)) return fail(kExitBadInput, "--time: not a time of this machine");
+    settings.hasClock = true;
+  }
+  std::string temporarySave;
+  if (options.saveDir.empty()) {
+    temporarySave = makeTemporaryFolder();
+    if (temporarySave.empty()) return fail(kExitSetUp, "cannot make a temporary save folder");
+    settings.writablePath = temporarySave;
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(options.saveDir, ec);
+    if (!std::filesystem::is_directory(options.saveDir, ec)) {
+      return fail(kExitBadInput, "--save: cannot use '" + options.saveDir + "' as a folder");
+    }
+    settings.writablePath = options.saveDir;
+  }
+  // From here on the temporary save folder exists, so every way out goes through `finish`.
+  auto finish = [&](int code) {
+    std::error_code ec;
+    if (!temporarySave.empty()) std::filesystem::remove_all(temporarySave, ec);
+    return code;
+  };
+
+  host::JavaRuntime java;
+  if (!java.start(host::hostClassPath(), error)) return finish(fail(kExitSetUp, error));
+  host::GameLibrary game;
+  const std::string libPath = options.libPath.empty() ? HOST_GAME_LIBRARY : options.libPath;
+  if (!host::openGameLibrary(libPath, game, error)) return finish(fail(kExitSetUp, error));
+
+  host::Session session(java, game, stdout);
+  if (!session.start(settings, error)) return finish(fail(kExitSetUp, error));
+  if (options.untilIdle && !session.runUntilIdle(kIdleLimitSeconds)) {
+    std::fprintf(stderr, "host: still busy after %.0f s of game time\n", kIdleLimitSeconds);
+  }
+  // Without a script the host shows the screen once.
+  if (options.scripts.empty()) {
+    host::Command show;
+    show.kind = host::CommandKind::Dump;
+    commands.push_back(show);
+  }
+  bool running = true;
+  for (size_t i = 0; running && i < commands.size(); ++i) {
+    for (const host::Step& step : host::expandCommand(commands[i])) {
+      if (!session.perform(step)) {
+        running = false;
+        break;
+      }
+    }
+  }
+  session.shutdown();
+  std::fflush(stdout);
+  return finish(0);
+}

@@ -1,0 +1,245 @@
+// The built host end to end: it runs as a person would run it, against the small stub game (and once against
+// the real game library), and the test reads what it prints and how it exits.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct HostOutput {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class HostRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/host-run-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  // Runs the host on the stub game with `args`; TMPDIR points into the fixture's folder so that the host's own
+  // temporary save folder can be checked.
+  HostOutput host(const std::vector<std::string>& args, const char* library = STUB_LIBRARY) {
+    std::string command = "TMPDIR=" + shellQuoted(dir_) + " " + shellQuoted(HOST_BINARY) + " --lib " +
+                          shellQuoted(library);
+    for (const std::string& a : args) command += " " + shellQuoted(a);
+    const std::string errPath = dir_ + "/stderr.txt";
+    command += " 2>" + shellQuoted(errPath);
+    HostOutput run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readAll(errPath);
+    return run;
+  }
+
+  std::string writeFile(const std::string& name, const std::string& text) {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  std::string dir_;
+};
+
+#define EXPECT_CONTAINS(haystack, needle) \
+  EXPECT_NE((haystack).find(needle), std::string::npos) << "missing: " << (needle) << "\nin:\n" << (haystack)
+
+TEST_F(HostRun, DumpShowsTheSceneAtItsVirtualTime) {
+  const HostOutput run = host({"--quiet", "-e", "frames 1; dump; wait 1; dump"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // Start-up runs the first frame, so the first scene is on the screen before the script begins.
+  EXPECT_CONTAINS(run.out, "== dump t=0.042\n");
+  EXPECT_CONTAINS(run.out, "name=\"box\"");
+  EXPECT_CONTAINS(run.out, "pos=(100,200)");
+  // After 1 s and a frame the one-second move has ended at its exact end point.
+  EXPECT_CONTAINS(run.out, "== dump t=1.042\n");
+  EXPECT_CONTAINS(run.out, "pos=(100,0)");
+}
+
+TEST_F(HostRun, TouchesArriveInDesignPointsOnEveryScreen) {
+  for (const char* screen : {"720x1280", "1080x1920", "1080x2400", "1280x1280"}) {
+    const HostOutput run = host({"--quiet", "--screen", screen, "-e", "touch 100 200; drag 10 20 50 60 0.0625; log"});
+    ASSERT_EQ(run.exitCode, 0) << screen << run.err;
+    EXPECT_CONTAINS(run.out, "touch began 0 at (100,200)\ntouch ended 0 at (100,200)\n");
+    // Three frames of moves, evenly spaced, ending where the drag ends.
+    EXPECT_CONTAINS(run.out,
+                    "touch began 0 at (10,20)\ntouch moved 0 at (23,33)\ntouch moved 0 at (37,47)\n"
+                    "touch moved 0 at (50,60)\ntouch ended 0 at (50,60)\n");
+  }
+}
+
+TEST_F(HostRun, SeveralFingersKeepTheirIds) {
+  const HostOutput run = host({"--quiet", "-e", "down 1 10 10; down 2 300 300; move 2 310 300; up 1 10 10; up 2 310 300; log"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out,
+                  "touch began 1 at (10,10)\ntouch began 2 at (300,300)\ntouch moved 2 at (310,300)\n"
+                  "touch ended 1 at (10,10)\ntouch ended 2 at (310,300)\n");
+}
+
+TEST_F(HostRun, LogGivesTheLinesSinceTheLastLog) {
+  const HostOutput run = host({"--quiet", "-e", "log; back; log; log"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const size_t first = run.out.find("== log t=0.021\n");
+  ASSERT_NE(first, std::string::npos) << run.out;
+  EXPECT_CONTAINS(run.out, "stub launched at");
+  // The back key comes in the second block only; the third block is empty.
+  EXPECT_CONTAINS(run.out, "== log t=0.042\nstub back key\n== log t=0.042\n");
+  EXPECT_EQ(run.out.find("stub back key"), run.out.rfind("stub back key"));
+  // --quiet keeps the lines off standard error.
+  EXPECT_EQ(run.err.find("stub launched"), std::string::npos) << run.err;
+}
+
+TEST_F(HostRun, WithoutQuietLinesAreEchoedAsTheyCome) {
+  const HostOutput run = host({"-e", "back"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.err, "stub launched at");
+  EXPECT_CONTAINS(run.err, "stub back key");
+}
+
+TEST_F(HostRun, ClockStartsAtTimeAndRunsOnInTheBackground) {
+  const HostOutput run = host({"--quiet", "--time", "2024-05-17 08:30:00", "-e",
+                        "wait 2.5; background; wait 10.75; dump; foreground; frames 1; dump; log"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "stub launched at 2024-05-17 08:30:00");
+  EXPECT_CONTAINS(run.out, "stub background at 2024-05-17 08:30:02");
+  EXPECT_CONTAINS(run.out, "stub foreground at 2024-05-17 08:30:13");
+}
+
+TEST_F(HostRun, TheSceneStandsStillInTheBackground) {
+  const HostOutput run = host({"--quiet", "-e", "frames 23; background; wait 5; dump; foreground; wait 1; dump"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const size_t stopped = run.out.find("== dump t=5.500\n");
+  const size_t resumed = run.out.find("== dump t=6.500\n");
+  ASSERT_NE(stopped, std::string::npos) << run.out;
+  ASSERT_NE(resumed, std::string::npos) << run.out;
+  // Halfway through its move when the app left; it only finishes after coming back.
+  EXPECT_NE(run.out.substr(stopped, resumed - stopped).find("pos=(50,0)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.substr(resumed).find("pos=(100,0)"), std::string::npos) << run.out;
+}
+
+TEST_F(HostRun, UntilIdleRunsThePendingMoveOut) {
+  const HostOutput run = host({"--quiet", "--until-idle", "-e", "dump"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "pos=(100,0)");
+  EXPECT_EQ(run.out.find("== dump t=0.021"), std::string::npos) << run.out;
+}
+
+TEST_F(HostRun, WithoutAScriptTheScreenIsShownOnce) {
+  const HostOutput run = host({"--quiet"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "== dump t=0.021\n");
+  EXPECT_EQ(run.out.find("== dump"), run.out.rfind("== dump"));
+}
+
+TEST_F(HostRun, QuitEndsTheScript) {
+  const HostOutput run = host({"--quiet", "-e", "quit; dump", "-e", "dump"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out.find("== dump"), std::string::npos) << run.out;
+}
+
+TEST_F(HostRun, SeedAssetsAndSaveReachTheGame) {
+  const std::string save = dir_ + "/save";
+  const std::string assets = dir_ + "/assets";
+  std::filesystem::create_directories(assets);
+  const std::vector<std::string> args = {"--quiet", "--seed", "5", "--save", save, "--assets", assets, "-e", "log"};
+  const HostOutput first = host(args);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  std::srand(5);
+  EXPECT_CONTAINS(first.out, "stub rand " + std::to_string(std::rand()) + "\n");
+  EXPECT_CONTAINS(first.out, "stub first asset folder " + assets + "/\n");
+  EXPECT_CONTAINS(first.out, "stub save " + save + "/\n");
+  EXPECT_CONTAINS(first.out, "stub launches 1\n");
+  // The save folder keeps the store for the next run.
+  const HostOutput second = host(args);
+  EXPECT_CONTAINS(second.out, "stub launches 2\n");
+}
+
+TEST_F(HostRun, TheDefaultSaveFolderIsFreshAndRemovedAtExit) {
+  const HostOutput run = host({"--quiet", "-e", "log"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "stub launches 1\n");
+  const std::string marker = "stub save ";
+  const size_t at = run.out.find(marker);
+  ASSERT_NE(at, std::string::npos);
+  const std::string save = run.out.substr(at + marker.size(), run.out.find('\n', at) - at - marker.size());
+  EXPECT_EQ(save.rfind(dir_ + "/tolvane-host-", 0), 0u) << save;
+  EXPECT_FALSE(std::filesystem::exists(save)) << save;
+}
+
+TEST_F(HostRun, BadInputIsNamedAndEndsWithCodeOne) {
+  const std::string script = writeFile("bad.txt", "wait 1\n# fine so far\ntouch 10 ten\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"-e", "wait 1; jump"}, "host: -e:1: unknown command 'jump'\n"},
+      {{"-e", "dump", "-e", "frames\n\nframes x"}, "host: -e:1: frames: expected N, got 0 arguments\n"},
+      {{"--script", script}, "host: " + script + ":3: touch: malformed number 'ten'\n"},
+      {{"--script", dir_ + "/missing.txt"}, "host: --script: cannot read '" + dir_ + "/missing.txt'\n"},
+      {{"--assets", dir_ + "/nowhere"}, "host: --assets: no such folder '" + dir_ + "/nowhere'\n"},
+      {{"--screen", "720"}, "host: --screen: expected WxH (1..16384 pixels each), got '720'\n"},
+      {{"--time", "2023-02-29 00:00:00"}, "host: --time: expected \"YYYY-MM-DD HH:MM:SS\" (from 1970 on)"},
+      {{"--bogus"}, "host: unknown option '--bogus' (try --help)\n"},
+  };
+  for (const Case& c : cases) {
+    const HostOutput run = host(c.args);
+    EXPECT_EQ(run.exitCode, 1) << c.message;
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << "expected: " << c.message << "got: " << run.err;
+    // Nothing started: no dump, no game log line.
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_EQ(run.err.find("stub"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(HostRun, SetUpFailureEndsWithCodeTwo) {
+  const HostOutput missing = host({"-e", "dump"}, "/nonexistent/libgame.so");
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_CONTAINS(missing.err, "host: cannot load the game library '/nonexistent/libgame.so'");
+  // A shared library that is not a game library.
+  const HostOutput wrong = host({"-e", "dump"}, "libc.so.6");
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_CONTAINS(wrong.err, "host: the game library has no entry JNI_OnLoad");
+}
+
+TEST_F(HostRun, TheRealGameLibraryStartsAndStops) {
+  const HostOutput run = host({"--quiet", "-e", "frames 2; dump; log"}, GAME_LIBRARY);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "== dump t=0.062\n");
+}
+
+}  // namespace

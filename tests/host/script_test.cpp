@@ -1,0 +1,163 @@
+// The host's script language: parsing (separators, comments, numbers, messages with lines) and the expansion of
+// commands into frames and inputs.
+#include "Script.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+std::vector<Command> parseOk(const std::string& text) {
+  std::vector<Command> commands;
+  std::string error;
+  EXPECT_TRUE(parseScript(text, "-e", commands, error)) << error;
+  return commands;
+}
+
+TEST(HostScript, SeparatorsCommentsAndLines) {
+  const std::vector<Command> commands = parseOk("wait 1; dump\n# a comment; quit\n\n  log ;; frames 3 # tail\nquit");
+  ASSERT_EQ(commands.size(), 5u);
+  EXPECT_EQ(commands[0].kind, CommandKind::Wait);
+  EXPECT_EQ(commands[0].line, 1);
+  EXPECT_EQ(commands[1].kind, CommandKind::Dump);
+  EXPECT_EQ(commands[2].kind, CommandKind::Log);
+  EXPECT_EQ(commands[2].line, 4);
+  EXPECT_EQ(commands[3].kind, CommandKind::Frames);
+  EXPECT_EQ(commands[3].frames, 3);
+  EXPECT_EQ(commands[4].kind, CommandKind::Quit);
+  EXPECT_EQ(commands[4].line, 5);
+}
+
+TEST(HostScript, ArgumentsOfEachCommand) {
+  const std::vector<Command> c =
+      parseOk("touch 360 640.5; down 2 10 20; move 2 -5 1e2; up 2 0 0; drag 1 2 3 4; drag 1 2 3 4 0.5; back;"
+              "background; foreground");
+  ASSERT_EQ(c.size(), 9u);
+  EXPECT_EQ(c[0].kind, CommandKind::Touch);
+  EXPECT_DOUBLE_EQ(c[0].x, 360);
+  EXPECT_DOUBLE_EQ(c[0].y, 640.5);
+  EXPECT_EQ(c[1].kind, CommandKind::Down);
+  EXPECT_EQ(c[1].touchId, 2);
+  EXPECT_DOUBLE_EQ(c[2].x, -5);
+  EXPECT_DOUBLE_EQ(c[2].y, 100);
+  EXPECT_EQ(c[3].kind, CommandKind::Up);
+  EXPECT_EQ(c[4].kind, CommandKind::Drag);
+  EXPECT_DOUBLE_EQ(c[4].x2, 3);
+  EXPECT_DOUBLE_EQ(c[4].y2, 4);
+  EXPECT_EQ(c[4].frames, 10);  // the default 0.2 s
+  EXPECT_EQ(c[5].frames, 24);
+  EXPECT_EQ(c[6].kind, CommandKind::Back);
+  EXPECT_EQ(c[7].kind, CommandKind::Background);
+  EXPECT_EQ(c[8].kind, CommandKind::Foreground);
+}
+
+TEST(HostScript, WaitRoundsUpToWholeFrames) {
+  struct Case {
+    double seconds;
+    int frames;
+  };
+  const Case cases[] = {{0, 0}, {1, 48}, {0.5, 24}, {0.01, 1}, {1.0 / 48, 1}, {0.021, 2}, {2.5, 120}, {-1, 0}};
+  for (const Case& c : cases) EXPECT_EQ(framesFor(c.seconds), c.frames) << c.seconds;
+}
+
+TEST(HostScript, BadInputNamesSourceLineAndProblem) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"jump 1", "t.txt:1: unknown command 'jump'"},
+      {"dump\n\nWAIT 1", "t.txt:3: unknown command 'WAIT'"},
+      {"wait", "t.txt:1: wait: expected SECONDS, got 0 arguments"},
+      {"wait 1 2", "t.txt:1: wait: expected SECONDS, got 2 arguments"},
+      {"dump now", "t.txt:1: dump: expected no arguments, got 1 argument"},
+      {"wait 1x", "t.txt:1: wait: malformed number '1x'"},
+      {"wait nan", "t.txt:1: wait: malformed number 'nan'"},
+      {"wait -1", "t.txt:1: wait: seconds must lie in 0..86400, got '-1'"},
+      {"wait 1e9", "t.txt:1: wait: seconds must lie in 0..86400, got '1e9'"},
+      {"frames 1.5", "t.txt:1: frames: expected a frame count 0..4147200, got '1.5'"},
+      {"frames -1", "t.txt:1: frames: expected a frame count 0..4147200, got '-1'"},
+      {"touch 1", "t.txt:1: touch: expected X Y, got 1 argument"},
+      {"touch 1 inf", "t.txt:1: touch: malformed number 'inf'"},
+      {"down a 1 2", "t.txt:1: down: expected a touch id 0..9, got 'a'"},
+      {"move 10 1 2", "t.txt:1: move: expected a touch id 0..9, got '10'"},
+      {"drag 1 2 3", "t.txt:1: drag: expected X1 Y1 X2 Y2 [SECONDS], got 3 arguments"},
+      {"drag 1 2 3 4 -0.1", "t.txt:1: drag: seconds must lie in 0..86400, got '-0.1'"},
+  };
+  for (const Case& c : cases) {
+    std::vector<Command> commands = parseOk("dump");
+    std::string error;
+    EXPECT_FALSE(parseScript(c.text, "t.txt", commands, error)) << c.text;
+    EXPECT_EQ(error, c.error);
+    // A script with a bad command adds nothing, not even its good commands before the bad one.
+    EXPECT_EQ(commands.size(), 1u) << c.text;
+  }
+}
+
+// A compact form of a step list: "D0@x,y" down, "M0@x,y" move, "U0@x,y" up, "F n" frames, names for the rest.
+std::string describe(const std::vector<Step>& steps) {
+  std::string text;
+  for (const Step& s : steps) {
+    if (!text.empty()) text += ' ';
+    auto at = [&s](const char* letter) {
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, "%s%d@%g,%g", letter, s.touchId, s.x, s.y);
+      return std::string(buffer);
+    };
+    switch (s.kind) {
+      case Step::Kind::Frames: text += "F" + std::to_string(s.count); break;
+      case Step::Kind::Down: text += at("D"); break;
+      case Step::Kind::Move: text += at("M"); break;
+      case Step::Kind::Up: text += at("U"); break;
+      case Step::Kind::Back: text += "back"; break;
+      case Step::Kind::Background: text += "bg"; break;
+      case Step::Kind::Foreground: text += "fg"; break;
+      case Step::Kind::Dump: text += "dump"; break;
+      case Step::Kind::Log: text += "log"; break;
+      case Step::Kind::Quit: text += "quit"; break;
+    }
+  }
+  return text;
+}
+
+TEST(HostScript, CommandsExpandIntoInputsAndFrames) {
+  struct Case {
+    const char* command;
+    const char* steps;
+  };
+  const Case cases[] = {
+      {"wait 0.5", "F24"},
+      {"frames 3", "F3"},
+      {"touch 10 20", "D0@10,20 F1 U0@10,20 F1"},
+      {"down 3 1 2", "D3@1,2 F1"},
+      {"move 3 1 2", "M3@1,2 F1"},
+      {"up 3 1 2", "U3@1,2 F1"},
+      {"back", "back F1"},
+      {"background", "bg"},
+      {"foreground", "fg"},
+      {"dump", "dump"},
+      {"log", "log"},
+      {"quit", "quit"},
+      // Four frames of moves: evenly spaced, the last exactly at the end point.
+      {"drag 0 0 40 -20 0.0833", "D0@0,0 F1 M0@10,-5 F1 M0@20,-10 F1 M0@30,-15 F1 M0@40,-20 F1 U0@40,-20 F1"},
+      // A drag of no time still moves once.
+      {"drag 1 1 5 5 0", "D0@1,1 F1 M0@5,5 F1 U0@5,5 F1"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Command> commands = parseOk(c.command);
+    ASSERT_EQ(commands.size(), 1u) << c.command;
+    EXPECT_EQ(describe(expandCommand(commands[0])), c.steps) << c.command;
+  }
+}
+
+TEST(HostScript, DefaultDragRunsTenMoveFrames) {
+  const std::vector<Step> steps = expandCommand(parseOk("drag 0 0 100 0")[0]);
+  int moves = 0;
+  for (const Step& s : steps) moves += s.kind == Step::Kind::Move ? 1 : 0;
+  EXPECT_EQ(moves, 10);
+  ASSERT_EQ(steps[steps.size() - 4].kind, Step::Kind::Move);
+  EXPECT_DOUBLE_EQ(steps[steps.size() - 4].x, 100);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,29 @@
+# Tests of the host program: its pure rules, the platform glue under the native entries, and runs of the built
+# host against a small stub game library (and once against the real one).
+tolvane_test(host_rules_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/options_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/script_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/names_test.cpp
+  LIBS host_rules)
+
+if(TARGET engine_platform)
+  # The stub game: the platform's entries around a two-node scene, loaded by the host like the real library.
+  add_library(host_stub_game SHARED ${CMAKE_CURRENT_LIST_DIR}/stub_game.cpp)
+  target_link_libraries(host_stub_game PRIVATE engine engine_platform)
+  target_link_options(host_stub_game PRIVATE -Wl,--no-undefined)
+  tolvane_warnings(host_stub_game)
+
+  tolvane_test(host_run_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_run_test.cpp LIBS)
+  target_compile_definitions(host_run_tests PRIVATE
+    HOST_BINARY="$<TARGET_FILE:host>"
+    STUB_LIBRARY="$<TARGET_FILE:host_stub_game>"
+    GAME_LIBRARY="$<TARGET_FILE:game>")
+  add_dependencies(host_run_tests host host_stub_game game)
+endif()
+
+if(TARGET engine_platform)
+  # The glue under the entries, with the test's own start-up hook (no JVM).
+  tolvane_test(host_platform_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_test.cpp LIBS engine engine_platform)
+  target_include_directories(host_platform_tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src/platform)
+endif()
