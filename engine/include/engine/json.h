@@ -28,6 +28,7 @@ class JsonValue {
   // Reads the asset `name` through FileUtils and parses it; false + a log line when missing or malformed.
   static bool readFile(const std::string& name, JsonValue& out);
 
+  // Kind tests; a null view is null and nothing else.
   bool isNull() const;
   bool isObject() const;
   bool isArray() const;
@@ -58,7 +59,8 @@ class JsonValue {
   // Every element as an int; false + a log line when this is not an array or an element is not an int.
   bool toIntArray(std::vector<int>& out, const char* what = "value") const;
 
-  // The member `key` when present and of the kind; false + a log line when missing, not an object or wrong kind.
+  // The member `key` when present and of the kind (out unchanged otherwise); false + a log line when missing, not
+  // an object or of the wrong kind.
   bool getInt(const std::string& key, int& out) const;
   bool getInt64(const std::string& key, std::int64_t& out) const;
   bool getDouble(const std::string& key, double& out) const;

@@ -22,6 +22,7 @@ class Value {
  public:
   // A null value.
   Value();
+  // Leaves and containers of each kind (bool is explicit so that pointers do not turn into bools).
   explicit Value(bool b);
   Value(int i);
   Value(long long i);
@@ -39,6 +40,7 @@ class Value {
   // The one shared null value that missing lookups return.
   static const Value& null();
 
+  // The kind of this value, and one test per kind.
   ValueType type() const { return type_; }
   bool isNull() const { return type_ == ValueType::Null; }
   bool isBool() const { return type_ == ValueType::Bool; }
