@@ -1,0 +1,130 @@
+// The ads and rewarded videos of the bridge, and its loading overlay.
+//
+// The overlay is held (retained) by the bridge while it is shown, so an answer that comes after a scene change
+// finds a live node, not freed memory. At most one overlay is up: a second request replaces the first, and each
+// overlay's 3 s timer removes only itself, so none is left behind and none is removed twice.
+#include "app/SDKUtil.h"
+
+#include "app/AdGates.h"
+#include "app/SDKInterface.h"
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/director.h"
+#include "engine/kvstore.h"
+#include "engine/log.h"
+#include "engine/notification.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/widgets.h"
+
+namespace {
+
+SDKUtil*& instanceSlot() {
+  static SDKUtil* instance = nullptr;
+  return instance;
+}
+
+int maxLevel() { return engine::KeyValueStore::instance().getInt("maxlevel", 1); }
+
+constexpr float kOverlaySeconds = 3.0f;
+constexpr int kOverlayZ = 100;
+
+}  // namespace
+
+SDKUtil* SDKUtil::getInstance() {
+  if (instanceSlot() == nullptr) instanceSlot() = new SDKUtil();
+  return instanceSlot();
+}
+
+void SDKUtil::purgeInstance() {
+  if (instanceSlot() == nullptr) return;
+  instanceSlot()->release();
+  instanceSlot() = nullptr;
+}
+
+SDKUtil::~SDKUtil() {
+  removeOverlay(overlay_);
+  clearPending();
+}
+
+void SDKUtil::addBannerEvent(int type) {
+  if (adgate::bannerAllowed(maxLevel())) SDKInterface::showBanner(type);
+}
+
+void SDKUtil::hideBanner(int type) { SDKInterface::hideBanner(type); }
+
+void SDKUtil::addInterstitialEvent(int type) {
+  externalActivity = true;
+  SDKInterface::showInters(type);
+}
+
+void SDKUtil::loadInterstitial(int type) {
+  if (adgate::interstitialPreloadAllowed(maxLevel())) SDKInterface::loadInters(type);
+}
+
+void SDKUtil::addNativeEvent(int type) {
+  if (adgate::nativeAllowed(type, maxLevel())) SDKInterface::showNative(type);
+}
+
+void SDKUtil::hideNative(int type) {
+  if (adgate::nativeAllowed(type, maxLevel())) SDKInterface::hideNative(type);
+}
+
+bool SDKUtil::hasVideo() { return SDKInterface::hasVideo(1); }
+
+void SDKUtil::startVideo(int type) {
+  videoType = static_cast<VideoType>(type);
+  showOverlay();
+  externalActivity = true;
+  SDKInterface::showVideo(type);
+}
+
+void SDKUtil::OnGetVideoResponse(int result, int /*second*/) { getVideoResult(result); }
+
+void SDKUtil::getVideoResult(int result) {
+  removeOverlay(overlay_);
+  if (result != 1) {
+    engine::log("fail");
+    return;
+  }
+  engine::NotificationCenter::instance().post("VideoCallback");
+}
+
+engine::Node* SDKUtil::loadingOverlay() const { return overlay_; }
+
+void SDKUtil::showOverlay() {
+  removeOverlay(overlay_);
+  engine::Director& director = engine::Director::instance();
+  engine::Scene* scene = director.getRunningScene();
+  if (scene == nullptr) {
+    engine::log("loading overlay: no running scene");
+    return;
+  }
+  const engine::Size win = director.getWinSize();
+  engine::ui::Panel* overlay = engine::ui::Panel::create();
+  overlay->setContentSize(win);
+  overlay->setBackGroundColorType(engine::ui::Panel::BackgroundType::Solid);
+  overlay->setBackGroundColor(engine::Color3B{0, 0, 0});
+  overlay->setBackGroundColorOpacity(100);
+  overlay->setTouchEnabled(true);
+  scene->addChild(overlay, kOverlayZ);
+  overlay->retain();
+  overlay_ = overlay;
+
+  overlay->runAction(engine::Sequence::create(
+      engine::DelayTime::create(kOverlaySeconds),
+      engine::CallFuncN::create([this](engine::Node* self) { removeOverlay(self); })));
+
+  if (engine::Sprite* spinner = engine::Sprite::create("loading.png")) {
+    spinner->setPosition(win.width * 0.5f, win.height * 0.6f);
+    overlay->addChild(spinner, kOverlayZ);
+    spinner->runAction(engine::RepeatForever::create(engine::RotateBy::create(kOverlaySeconds, 360.0f)));
+  }
+}
+
+void SDKUtil::removeOverlay(engine::Node* overlay) {
+  if (overlay == nullptr || overlay != overlay_) return;
+  overlay_ = nullptr;
+  overlay->removeFromParent();
+  overlay->release();
+}
