@@ -24,6 +24,7 @@ struct MapContents {
   int cols = 0;
   int rows = 0;
   std::vector<board::MapObject> objects;
+  std::map<std::pair<int, int>, int> presetColours;  // (col, row) -> colour of a preset plain or special tile
   std::vector<std::string> refused;  // names with the reason
   std::vector<std::string> outside;  // objects whose cell is off the board
 
@@ -76,6 +77,7 @@ class SampleLevels : public ::testing::Test {
       if (col < 0 || row < 0 || col >= contents.cols || row >= contents.rows) contents.outside.push_back(object.name);
       const board::MapObject read = board::readMapObjectName(object.name);
       if (read.kind == MapObjectKind::Refused) contents.refused.push_back(object.name + ": " + read.reason);
+      if (read.kind == MapObjectKind::Tile && read.a >= 1 && read.a <= 8) contents.presetColours[{col, row}] = read.a;
       contents.objects.push_back(read);
     }
     return contents;
@@ -129,6 +131,21 @@ TEST_F(SampleLevels, EveryMapLoadsInsideTheBoard) {
     EXPECT_LE(map.rows, 11);
     EXPECT_TRUE(map.refused.empty()) << map.refused.front();
     EXPECT_TRUE(map.outside.empty()) << map.outside.front();
+  }
+}
+
+// The start fill tests only the tiles it draws, so preset tiles must not line up three of a colour themselves.
+TEST_F(SampleLevels, PresetTilesMakeNoReadyMatch) {
+  for (int n = 1; n <= TargetUtils::kLevelCount; ++n) {
+    const MapContents map = read(n);
+    for (const auto& [cell, colour] : map.presetColours) {
+      auto same = [&](int dc, int dr) {
+        const auto it = map.presetColours.find({cell.first + dc, cell.second + dr});
+        return it != map.presetColours.end() && it->second == colour;
+      };
+      EXPECT_FALSE(same(1, 0) && same(2, 0)) << "level " << n << " row " << cell.second;
+      EXPECT_FALSE(same(0, 1) && same(0, 2)) << "level " << n << " column " << cell.first;
+    }
   }
 }
 

@@ -106,7 +106,6 @@ class Armature : public Node {
   // The export name.
   const std::string& armatureName() const { return data_.name; }
 
-  void onEnter() override;
   void update(float dt) override;
   std::string typeName() const override { return "Armature"; }
   void describe(DumpLine& line) const override;

@@ -25,6 +25,7 @@ class ClippingNode : public Node {
 
   void onEnter() override;
   void onExit() override;
+  void cleanup() override;
   std::string typeName() const override { return "ClippingNode"; }
   void describe(DumpLine& line) const override;
 

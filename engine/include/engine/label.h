@@ -31,12 +31,12 @@ class Label : public Node {
   // Nominal size of a bitmap font, points (its glyphs are drawn at that size unless scaled).
   static constexpr float kBitmapFontSize = 32.0f;
 
-  // A label in a TTF font; the font file must exist (asset files or manifest) else null with a log line.
-  // dimensions (points) fixes the box; width > 0 wraps.
+  // A label in a TTF font. The fonts are not shipped with the sample assets, so a missing font file only logs;
+  // null only for a size that is not positive. dimensions (points) fixes the box; width > 0 wraps.
   static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                               const Size& dimensions = Size(), TextHAlignment hAlign = TextHAlignment::Left,
                               TextVAlignment vAlign = TextVAlignment::Top);
-  // A label in a bitmap font (".fnt"); the font file must exist else null with a log line. maxLineWidth > 0 wraps.
+  // A label in a bitmap font (".fnt"); a missing font file only logs. maxLineWidth > 0 wraps. Never null.
   static Label* createWithBMFont(const std::string& fontFile, const std::string& text,
                                  TextHAlignment hAlign = TextHAlignment::Left, float maxLineWidth = 0);
   // A label in a system font (any name is accepted).
@@ -91,7 +91,7 @@ class Label : public Node {
   std::string typeName() const override { return "Label"; }
   void describe(DumpLine& line) const override;
 
-  // Two-phase initialiser; false when the font is missing (checkFont) or the size is not positive.
+  // Two-phase initialiser; false when the size is not positive. checkFont logs a missing font file.
   bool initWithFont(const std::string& text, const std::string& font, float fontSize, bool bitmap, bool checkFont);
 
  protected:

@@ -177,12 +177,15 @@ class Timeline : public Action {
   void update(float) override {}
   bool isDone() const override { return false; }
   bool isEndless() const override { return true; }
-  const char* name() const override { return "Timeline"; }
+  // "Timeline@<frame>" (and " paused" when not playing), so the scene dump shows the frame.
+  const char* name() const override { return label_.c_str(); }
 
  private:
   void show(int frame);
-  void arrive(int frame);
+  // Shows a frame reached by playback and calls its callbacks; false when a callback restarted playback.
+  bool arrive(int frame);
   void applyTracks(int frame);
+  void updateLabel();
 
   layout::TimelineDesc desc_;
   std::map<int, std::vector<std::pair<std::string, Callback>>> callbacks_;
@@ -194,6 +197,7 @@ class Timeline : public Action {
   float speed_ = 1;
   bool playing_ = false;
   bool loop_ = false;
+  std::string label_;
   unsigned generation_ = 0;  // bumped by every goto, so a callback that restarts playback ends the old pass
 };
 

@@ -44,7 +44,6 @@ class ParticleSystem : public Node {
   void setPositionType(PositionType type) { positionType_ = type; }
   PositionType getPositionType() const { return positionType_; }
 
-  void onEnter() override;
   void update(float dt) override;
   std::string typeName() const override { return "ParticleSystem"; }
   void describe(DumpLine& line) const override;

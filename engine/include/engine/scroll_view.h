@@ -85,6 +85,7 @@ class ScrollView : public Panel {
   ScrollView() = default;
   bool initView();
   bool claimsTouchAt(const Vec2& worldPoint) const override;
+  void ownTouch(TouchEventType type, Touch* touch) override;
 
  private:
   void handle(TouchEventType type, Widget* sender, Touch* touch);
@@ -104,8 +105,9 @@ class ScrollView : public Panel {
   uint8_t scrollBarOpacity_ = 255;
   bool dragging_ = false;
   bool tracking_ = false;  // a touch is being watched (may still become a drag)
-  Vec2 trackStart_;
-  Widget* pressed_ = nullptr;  // the widget whose touch is watched; only compared, never dereferenced later
+  int trackId_ = -1;
+  Vec2 trackStart_, lastPoint_;
+  const Widget* source_ = nullptr;  // who reports the watched touch (this view or a widget inside); only compared
   bool autoScrolling_ = false;
   bool attenuated_ = false;
   float autoTime_ = 0;

@@ -48,6 +48,7 @@ struct TrackEntry {
   float mixDuration = 0;    // seconds of the mix from the previous entry
   bool started = false;
   bool ended = false;       // replaced, cleared or followed by the next entry
+  int completedPasses = 0;  // completion events sent so far
   std::function<void(TrackEntry*)> onComplete;  // this entry's own completion listener (after the node's)
 };
 
@@ -93,7 +94,6 @@ class SkeletonAnimation : public Node {
   // The data (owned by the node).
   SkeletonData* data() const { return data_.get(); }
 
-  void onEnter() override;
   void update(float dt) override;
   std::string typeName() const override { return "SkeletonAnimation"; }
   void describe(DumpLine& line) const override;

@@ -84,7 +84,7 @@ class Sprite : public Node {
   void describe(DumpLine& line) const override;
 
   // Two-phase initialisers; false when the picture cannot be shown.
-  bool init() override;
+  bool init();
   bool initWithPicture(const std::string& name);
   bool initWithSpriteFrame(SpriteFrame* frame);
   bool initWithTexture(Texture2D* texture);

@@ -84,11 +84,6 @@ class TextureCache {
     int id;
     std::string path;
     TextureCallback callback;
-  };
-  struct Request {
-    int id;
-    std::string path;
-    TextureCallback callback;
     bool waitedAFrame;
   };
   Texture2D* load(const std::string& path, bool logMissing);

@@ -58,11 +58,14 @@ class Widget : public Node {
 
   // Takes the touch in progress away: the widget sends Cancelled and ignores the rest of that touch.
   void cancelTouch();
+  // Id of the touch the widget follows now, -1 for none.
+  int heldTouchId() const { return touchId_; }
   // A widget inside this one saw a touch stage; containers override (the scroll view turns drags into scrolls).
   virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
 
   std::string typeName() const override { return "Widget"; }
   void describe(DumpLine& line) const override;
+  void onEnter() override;
   void onExit() override;
   ~Widget() override;
 
@@ -72,6 +75,8 @@ class Widget : public Node {
   virtual bool claimsTouchAt(const Vec2& worldPoint) const;
   // The look follows the state: called when pressed, released, enabled or bright change.
   virtual void onLookChanged() {}
+  // A stage of a touch this widget claimed, before the callbacks (containers act on their own touches here).
+  virtual void ownTouch(TouchEventType, Touch*) {}
   // Sends a touch stage to the callback, the click after Ended, and to the containers above.
   void emit(TouchEventType type, Touch* touch);
 
@@ -82,12 +87,17 @@ class Widget : public Node {
   void onCancelled(Touch* touch);
   void propagate(TouchEventType type, Touch* touch);
   void updateListener();
+  // Forgets the touch in progress without sending anything.
+  void dropTouch();
+  // For a touch taken over: shows its last stage to the containers; false when the touch is another one.
+  bool forwardTaken(TouchEventType type, Touch* touch);
 
   EventListenerTouchOneByOne* listener_ = nullptr;  // retained while registered
   TouchCallback touchCallback_;
   ClickCallback clickCallback_;
   Vec2 touchBegan_, touchMoved_, touchEnded_;
-  int touchId_ = -1;  // the touch being followed, -1 when none
+  int touchId_ = -1;    // the touch being followed, -1 when none
+  int forwardId_ = -1;  // a touch taken over by a container: still shown to the containers, nothing else
   bool touchEnabled_ = false;
   bool swallow_ = true;
   bool propagate_ = true;
