@@ -98,6 +98,8 @@ class Label : public Node {
   Label() = default;
 
  private:
+  static Label* createBoxed(const std::string& text, const std::string& font, float fontSize, const Size& dimensions,
+                            TextHAlignment hAlign, TextVAlignment vAlign, bool checkFont);
   void relayout();
 
   std::string text_;

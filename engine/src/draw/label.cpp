@@ -116,12 +116,23 @@ bool fontExists(const std::string& font) { return FileUtils::instance().exists(f
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+  return createBoxed(text, fontFile, fontSize, dimensions, hAlign, vAlign, true);
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+  // A system font is a name, not a file: nothing to look for.
+  return createBoxed(text, fontName, fontSize, dimensions, hAlign, vAlign, false);
+}
+
+Label* Label::createBoxed(const std::string& text, const std::string& font, float fontSize, const Size& dimensions,
+                          TextHAlignment hAlign, TextVAlignment vAlign, bool checkFont) {
   auto* label = new Label();
   label->dimensions_ = dimensions;
   label->width_ = dimensions.width;
   label->hAlign_ = hAlign;
   label->vAlign_ = vAlign;
-  return draw::finish(label, label->initWithFont(text, fontFile, fontSize, false, true));
+  return draw::finish(label, label->initWithFont(text, font, fontSize, false, checkFont));
 }
 
 Label* Label::createWithBMFont(const std::string& fontFile, const std::string& text, TextHAlignment hAlign,
@@ -130,16 +141,6 @@ Label* Label::createWithBMFont(const std::string& fontFile, const std::string& t
   label->hAlign_ = hAlign;
   label->width_ = maxLineWidth;
   return draw::finish(label, label->initWithFont(text, fontFile, kBitmapFontSize, true, true));
-}
-
-Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
-                                   const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-  auto* label = new Label();
-  label->dimensions_ = dimensions;
-  label->width_ = dimensions.width;
-  label->hAlign_ = hAlign;
-  label->vAlign_ = vAlign;
-  return draw::finish(label, label->initWithFont(text, fontName, fontSize, false, false));
 }
 
 bool Label::initWithFont(const std::string& text, const std::string& font, float fontSize, bool bitmap,
