@@ -3,30 +3,17 @@
 // here so that nothing later writes outside a grid or a table.
 #include "board/MapObjectName.h"
 
-#include <climits>
 #include <cctype>
+#include <string_view>
 
 #include "board/BoardGrid.h"
+#include "board/LevelRecordParse.h"
 
 namespace board {
 
 int leadingInt(const std::string& text, std::size_t from) {
-  std::size_t i = from;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  long long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  if (from >= text.size()) return 0;
+  return level_records::leadingInt(std::string_view(text).substr(from));
 }
 
 namespace {

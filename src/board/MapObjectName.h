@@ -60,8 +60,8 @@ enum ObstacleCategory : int {
   kCategoryCar = 7,
 };
 
-// Reads the leading decimal number of text as the C library's atoi does (spaces, sign, digits), but saturating
-// at the int range instead of overflowing; 0 when there is none. Reads nothing past the end.
+// The leading decimal number of text from position `from` (the level records' rule: blanks, sign, digits,
+// saturated to int); 0 when there is none. Reads nothing past the end.
 int leadingInt(const std::string& text, std::size_t from = 0);
 
 // Reads one object name into what it puts in its cell.

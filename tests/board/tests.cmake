@@ -30,6 +30,15 @@ tolvane_test(board_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/map_object_name_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/start_fill_test.cpp
     ${board_rules}
+    ${PROJECT_SOURCE_DIR}/src/board/LevelRecordParse.cpp
   LIBS engine_base)
 target_include_directories(board_rules_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
+
+# The level controller's set-up on fixture maps (tests/board/fixtures) and the sample manifest.
+tolvane_test(board_kernel_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BoardFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kernel_setup_test.cpp
+  LIBS game_static)
+target_compile_definitions(board_kernel_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
 # --- end board ---

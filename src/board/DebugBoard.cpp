@@ -1,0 +1,58 @@
+// Two debugging entries the host program calls by name: the running board as text, and opening a level the
+// way the level scene will, with the game-flow statics at their starting values. They hold no game rule.
+#include <string>
+
+#include "board/GameKernel.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "scenes/GameScene.h"
+#include "scenes/LevelScene.h"
+
+namespace {
+
+// The level controller of the running scene (a direct child, as the level scene adds it), or null.
+GameKernel* runningKernel() {
+  engine::Scene* scene = engine::Director::instance().getRunningScene();
+  if (scene == nullptr) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* kernel = dynamic_cast<GameKernel*>(child)) return kernel;
+  }
+  return nullptr;
+}
+
+void resetGameFlow(int level) {
+  LevelScene::curLevel = level;
+  for (bool& boot : LevelScene::g_bringBoots) boot = false;
+  LevelScene::freeBoots = 0;
+  LevelScene::playNext = false;
+  LevelScene::unlockNew = false;
+  LevelScene::gameLose = false;
+  LevelScene::rewarding = false;
+  LevelScene::propshow = false;
+  LevelScene::cur_task_num = 0;
+  GameScene::g_sceneType = 0;
+}
+
+}  // namespace
+
+// The running board as text (one line a row, top row first), or a line saying there is none. The text stays
+// valid until the next call.
+extern "C" __attribute__((visibility("default"))) const char* tolvane_debug_board() {
+  static std::string text;
+  GameKernel* kernel = runningKernel();
+  text = kernel != nullptr ? kernel->boardText() : std::string("no board\n");
+  return text.c_str();
+}
+
+// Opens level `level` on a new scene as the level scene would; 1 when a controller was built, 0 otherwise
+// (the scene is still shown, without a controller, and the log says why).
+extern "C" __attribute__((visibility("default"))) int tolvane_debug_open_level(int level) {
+  resetGameFlow(level);
+  engine::Scene* scene = engine::Scene::create();
+  if (scene == nullptr) return 0;
+  GameKernel* kernel = GameKernel::create();
+  if (kernel != nullptr) scene->addChild(kernel);
+  engine::Director::instance().replaceScene(scene);
+  return kernel != nullptr ? 1 : 0;
+}

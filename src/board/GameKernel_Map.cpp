@@ -1,0 +1,320 @@
+// The level's record and map: which level is played, its settings, the spawn easing, and the map's objects
+// applied to the grids (one dispatch on the object's reading), then the big blockers and the start fill.
+#include <cstdlib>
+#include <vector>
+
+#include "app/PropSystem.h"
+#include "board/BaseBox.h"
+#include "board/BoardLooks.h"
+#include "board/CellLayer.h"
+#include "board/GameKernel.h"
+#include "board/LevelStartRules.h"
+#include "board/NutBox.h"
+#include "board/Obstacle.h"
+#include "board/StartFill.h"
+#include "board/SugarBox.h"
+#include "engine/assert.h"
+#include "engine/kvstore.h"
+#include "engine/log.h"
+#include "engine/particle.h"
+#include "scenes/LevelScene.h"
+
+namespace {
+
+// Map sizes in tiles: the board plus its border ring.
+constexpr int kMinMapWidth = board::kMinCols + 2;
+constexpr int kMinMapHeight = board::kMinRows + 2;
+constexpr int kMaxMapWidth = board::kMaxCols + 2;
+constexpr int kMaxMapHeight = board::kMaxRows + 2;
+
+std::string mapFile(int level) { return "map/map" + std::to_string(level) + ".tmx"; }
+
+}  // namespace
+
+bool GameKernel::initData() {
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  const int rankMap = store.getInt("rank_map", 1);
+  level = board::resolvePlayedLevel(LevelScene::curLevel, rankMap);
+  if (LevelScene::curLevel < board::kFirstLevel ||
+      (LevelScene::curLevel > board::kLastLevel && (rankMap < board::kFirstLevel || rankMap > board::kLastLevel))) {
+    engine::log("GameKernel: level %d (rank_map %d) outside 1..1750; playing level %d", LevelScene::curLevel, rankMap,
+                level);
+  }
+
+  const std::string file = mapFile(level);
+  levelMapData = engine::TileMap::load(file);
+  if (!levelMapData) {
+    engine::log("GameKernel: map \"%s\" missing or unreadable", file.c_str());
+    return false;
+  }
+  const int width = levelMapData->widthInTiles();
+  const int height = levelMapData->heightInTiles();
+  if (width < kMinMapWidth || height < kMinMapHeight || width > kMaxMapWidth || height > kMaxMapHeight) {
+    engine::log("GameKernel: map \"%s\" is %d x %d tiles; a board map is 3 x 3 to 11 x 13", file.c_str(), width,
+                height);
+    levelMapData.reset();
+    return false;
+  }
+  levelMap = engine::Node::create();
+  levelMap->setContentSize(engine::Size(static_cast<float>(levelMapData->pixelWidth()),
+                                        static_cast<float>(levelMapData->pixelHeight())));
+  levelMap->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  levelMap->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f - 115.0f);
+  levelMap->setName(file);
+  boardNode->addChild(levelMap, 0);
+  rows = height - 2;
+  cols = width - 2;
+
+  const TargetUtils* record = TargetUtils::record(level);
+  if (record == nullptr) {
+    engine::log("GameKernel: no level record for level %d", level);
+    return false;
+  }
+  return copyRecord(*record);
+}
+
+bool GameKernel::copyRecord(const TargetUtils& record) {
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  levelMode = record.mode;
+  movesLeft = record.move;
+  goal = record.move;
+  targetCount = record.conditionNumber;
+  aiLevel = record.conditionNumber;
+  // The controller holds four targets whatever the count says; the list may also be shorter than the count.
+  const std::size_t copied = std::min<std::size_t>(record.targets.size(), board::kMaxLevelTargets);
+  for (std::size_t i = 0; i < copied; ++i) levelTargets[i] = record.targets[i];
+  if (record.hasTargets) targetCount = static_cast<int>(copied);
+  sugarSpawnPercent = record.sugar;
+  nutSpawnPercent = record.egg;
+  hardLevel = record.hard;
+  if (store.getBool("is_rank_model", false)) {
+    movesLeft -= 3;
+    hardLevel = false;
+  }
+  for (std::size_t i = 0; i < starScores.size(); ++i) starScores[i] = static_cast<float>(record.star[i]);
+  versus = record.mode == 2;
+  hasSpreading = record.grow;
+
+  const int storedTask = store.getInt("task_target_index", 1);
+  if (storedTask != board::clampTaskIndex(storedTask)) {
+    engine::log("GameKernel: task_target_index %d outside 1..10", storedTask);
+  }
+  const int taskColour = board::taskColour(storedTask);
+  for (int i = 0; i < board::kSpawnEntries; ++i) {
+    ProbType[i] = record.show[static_cast<std::size_t>(i)];
+    if (ProbType[i] != 0 && taskColour == i + 1) taskColourSpawns = true;
+  }
+
+  PropSystem* props = PropSystem::getInstance();
+  const int owned[3] = {props->tool0, props->tool1, props->tool2};
+  static const char* const kUnlockKeys[3] = {"grade_tool_0", "grade_tool_1", "grade_tool_2"};
+  for (std::size_t k = 0; k < boosterCounts.size(); ++k) {
+    boosterCounts[k] = store.getBool(kUnlockKeys[k], false) ? owned[k] : -1;
+  }
+
+  if (board::easingDue(store.getInt("fail-count", 0), level, store.getBool("first-fail-count", true))) {
+    store.setBool("first-fail-count", false);
+    reduceProbType();
+  }
+  return true;
+}
+
+void GameKernel::reduceProbType() {
+  std::vector<int> codes;
+  for (int i = 0; i < targetCount && i < board::kMaxLevelTargets; ++i) {
+    codes.push_back(levelTargets[static_cast<std::size_t>(i)].id);
+  }
+  const int entry = board::easingEntry(spawnWeights(), codes);
+  if (entry >= 0) ProbType[entry] = 0;
+}
+
+void GameKernel::placeTile(BaseBox* tile, int column, int row) {
+  const std::size_t i = cellAt(column, row);
+  // A later object for the same cell replaces the earlier tile on the layer too, not only in the slot.
+  if (pieces[i] != nullptr && pieces[i] != tile) pieces[i]->removeFromParent();
+  pieces[i] = tile;
+  clearMark[i] = 1;
+  if (tile == nullptr) return;
+  tile->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  tile->setPosition(getPoint(column, row));
+  tileLayer->addChild(tile, 5);
+}
+
+template <typename T>
+void GameKernel::placeInSlot(Grid<T*>& grid, T* node, int column, int row, int z) {
+  T*& slot = grid[cellAt(column, row)];
+  if (slot != nullptr && slot != node) slot->removeFromParent();
+  slot = node;
+  if (node == nullptr) return;
+  node->setPosition(getPoint(column, row));
+  tileLayer->addChild(node, z);
+}
+
+void GameKernel::applyMapObject(const board::MapObject& o, int column, int row) {
+  using K = board::MapObjectKind;
+  const std::size_t i = cellAt(column, row);
+  switch (o.kind) {
+    case K::Ignored:
+    case K::Count:
+      break;
+    case K::Refused:
+      engine::log("GameKernel: level %d cell (%d, %d): %s", level, column, row, o.reason);
+      break;
+    case K::EmptyCell:
+      if (pieces[i] != nullptr) pieces[i]->removeFromParent();
+      pieces[i] = nullptr;
+      clearMark[i] = 0;
+      break;
+    case K::CellKind:
+      cellKind[i] = o.a;
+      break;
+    case K::Tile: {
+      BaseBox* tile = BaseBox::create(o.a, column, row);
+      if (tile != nullptr && o.b != 0) tile->setSpecial(o.b);
+      if (tile != nullptr && o.c != board::kKeepLevel) {
+        tile->level = o.c;
+        tile->setLevel();
+      }
+      placeTile(tile, column, row);
+      break;
+    }
+    case K::SugarBox:
+      placeTile(SugarBox::create(1, column, row), column, row);
+      break;
+    case K::Nut:
+    case K::Jelly: {
+      NutBox* nut = NutBox::create(o.kind == K::Nut ? 1 : 2, column, row);
+      if (nut != nullptr) {
+        nut->level = o.a;
+        nut->setLevel();
+      }
+      placeTile(nut, column, row);
+      break;
+    }
+    case K::Floor:
+      placeInSlot(floors, Floor::create(o.a, o.b), column, row, 4);
+      break;
+    case K::Cage:
+      placeInSlot(cages, Cage::create(o.a, o.b), column, row, 6);
+      break;
+    case K::Bubble:
+      placeInSlot(bubbles, PaoPao::create(o.a, o.b), column, row, 8);
+      break;
+    case K::Obstacle:
+      placeInSlot(obstacles, Obstacle::create(o.a, o.b, o.c), column, row, 7);
+      break;
+    case K::Conveyor: {
+      const std::size_t path = static_cast<std::size_t>(o.a - 1);
+      conveyorStep[i] = o.b;
+      conveyorPaths[path][static_cast<std::size_t>(o.b - 1)] =
+          CellPair(static_cast<float>(column), static_cast<float>(row));
+      conveyorPathLength[path] = std::max(conveyorPathLength[path], o.b);
+      conveyorPathCount = std::max(conveyorPathCount, o.a);
+      break;
+    }
+    case K::Task:
+      taskType[i] = o.a;
+      taskGroup[i] = o.b;
+      break;
+    case K::Versus: {
+      const bool computer = o.a == 2;
+      engine::Sprite* owner = engine::Sprite::create(computer ? "box/bgfen.png" : "box/bgdi.png");
+      if (owner != nullptr) {
+        owner->setName(computer ? "pk1" : "pk2");
+        if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create("lizi/pk_bgxinxin.plist")) {
+          sparkle->setPosition(39.0f, 39.0f);
+          owner->addChild(sparkle);
+        }
+      }
+      placeInSlot(versusTiles, owner, column, row, 2);
+      (computer ? pk1Cells : pk2Cells) += 1;
+      break;
+    }
+    case K::Tutorial:
+      tutorialCells[i][static_cast<std::size_t>(o.a)] = o.b;
+      break;
+    case K::TeleportOut:
+      teleportOut[i] = o.a;
+      teleportExits[static_cast<std::size_t>(o.a)] = CellPair(static_cast<float>(column), static_cast<float>(row));
+      break;
+    case K::TeleportIn:
+      teleportIn[i] = o.a;
+      break;
+    case K::BigObstacle:
+      bigObstacleId[i] = o.a;
+      break;
+    case K::SugarBackground:
+      sugarBackground[i] = true;
+      break;
+    case K::Dye:
+      dyeColour[i] = o.a;
+      break;
+    case K::BubbleFloor: {
+      bubbleFloor[i] = 1;
+      const std::string name = "pp_bg_" + std::to_string(column) + "_" + std::to_string(row);
+      if (tileLayer->getChildByName(name) == nullptr) {
+        if (engine::SkeletonAnimation* floorLook = board::cachedSkeleton("paopaodiban")) {
+          floorLook->setName(name);
+          floorLook->setPosition(getPoint(column, row));
+          tileLayer->addChild(floorLook, 3);
+        }
+      }
+      break;
+    }
+    case K::SpawnTable:
+      spawnTable[i] = o.a;
+      break;
+    case K::DoubleTile:
+      doubleTile[i] = 1;
+      initDoubleBg(column, row);
+      break;
+  }
+}
+
+void GameKernel::initMap() {
+  const engine::TileObjectGroup* group = levelMapData ? levelMapData->objectGroup("obj") : nullptr;
+  if (group != nullptr) {
+    for (const engine::TileObject& object : group->objects) {
+      const int column = static_cast<int>(object.x) / board::kCellPixels - 1;
+      const int row = static_cast<int>(object.y) / board::kCellPixels;
+      if (column < 0 || row < 0 || column >= cols || row >= rows) {
+        engine::log("GameKernel: level %d object \"%s\" at (%g, %g) lies outside the %d x %d board", level,
+                    object.name.c_str(), static_cast<double>(object.x), static_cast<double>(object.y), cols, rows);
+        continue;
+      }
+      applyMapObject(board::readMapObjectName(object.name), column, row);
+    }
+  }
+  initBigObs();
+  startFill();
+}
+
+void GameKernel::startFill() {
+  board::FillGrid grid;
+  grid.cols = cols;
+  grid.rows = rows;
+  for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const std::size_t i = cellAt(c, r);
+      board::FillCell& cell = grid.at(c, r);
+      cell.bubble = bubbles[i] != nullptr;
+      if (const BaseBox* tile = pieces[i]) {
+        cell.hasTile = true;
+        cell.type = tile->type;
+        cell.kind = tile->kind;
+      }
+      cell.fillable = cellKind[i] >= 0 && clearMark[i] != 0 && obstacles[i] == nullptr && pieces[i] == nullptr;
+      // Cells named "0" stay empty; their mark returns to "untouched".
+      if (cellKind[i] >= 0 && clearMark[i] == 0) clearMark[i] = 1;
+    }
+  }
+  const std::vector<board::FillPlacement> placed =
+      board::startFill(grid, spawnWeights(), [] { return std::rand(); });
+  for (const board::FillPlacement& p : placed) {
+    BaseBox* tile = BaseBox::create(p.draw.type, p.column, p.row);
+    if (tile == nullptr) continue;
+    tile->level = p.draw.level;
+    if (p.draw.type >= 10) tile->setLevel();
+    placeTile(tile, p.column, p.row);
+  }
+}
