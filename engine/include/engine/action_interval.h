@@ -59,6 +59,7 @@ class JumpBy : public ActionInterval {
   Vec2 from_;
   Vec2 offset_;
   Vec2 delta_;
+  Vec2 end_;
   float height_ = 0;
   int jumps_ = 1;
 };
@@ -91,6 +92,7 @@ class BezierBy : public ActionInterval {
   BezierConfig config_;
   BezierConfig path_;  // relative to from_
   Vec2 from_;
+  Vec2 end_;
 };
 
 class BezierTo : public BezierBy {

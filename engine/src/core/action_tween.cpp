@@ -72,12 +72,13 @@ void JumpBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   from_ = target->getPosition();
   delta_ = offset_;
+  end_ = from_ + offset_;
 }
 
 void JumpBy::update(float t) {
   if (target_ == nullptr) return;
   if (t >= 1.0f) {
-    target_->setPosition(from_ + delta_);
+    target_->setPosition(end_);
     return;
   }
   const float phase = std::fmod(t * static_cast<float>(jumps_), 1.0f);
@@ -92,6 +93,7 @@ JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int j
 void JumpTo::startWithTarget(Node* target) {
   JumpBy::startWithTarget(target);
   delta_ = offset_ - from_;
+  end_ = offset_;
 }
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
@@ -107,12 +109,13 @@ void BezierBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   from_ = target->getPosition();
   path_ = config_;
+  end_ = from_ + config_.endPosition;
 }
 
 void BezierBy::update(float t) {
   if (target_ == nullptr) return;
   if (t >= 1.0f) {
-    target_->setPosition(from_ + path_.endPosition);
+    target_->setPosition(end_);
     return;
   }
   target_->setPosition(from_ + bezierPoint(path_, t));
@@ -125,6 +128,7 @@ BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
 void BezierTo::startWithTarget(Node* target) {
   BezierBy::startWithTarget(target);
   path_ = {config_.controlPoint_1 - from_, config_.controlPoint_2 - from_, config_.endPosition - from_};
+  end_ = config_.endPosition;
 }
 
 // ---- Scale, rotation, skew -------------------------------------------------------------------------------
