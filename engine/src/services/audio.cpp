@@ -55,8 +55,9 @@ struct Mixer {
 };
 
 Mixer& mixer() {
-  static Mixer m;
-  return m;
+  // Never destroyed: a preloader thread that is still running at exit must not find the mixer gone.
+  static Mixer* const m = new Mixer();
+  return *m;
 }
 
 bool canPlay(const std::string& path) {

@@ -19,8 +19,9 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  // Never destroyed: threads that outlive main() may still ask for the time.
+  static State* const s = new State();
+  return *s;
 }
 
 // Call with the mutex held.

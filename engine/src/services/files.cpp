@@ -54,8 +54,9 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }  // namespace
 
 FileUtils& FileUtils::instance() {
-  static FileUtils utils;
-  return utils;
+  // Never destroyed: a detached worker (the sound preloader) may still read files while the process exits.
+  static FileUtils* const utils = new FileUtils();
+  return *utils;
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& directories) {

@@ -116,8 +116,9 @@ const ArmatureAnimation* ArmatureInfo::animation(const std::string& animationNam
 }
 
 AssetManifest& AssetManifest::instance() {
-  static AssetManifest manifest;
-  return manifest;
+  // Never destroyed, like FileUtils: the sound preloader may ask for sounds while the process exits.
+  static AssetManifest* const manifest = new AssetManifest();
+  return *manifest;
 }
 
 void AssetManifest::ensureLoaded() const {
