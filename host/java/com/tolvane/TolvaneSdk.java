@@ -1,8 +1,17 @@
 // The host's stand-in for the app's SDK class: the game calls its static methods over JNI and it answers through
-// the native callbacks below. A method the game looks for and does not find here is skipped by the game, so
-// this class grows only as the host learns to answer. The host calls hostTick once a frame, on the game's main
-// thread, so that delayed answers arrive between frames as a phone's main-thread posts would.
+// the native callbacks below, as a phone's SDK would, so the game can be played end to end on this machine:
+// every rewarded video is watched to the end and every purchase succeeds, each after a short virtual delay, and
+// the network date is the day of the game's clock. Ads, analytics and the cloud copy are accepted and dropped.
+// The host calls hostTick once a frame, on the game's main thread, so delayed answers arrive between frames as a
+// phone's main-thread posts would.
 package com.tolvane;
+
+import java.time.Instant;
+import java.time.LocalDateTime;
+import java.time.ZoneId;
+import java.util.ArrayList;
+import java.util.Iterator;
+import java.util.List;
 
 public final class TolvaneSdk {
     private TolvaneSdk() {}
@@ -14,15 +23,86 @@ public final class TolvaneSdk {
     public static native void BuyCallBack(int result, int product);
     public static native void GetDateCallBack(long date);
 
-    private static double virtualSeconds = 0;
+    // Seconds of virtual time a video or a purchase takes before its answer.
+    private static final double ANSWER_DELAY = 0.5;
+    // The date answer comes quicker, as a network round trip would.
+    private static final double DATE_DELAY = 0.2;
 
-    // Advances the host's virtual time by dt seconds; answers that have come due are delivered from here.
+    private static final class Answer {
+        final double due;
+        final Runnable deliver;
+
+        Answer(double due, Runnable deliver) {
+            this.due = due;
+            this.deliver = deliver;
+        }
+    }
+
+    private static double virtualSeconds = 0;
+    // The game clock at virtual time 0, in seconds since 1970: the real time until the host says otherwise.
+    private static long clockAtStart = System.currentTimeMillis() / 1000;
+    private static final List<Answer> answers = new ArrayList<>();
+
+    // Advances the host's virtual time by dt seconds; answers that have come due are delivered from here, in the
+    // order they were asked for.
     public static void hostTick(double dt) {
         virtualSeconds += dt;
+        List<Answer> due = new ArrayList<>();
+        for (Iterator<Answer> it = answers.iterator(); it.hasNext();) {
+            Answer answer = it.next();
+            if (answer.due <= virtualSeconds) {
+                due.add(answer);
+                it.remove();
+            }
+        }
+        for (Answer answer : due) answer.deliver.run();
     }
 
     // True while an answer is still to be delivered (the host's --until-idle waits for it).
     public static boolean hostPending() {
-        return false;
+        return !answers.isEmpty();
     }
+
+    // The game clock's time now (seconds since 1970), as the host set it with --time; the clock then moves with
+    // the virtual time.
+    public static void hostSetClock(long epochSeconds) {
+        clockAtStart = epochSeconds - (long) virtualSeconds;
+    }
+
+    private static void answerLater(double delay, Runnable deliver) {
+        answers.add(new Answer(virtualSeconds + delay, deliver));
+    }
+
+    // Today on the game clock as a day stamp: year x 1000 + day of the year, local time.
+    static long today() {
+        long now = clockAtStart + (long) virtualSeconds;
+        LocalDateTime local = LocalDateTime.ofInstant(Instant.ofEpochSecond(now), ZoneId.systemDefault());
+        return local.getYear() * 1000L + local.getDayOfYear();
+    }
+
+    public static boolean hasVideo(int which) { return true; }
+    public static void showVideo(int type) { answerLater(ANSWER_DELAY, () -> VideoCallBack(1, 0)); }
+    public static void buyGoods(int product) { answerLater(ANSWER_DELAY, () -> BuyCallBack(1, product)); }
+    public static void getDate() {
+        long stamp = today();
+        answerLater(DATE_DELAY, () -> GetDateCallBack(stamp));
+    }
+    public static boolean isUpDate() { return false; }
+
+    // Accepted and dropped: a development machine shows no ads and sends no analytics.
+    public static void showInters(int type) {}
+    public static void loadInters(int type) {}
+    public static void showBanner(int type) {}
+    public static void hideBanner(int type) {}
+    public static void showNative(int type) {}
+    public static void hideNative(int type) {}
+    public static void UMStartLevel(int level) {}
+    public static void UMFinishLevel(int level) {}
+    public static void UMFailLevel(int level) {}
+    public static void UMUserAgent(String event, String value) {}
+    public static void dataPoint(String name, int days, int level) {}
+    public static void dataPointVideo(String name, String place) {}
+    public static void FirebaselogEvent(String event, String p1, String p2, String p3) {}
+    public static void firebaseSaveDate(int level, int coins, String boosters, String stars) {}
+    public static void firebaseGetDate() {}
 }
