@@ -39,6 +39,8 @@ tolvane_test(board_kernel_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BoardFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kernel_setup_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tiles_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/blockers_test.cpp
   LIBS game_static)
 target_compile_definitions(board_kernel_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
 # --- end board ---

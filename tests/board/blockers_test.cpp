@@ -1,0 +1,169 @@
+// Blockers and cell layers: their looks by category and kind, the charge and stage cycles, and the touch
+// rectangles.
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "board/CellLayer.h"
+#include "board/MapObjectName.h"
+#include "board/Obstacle.h"
+
+namespace boardtest {
+namespace {
+
+using Blockers = BoardFixture;
+
+TEST_F(Blockers, LayersShowKindAndLevel) {
+  Cage* cage = Cage::create(3, 2);
+  EXPECT_EQ(cage->kind, 1);
+  EXPECT_EQ(cage->sprite->pictureName(), "box/cage_12.png");
+  PaoPao* bubble = PaoPao::create(1, 3);
+  EXPECT_EQ(bubble->sprite->pictureName(), "box/paopao_13.png");
+  engine::Sprite* before = bubble->sprite;
+  bubble->level = 2;
+  bubble->setLevel();
+  EXPECT_EQ(bubble->sprite, before);
+  EXPECT_EQ(bubble->sprite->pictureName(), "box/paopao_12.png");
+  Floor* missing = Floor::create(9, 9);
+  ASSERT_NE(missing, nullptr) << "a missing picture leaves an empty sprite, not a null node";
+  EXPECT_NE(missing->sprite, nullptr);
+}
+
+TEST_F(Blockers, CageShakesInPlace) {
+  Cage* cage = Cage::create(1, 1);
+  cage->setPosition(120, 80);
+  const engine::Rect r = cage->getBoxRect();
+  EXPECT_TRUE(r.containsPoint(engine::Vec2(150, 110)));
+  cage->click();
+  EXPECT_EQ(cage->getNumberOfRunningActions(), 1u);
+  EXPECT_EQ(cage->getPosition(), engine::Vec2(120, 80));
+}
+
+TEST_F(Blockers, LooksByCategory) {
+  struct Case {
+    int kind;
+    int level;
+    int category;
+    const char* picture;  // "" for looks without a main sprite
+  };
+  const Case cases[] = {
+      {2, 3, board::kCategoryGeneric, "box/obstacle_23.png"}, {6, 1, board::kCategoryGeneric, "box/obstacle_61.png"},
+      {2, 1, board::kCategoryCarrot, "box/milk.png"},         {1, 2, board::kCategoryPopcorn, "box/popcorn_2.png"},
+      {9, 1, board::kCategoryBottle, "box/bottle_91.png"},    {3, 1, board::kCategoryBottle, "grade/dizuo_1.png"},
+      {2, 3, board::kCategoryGiftBox, "box/obstacle_33.png"}, {1, 1, board::kCategorySugarBottle, "box/sugar_bottle_1.png"},
+  };
+  for (const Case& c : cases) {
+    Obstacle* o = Obstacle::create(c.kind, c.level, c.category);
+    ASSERT_NE(o, nullptr);
+    ASSERT_NE(o->sprite, nullptr) << c.picture;
+    EXPECT_EQ(o->sprite->pictureName(), c.picture);
+  }
+  Obstacle* bottle = Obstacle::create(3, 1, board::kCategoryBottle);
+  ASSERT_NE(bottle->contentSprite, nullptr);
+  EXPECT_EQ(bottle->contentSprite->pictureName(), "box/box3.png");
+  Obstacle* chocolate = Obstacle::create(1, 2);
+  ASSERT_NE(chocolate->armature, nullptr);
+  EXPECT_EQ(chocolate->sprite, nullptr);
+  Obstacle* glow = Obstacle::create(2, 1);
+  EXPECT_EQ(glow->getChildrenCount(), 2u) << "a glowing blocker carries its glow";
+}
+
+TEST_F(Blockers, ChargeCycles) {
+  Obstacle* popcorn = Obstacle::create(1, 3, board::kCategoryPopcorn);
+  popcorn->doPopcorn();
+  EXPECT_EQ(popcorn->level, 1);
+  popcorn->level = 4;
+  popcorn->doPopcorn();
+  EXPECT_EQ(popcorn->level, 1);
+  EXPECT_EQ(popcorn->sprite->pictureName(), "box/popcorn_1.png");
+
+  Obstacle* sugar = Obstacle::create(1, 3, board::kCategorySugarBottle);
+  sugar->readying();
+  EXPECT_EQ(sugar->level, 4);
+  EXPECT_EQ(sugar->sprite->pictureName(), "box/sugar_bottle_4.png");
+  EXPECT_NE(sugar->getChildByName("popcorn_lizi"), nullptr);
+  const std::size_t children = sugar->getChildrenCount();
+  sugar->readying();
+  EXPECT_EQ(sugar->level, 4) << "ready already: nothing changes";
+  EXPECT_EQ(sugar->getChildrenCount(), children);
+  sugar->doSugarBottle();
+  EXPECT_EQ(sugar->level, 1);
+  EXPECT_EQ(sugar->getChildByName("popcorn_lizi"), nullptr);
+
+  Obstacle* bottle = Obstacle::create(9, 3, board::kCategoryBottle);
+  bottle->doBottle();
+  EXPECT_EQ(bottle->level, 1);
+  EXPECT_EQ(bottle->sprite->pictureName(), "box/bottle_91.png");
+  bottle->doBottle();
+  EXPECT_EQ(bottle->level, 2);
+}
+
+TEST_F(Blockers, GiftBoxOpensAtZero) {
+  Obstacle* gift = Obstacle::create(4, 2, board::kCategoryGiftBox);
+  gift->doGiftBox();
+  EXPECT_EQ(gift->level, 1);
+  EXPECT_EQ(gift->sprite->pictureName(), "box/obstacle_31.png");
+  gift->doGiftBox();
+  EXPECT_EQ(gift->level, 0);
+  EXPECT_EQ(gift->sprite->pictureName(), "box/gift_box4.png");
+}
+
+TEST_F(Blockers, CarChargesUnlessHit) {
+  Obstacle* car = Obstacle::create(1, 0, board::kCategoryCar);
+  car->doCar();
+  car->doCar();
+  EXPECT_EQ(car->level, 2);
+  car->doCar();
+  EXPECT_EQ(car->level, 0) << "fires at 2 and returns to 0";
+  car->doCar();
+  car->resetCar();
+  EXPECT_TRUE(car->carHit);
+  car->doCar();
+  EXPECT_EQ(car->level, 0) << "a hit this move keeps the car at 0";
+  EXPECT_FALSE(car->carHit);
+}
+
+TEST_F(Blockers, CarrotAlternates) {
+  Obstacle* carrot = Obstacle::create(1, 1, board::kCategoryCarrot);
+  EXPECT_EQ(carrot->sprite, nullptr);
+  const int start = carrot->level;
+  carrot->collectLuobo();
+  // Without the cached skeleton the carrot keeps its stage: the stage lives in the skeleton's look.
+  EXPECT_EQ(carrot->level, carrot->skeleton != nullptr ? 2 : start);
+}
+
+TEST_F(Blockers, BigBlockerStagesAndRectangle) {
+  BigObstacle* big = BigObstacle::create(3, 1, board::kCategoryBig);
+  EXPECT_EQ(big->kind, 3);
+  EXPECT_EQ(big->level, 0);
+  EXPECT_TRUE(big->canCollect);
+  for (int hit = 0; hit < 8; ++hit) {
+    big->canCollect = true;
+    big->collect();
+  }
+  EXPECT_EQ(big->level, 8);
+  EXPECT_FALSE(big->canCollect);
+  big->setPosition(200, 300);
+  Obstacle* asBase = big;
+  const engine::Rect r = asBase->getBoxRect();
+  EXPECT_EQ(r.origin, engine::Vec2(122, 222));
+  EXPECT_FLOAT_EQ(r.size.width, 156);
+  Obstacle* small = Obstacle::create(1, 1);
+  small->setPosition(200, 300);
+  EXPECT_FLOAT_EQ(small->getBoxRect().size.width, 78);
+}
+
+TEST_F(Blockers, SpreadGrowthAnchorsOnTheSideItCameFrom) {
+  struct Case {
+    int direction;
+    engine::Vec2 anchor;
+  };
+  for (const Case& c : {Case{1, {0, 0.5f}}, Case{2, {1, 0.5f}}, Case{3, {0.5f, 0}}, Case{4, {0.5f, 1}}}) {
+    Obstacle* o = Obstacle::create(7, 1);
+    o->extends(c.direction);
+    EXPECT_EQ(o->sprite->getAnchorPoint(), c.anchor) << c.direction;
+    EXPECT_EQ(o->sprite->getNumberOfRunningActions(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace boardtest
