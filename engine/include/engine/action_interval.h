@@ -253,17 +253,34 @@ class DelayTime : public ActionInterval {
 
 // ---- Composition --------------------------------------------------------------------------------------------
 
-class Sequence : public ActionInterval {
+// The shared part of Sequence and Spawn: a list of child actions (retained) and the ways to build one.
+template <typename Derived>
+class ActionList : public ActionInterval {
  public:
-  // Runs the actions one after the other (retained). Null entries are skipped with a log line; empty -> null.
-  static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
-  static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+  // Null entries (a failed factory's) are skipped with a log line; an empty list -> null.
+  static Derived* create(std::initializer_list<FiniteTimeAction*> actions) {
+    return create(std::vector<FiniteTimeAction*>(actions));
+  }
+  static Derived* create(const std::vector<FiniteTimeAction*>& actions) { return createWith<Derived>(actions); }
   template <typename... Rest>
-  static Sequence* create(FiniteTimeAction* first, Rest*... rest) {
+  static Derived* create(FiniteTimeAction* first, Rest*... rest) {
     return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
   }
-  Sequence() = default;
-  ~Sequence() override;
+  ~ActionList() override {
+    for (FiniteTimeAction* action : actions_) action->release();
+  }
+
+ protected:
+  // Keeps the non-null actions (retained); false when none is left.
+  bool initList(const std::vector<FiniteTimeAction*>& actions, const char* who);
+
+  std::vector<FiniteTimeAction*> actions_;
+  std::vector<bool> finished_;
+};
+
+class Sequence : public ActionList<Sequence> {
+ public:
+  // Runs the actions one after the other; each starts when its turn comes.
   bool init(const std::vector<FiniteTimeAction*>& actions);
   void startWithTarget(Node* target) override;
   void stop() override;
@@ -273,34 +290,23 @@ class Sequence : public ActionInterval {
  private:
   void finishChild(size_t index);
 
-  std::vector<FiniteTimeAction*> actions_;
   std::vector<double> ends_;  // end of each child in seconds from the start
   std::vector<bool> started_;
-  std::vector<bool> finished_;
   size_t current_ = 0;
 };
 
-class Spawn : public ActionInterval {
+class Spawn : public ActionList<Spawn> {
  public:
-  // Runs the actions together; it lasts as long as the longest. Null entries are skipped; empty -> null.
-  static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
-  static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-  template <typename... Rest>
-  static Spawn* create(FiniteTimeAction* first, Rest*... rest) {
-    return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
-  }
-  Spawn() = default;
-  ~Spawn() override;
+  // Runs the actions together; it lasts as long as the longest.
   bool init(const std::vector<FiniteTimeAction*>& actions);
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
   const char* name() const override { return "Spawn"; }
-
- private:
-  std::vector<FiniteTimeAction*> actions_;
-  std::vector<bool> finished_;
 };
+
+extern template class ActionList<Sequence>;
+extern template class ActionList<Spawn>;
 
 class Repeat : public ActionInterval {
  public:

@@ -5,6 +5,7 @@
 // at a node's scene-graph priority in reverse draw order (the topmost node first), then fixed-priority listeners
 // above 0. The swallow flag is read when a listener claims, so began may change it; a claim that swallows offers
 // the touch to nobody after it. Listeners of nodes that are not visible or not in the running scene get nothing.
+// Key listeners are served in the same order under the same rule; every one of them hears the key.
 #pragma once
 
 #include <functional>

@@ -10,46 +10,32 @@
 #include "engine/log.h"
 
 namespace engine {
-namespace {
+// ---- The shared list -------------------------------------------------------------------------------------
 
-// Keeps the non-null actions (retained) and reports the null ones a failed factory left.
-std::vector<FiniteTimeAction*> retainAll(const std::vector<FiniteTimeAction*>& actions, const char* who) {
-  std::vector<FiniteTimeAction*> kept;
-  kept.reserve(actions.size());
+template <typename Derived>
+bool ActionList<Derived>::initList(const std::vector<FiniteTimeAction*>& actions, const char* who) {
   for (FiniteTimeAction* action : actions) {
     if (action == nullptr) {
       log("%s: skipping a null action", who);
       continue;
     }
     action->retain();
-    kept.push_back(action);
+    actions_.push_back(action);
   }
-  return kept;
+  if (actions_.empty()) {
+    log("%s: no actions", who);
+    return false;
+  }
+  return true;
 }
 
-void releaseAll(std::vector<FiniteTimeAction*>& actions) {
-  for (FiniteTimeAction* action : actions) action->release();
-  actions.clear();
-}
-
-}  // namespace
+template class ActionList<Sequence>;
+template class ActionList<Spawn>;
 
 // ---- Sequence ------------------------------------------------------------------------------------------------
 
-Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-  return create(std::vector<FiniteTimeAction*>(actions));
-}
-
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return createWith<Sequence>(actions); }
-
-Sequence::~Sequence() { releaseAll(actions_); }
-
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
-  actions_ = retainAll(actions, "Sequence");
-  if (actions_.empty()) {
-    log("Sequence: no actions");
-    return false;
-  }
+  if (!initList(actions, "Sequence")) return false;
   double total = 0;
   for (FiniteTimeAction* action : actions_) {
     total += static_cast<double>(action->getDuration());
@@ -119,20 +105,8 @@ void Sequence::update(float t) {
 
 // ---- Spawn ---------------------------------------------------------------------------------------------------
 
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-  return create(std::vector<FiniteTimeAction*>(actions));
-}
-
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createWith<Spawn>(actions); }
-
-Spawn::~Spawn() { releaseAll(actions_); }
-
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
-  actions_ = retainAll(actions, "Spawn");
-  if (actions_.empty()) {
-    log("Spawn: no actions");
-    return false;
-  }
+  if (!initList(actions, "Spawn")) return false;
   float longest = 0;
   for (FiniteTimeAction* action : actions_) longest = std::max(longest, action->getDuration());
   return initWithDuration(longest);

@@ -17,15 +17,27 @@
 namespace engine {
 namespace {
 
-// Draw-order rank of every node of the running scene that can receive input (visible all the way up).
-void rankVisibleNodes(Node* node, std::unordered_map<const Node*, size_t>& rank) {
+// Gives each wanted node its draw-order rank in the running scene. Hidden subtrees are skipped: their nodes keep
+// no rank and so receive nothing. `counter` counts every node visited in draw order.
+void rankInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>& wanted, size_t& counter) {
   if (!node->isVisible()) return;
+  auto self = [&] {
+    auto it = wanted.find(node);
+    if (it != wanted.end()) it->second = counter;
+    ++counter;
+  };
+  if (node->getChildren().empty()) {
+    self();
+    return;
+  }
   const std::vector<Node*> children = node->getChildrenInDrawOrder();
   size_t i = 0;
-  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) rankVisibleNodes(children[i], rank);
-  rank.emplace(node, rank.size());
-  for (; i < children.size(); ++i) rankVisibleNodes(children[i], rank);
+  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) rankInDrawOrder(children[i], wanted, counter);
+  self();
+  for (; i < children.size(); ++i) rankInDrawOrder(children[i], wanted, counter);
 }
+
+constexpr size_t kUnranked = static_cast<size_t>(-1);
 
 class Snapshot {
  public:
@@ -116,20 +128,22 @@ std::vector<EventListener*> EventDispatcher::serviceOrder(EventListener::Kind ki
   std::vector<EventListener*> fixedLow, graph, fixedHigh;
   std::unordered_map<const Node*, size_t> rank;
   Scene* scene = Director::instance().getRunningScene();
-  bool ranked = false;
   for (EventListener* l : listeners_) {
     if (l->kind_ != kind || !l->enabled_) continue;
     if (l->node_ == nullptr) {
       (l->fixedPriority_ < 0 ? fixedLow : fixedHigh).push_back(l);
-      continue;
+    } else if (scene != nullptr && l->node_->isRunning()) {
+      graph.push_back(l);
+      rank.emplace(l->node_, kUnranked);
     }
-    if (scene == nullptr || !l->node_->isRunning()) continue;
-    if (!ranked) {
-      rankVisibleNodes(scene, rank);
-      ranked = true;
-    }
-    // Hidden nodes and nodes outside the running scene are not ranked.
-    if (rank.count(l->node_) != 0) graph.push_back(l);
+  }
+  if (!graph.empty()) {
+    size_t counter = 0;
+    rankInDrawOrder(scene, rank, counter);
+    // Hidden nodes and nodes outside the running scene got no rank.
+    graph.erase(std::remove_if(graph.begin(), graph.end(),
+                               [&rank](const EventListener* l) { return rank.find(l->node_)->second == kUnranked; }),
+                graph.end());
   }
   auto byPriority = [](const EventListener* a, const EventListener* b) {
     return a->fixedPriority_ != b->fixedPriority_ ? a->fixedPriority_ < b->fixedPriority_ : a->order_ < b->order_;
