@@ -147,15 +147,31 @@ TEST_F(KeyValueStoreTest, NonFiniteNumbersAreRefused) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
-TEST(KeyValueStoreDefaultFileTest, OpensTheWritablePathOnFirstUse) {
-  services_test::TempDir save;
-  services_test::writeText(save / engine::KeyValueStore::kFileName, R"({"maxlevel":12})");
-  engine::FileUtils::instance().setWritablePath(save.path());
+TEST(KeyValueStoreDefaultFileTest, UsesTheWritablePathAndFollowsItWhenItChanges) {
+  services_test::TempDir first;
+  services_test::TempDir second;
+  services_test::writeText(first / engine::KeyValueStore::kFileName, R"({"maxlevel":12})");
+  engine::FileUtils& files = engine::FileUtils::instance();
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  files.setWritablePath(first.path());
   ASSERT_TRUE(store.open(""));
   EXPECT_EQ(store.getInt("maxlevel", 1), 12);
-  EXPECT_EQ(store.path(), save / "UserDefault.json");
-  engine::FileUtils::instance().setWritablePath("");
+  EXPECT_EQ(store.path(), first / "UserDefault.json");
+  ASSERT_TRUE(store.reopen());  // a restart keeps following the writable path
+
+  // Another save directory is another player's file: nothing of the first leaks into it.
+  files.setWritablePath(second.path());
+  EXPECT_EQ(store.getInt("maxlevel", 1), 1);
+  ASSERT_TRUE(store.setInt("coins", 5));
+  EXPECT_EQ(store.path(), second / "UserDefault.json");
+  EXPECT_EQ(services_test::readText(first / "UserDefault.json"), R"({"maxlevel":12})");
+
+  // A file named by open() stays put whatever the writable path does.
+  ASSERT_TRUE(store.open(first / "UserDefault.json"));
+  files.setWritablePath(second.path());
+  EXPECT_EQ(store.getInt("maxlevel", 1), 12);
+  files.setWritablePath("");
+  ASSERT_TRUE(store.open(""));
 }
 
 }  // namespace

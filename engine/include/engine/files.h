@@ -7,6 +7,7 @@
 // preloader reads from a worker thread while the main thread plays.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -39,6 +40,8 @@ class FileUtils {
   void setWritablePath(const std::string& directory);
   // The writable directory, ending with '/' ("" until set).
   std::string writablePath() const;
+  // Counts changes of the writable path, so the key-value store follows a new save directory.
+  std::uint64_t writablePathVersion() const { return writableVersion_.load(); }
 
   // Replaces the file at the full `path` with `data` so that a crash at any moment leaves either the old or the
   // new content: writes "<path>.tmp", flushes and closes it, then renames it over `path`. False + a log line on
@@ -57,6 +60,7 @@ class FileUtils {
   std::vector<std::string> searchPaths_;
   std::string writablePath_;
   std::uint64_t version_ = 0;
+  std::atomic<std::uint64_t> writableVersion_{0};
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // object is logged and the store starts empty (it is replaced by the next set). Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -49,7 +50,8 @@ class KeyValueStore {
   // Switches the store to the file at the full `path` and loads it: missing file = empty store (true); unreadable
   // or malformed file = empty store, a log line, false. A leftover temporary file of an interrupted write is
   // removed: it was never made the real file, so it holds nothing the store has promised. An empty `path` goes
-  // back to the default file (writable path + kFileName), opened at the next use.
+  // back to the default file (writable path + kFileName), opened at the next use and again whenever the writable
+  // path changes.
   bool open(const std::string& path);
   // Drops the memory and loads the same file again, as a restart would (tests).
   bool reopen();
@@ -65,6 +67,8 @@ class KeyValueStore {
 
   std::string path_;
   bool opened_ = false;
+  bool followsWritablePath_ = true;  // opened the default file, not one named by open()
+  std::uint64_t writableVersion_ = 0;
   std::unique_ptr<nlohmann::json> values_;  // always an object
 };
 

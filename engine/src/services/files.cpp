@@ -88,6 +88,7 @@ std::uint64_t FileUtils::searchPathsVersion() const {
 void FileUtils::setWritablePath(const std::string& directory) {
   std::lock_guard<std::mutex> lock(mutex_);
   writablePath_ = withSlash(directory);
+  ++writableVersion_;
 }
 
 std::string FileUtils::writablePath() const {

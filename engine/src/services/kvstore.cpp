@@ -24,7 +24,11 @@ KeyValueStore& KeyValueStore::instance() {
 }
 
 void KeyValueStore::ensureOpen() {
-  if (opened_) return;
+  if (opened_ && !followsWritablePath_) return;
+  // A new save directory (the platform glue or a test set another one) means another player's file.
+  const std::uint64_t version = FileUtils::instance().writablePathVersion();
+  if (opened_ && version == writableVersion_) return;
+  writableVersion_ = version;
   const std::string directory = FileUtils::instance().writablePath();
   if (directory.empty()) {
     // Usable for the run, in memory only; the file is opened once a writable path exists.
@@ -34,12 +38,14 @@ void KeyValueStore::ensureOpen() {
     return;
   }
   open(directory + kFileName);
+  followsWritablePath_ = true;
 }
 
 bool KeyValueStore::open(const std::string& path) {
   path_ = path;
   *values_ = nlohmann::json::object();
   opened_ = !path.empty();
+  followsWritablePath_ = !opened_;
   if (!opened_) return true;
   std::error_code error;
   const std::string temporary = FileUtils::temporaryPathFor(path);
@@ -72,7 +78,12 @@ bool KeyValueStore::open(const std::string& path) {
   return true;
 }
 
-bool KeyValueStore::reopen() { return open(path_); }
+bool KeyValueStore::reopen() {
+  const bool follows = followsWritablePath_;
+  const bool ok = open(path_);
+  followsWritablePath_ = follows || path_.empty();
+  return ok;
+}
 
 const nlohmann::json* KeyValueStore::find(const std::string& key) {
   ensureOpen();
