@@ -41,6 +41,8 @@ tolvane_test(board_kernel_tests
     ${CMAKE_CURRENT_LIST_DIR}/kernel_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tiles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/blockers_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sample_boards_test.cpp
   LIBS game_static)
+add_dependencies(board_kernel_tests levels_generated)
 target_compile_definitions(board_kernel_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
 # --- end board ---
