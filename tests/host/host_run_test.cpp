@@ -47,9 +47,13 @@ class HostRun : public ::testing::Test {
   }
 
   // Runs the host on the stub game with `args`; TMPDIR points into the fixture's folder so that the host's own
-  // temporary save folder can be checked.
+  // temporary save folder can be checked. Under the sanitizers the host's JVM handles SIGSEGV itself and keeps
+  // its own allocations to the end; leaks of our code are still reported.
   HostOutput host(const std::vector<std::string>& args, const char* library = STUB_LIBRARY) {
-    std::string command = "TMPDIR=" + shellQuoted(dir_) + " " + shellQuoted(HOST_BINARY) + " --lib " +
+    std::string command = "TMPDIR=" + shellQuoted(dir_) +
+                          " ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=1"
+                          " LSAN_OPTIONS=print_suppressions=0:suppressions=" +
+                          shellQuoted(JVM_LEAK_SUPPRESSIONS) + " " + shellQuoted(HOST_BINARY) + " --lib " +
                           shellQuoted(library);
     for (const std::string& a : args) command += " " + shellQuoted(a);
     const std::string errPath = dir_ + "/stderr.txt";

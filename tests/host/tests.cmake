@@ -18,11 +18,10 @@ if(TARGET engine_platform)
   target_compile_definitions(host_run_tests PRIVATE
     HOST_BINARY="$<TARGET_FILE:host>"
     STUB_LIBRARY="$<TARGET_FILE:host_stub_game>"
-    GAME_LIBRARY="$<TARGET_FILE:game>")
+    GAME_LIBRARY="$<TARGET_FILE:game>"
+    JVM_LEAK_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/jvm_leaks.supp")
   add_dependencies(host_run_tests host host_stub_game game)
-endif()
 
-if(TARGET engine_platform)
   # The glue under the entries, with the test's own start-up hook (no JVM).
   tolvane_test(host_platform_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_test.cpp LIBS engine engine_platform)
   target_include_directories(host_platform_tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src/platform)
