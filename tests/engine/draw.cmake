@@ -2,6 +2,11 @@
 set(DRAW_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 tolvane_test(engine_draw_tests SOURCES
   ${DRAW_TEST_DIR}/draw_picture_test.cpp
+  ${DRAW_TEST_DIR}/draw_texture_test.cpp
+  ${DRAW_TEST_DIR}/draw_widget_test.cpp
+  ${DRAW_TEST_DIR}/draw_timeline_test.cpp
+  ${DRAW_TEST_DIR}/draw_layout_test.cpp
+  ${DRAW_TEST_DIR}/draw_animation_test.cpp
   LIBS engine_draw)
 target_compile_definitions(engine_draw_tests PRIVATE TOLVANE_DRAW_FIXTURES="${DRAW_TEST_DIR}/fixtures/draw/")
 

@@ -84,7 +84,7 @@ class TextureCache {
     int id;
     std::string path;
     TextureCallback callback;
-    bool waitedAFrame;
+    unsigned long frame;  // the director's frame count when requested
   };
   Texture2D* load(const std::string& path, bool logMissing);
   void ensureFrameHook();

@@ -90,7 +90,7 @@ Texture2D* TextureCache::addImage(const std::string& path) { return load(path, t
 
 int TextureCache::addImageAsync(const std::string& path, TextureCallback callback) {
   const int id = nextId_++;
-  pending_.push_back(Request{id, path, std::move(callback), false});
+  pending_.push_back(Request{id, path, std::move(callback), Director::instance().frameCount()});
   ensureFrameHook();
   return id;
 }
@@ -102,13 +102,13 @@ void TextureCache::ensureFrameHook() {
 }
 
 void TextureCache::onFrame() {
-  // Requests made during this frame have not waited yet: they are answered on the next one.
+  // Requests made during this frame are answered on the next one.
+  const unsigned long now = Director::instance().frameCount();
   std::vector<Request> due;
   std::vector<Request> later;
   for (Request& request : pending_) {
-    (request.waitedAFrame ? due : later).push_back(std::move(request));
+    (request.frame < now ? due : later).push_back(std::move(request));
   }
-  for (Request& request : later) request.waitedAFrame = true;
   pending_ = std::move(later);
   for (Request& request : due) answer(std::move(request));
   if (pending_.empty() || hold_) Director::instance().scheduler().unscheduleGlobal(kFrameHookKey);
