@@ -22,8 +22,9 @@ TEST(JsonReaderTest, ParseErrorsAreReportedWithTheSourceAndPosition) {
   }
 }
 
-const char* const kCloud = R"({"maxlevel":37,"coins":1200,"name":"Ann","vip":true,"ratio":0.5,"whole":3.0,"half":3.5,)"
-                           R"("huge":10000000000,"stars":[3,2,3],"mixed":[1,"x"],"inner":{"k":"v"},"none":null})";
+const char* const kCloud =
+    R"({"maxlevel":37,"coins":1200,"name":"Ann","vip":true,"ratio":0.5,"whole":3.0,"half":3.5,)"
+    R"("huge":10000000000,"beyond":18446744073709551615,"stars":[3,2,3],"mixed":[1,"x"],"inner":{"k":"v"},"none":null})";
 
 TEST(JsonReaderTest, MembersOfTheRightKindAreRead) {
   JsonValue doc;
@@ -54,7 +55,7 @@ TEST(JsonReaderTest, MembersOfTheRightKindAreRead) {
   EXPECT_EQ(stars, (std::vector<int>{3, 2, 3}));
   EXPECT_EQ(doc.member("inner").member("k").dump(), "\"v\"");
   EXPECT_EQ(doc.member("stars").at(1).dump(), "2");
-  EXPECT_EQ(doc.keys().size(), 12u);
+  EXPECT_EQ(doc.keys().size(), 13u);
   EXPECT_TRUE(doc.has("none"));
   EXPECT_TRUE(doc.member("none").isNull());
 }
@@ -78,12 +79,13 @@ TEST(JsonReaderTest, WrongKindsAndMissingMembersAreReportedAndLeaveTheOutputAlon
   EXPECT_FALSE(doc.getIntArray("mixed", list));
   EXPECT_FALSE(doc.getIntArray("inner", list));
   EXPECT_FALSE(doc.getInt64("ratio", big));
+  EXPECT_FALSE(doc.getInt64("beyond", big));              // 2^64 - 1 would wrap to -1
   EXPECT_FALSE(doc.member("stars").getInt("x", number));  // an array has no members
   EXPECT_EQ(number, -1);
   EXPECT_EQ(text, "unchanged");
   EXPECT_EQ(list, std::vector<int>{9});
   EXPECT_EQ(big, -1);
-  EXPECT_EQ(log.lines().size(), 11u);
+  EXPECT_EQ(log.lines().size(), 12u);
   EXPECT_TRUE(log.has("json: cloud: member \"name\" is not an int"));
   EXPECT_TRUE(log.has("json: cloud: member \"missing\" is missing"));
 }

@@ -88,17 +88,21 @@ TEST_F(KeyValueStoreTest, StoredValuesOfTheWrongTypeReadTheDefaultAndAreLogged) 
   EXPECT_EQ(log.lines().size(), 7u);
 }
 
-TEST_F(KeyValueStoreTest, AMalformedFileStartsEmptyAndIsReplacedByTheNextSet) {
-  for (const char* content : {"{\"maxlevel\":3", "[1,2]", "\"text\"", "", "\x00\x01"}) {
+TEST_F(KeyValueStoreTest, AMalformedFileStartsEmptyAndIsKeptAsideFromTheNextSet) {
+  const std::string aside = engine::KeyValueStore::unreadablePathFor(path);
+  const std::string cases[] = {"{\"maxlevel\":3", "[1,2]", "\"text\"", "", std::string("\0\x01", 2)};
+  for (const std::string& content : cases) {
     writeText(path, content);
     services_test::LogCapture log;
     EXPECT_FALSE(store.reopen()) << content;
     EXPECT_TRUE(log.has("is not a JSON object")) << content;
     EXPECT_EQ(store.getInt("maxlevel", 1), 1);
+    EXPECT_EQ(readText(aside), content);
   }
   ASSERT_TRUE(store.setInt("maxlevel", 2));
   ASSERT_TRUE(store.reopen());
   EXPECT_EQ(store.getInt("maxlevel", 1), 2);
+  EXPECT_EQ(readText(aside), cases[4]);  // the set did not touch what was kept
 }
 
 TEST_F(KeyValueStoreTest, AnInterruptedWriteNeverMixesOldAndNewContent) {

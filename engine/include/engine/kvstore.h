@@ -48,7 +48,8 @@ class KeyValueStore {
   bool remove(const std::string& key);
 
   // Switches the store to the file at the full `path` and loads it: missing file = empty store (true); unreadable
-  // or malformed file = empty store, a log line, false. A leftover temporary file of an interrupted write is
+  // or malformed file = empty store, a log line, false, and the file moved to unreadablePathFor(path) so that the
+  // next set does not destroy what it holds. A leftover temporary file of an interrupted write is
   // removed: it was never made the real file, so it holds nothing the store has promised. An empty `path` goes
   // back to the default file (writable path + kFileName), opened at the next use and again whenever the writable
   // path changes.
@@ -57,6 +58,8 @@ class KeyValueStore {
   bool reopen();
   // The full path of the file in use ("" before the first use).
   const std::string& path() const { return path_; }
+  // Where open() keeps a file it could not read.
+  static std::string unreadablePathFor(const std::string& path);
 
  private:
   KeyValueStore();
@@ -64,6 +67,7 @@ class KeyValueStore {
   const nlohmann::json* find(const std::string& key);
   bool store(const std::string& key, nlohmann::json value);
   bool save();
+  bool setAside(const char* fault);
 
   std::string path_;
   bool opened_ = false;

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/assert.h"
@@ -146,6 +147,12 @@ bool JsonValue::toInt(int& out, const char* what) const {
 }
 
 bool JsonValue::toInt64(std::int64_t& out, const char* what) const {
+  if (node_ != nullptr && node_->is_number_unsigned()) {
+    const std::uint64_t value = node_->get<std::uint64_t>();
+    if (value > static_cast<std::uint64_t>(INT64_MAX)) return report(what, "a 64-bit int");
+    out = static_cast<std::int64_t>(value);
+    return true;
+  }
   if (node_ != nullptr && node_->is_number_integer()) {
     out = node_->get<std::int64_t>();
     return true;

@@ -55,28 +55,31 @@ bool KeyValueStore::open(const std::string& path) {
   }
   if (!std::filesystem::exists(path, error)) return true;
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    engine::log("kvstore: cannot read \"%s\"; starting empty", path.c_str());
-    return false;
-  }
+  if (file == nullptr) return setAside("cannot be read");
   std::string text;
   char buffer[4096];
   std::size_t count = 0;
   while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
   const bool readError = std::ferror(file) != 0;
   std::fclose(file);
-  if (readError) {
-    engine::log("kvstore: cannot read \"%s\"; starting empty", path.c_str());
-    return false;
-  }
+  if (readError) return setAside("cannot be read");
   nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    engine::log("kvstore: \"%s\" is not a JSON object; starting empty", path.c_str());
-    return false;
-  }
+  if (parsed.is_discarded() || !parsed.is_object()) return setAside("is not a JSON object");
   *values_ = std::move(parsed);
   return true;
 }
+
+bool KeyValueStore::setAside(const char* fault) {
+  // The next set would replace the file; moving it aside first keeps whatever it holds for a person to recover.
+  const std::string aside = unreadablePathFor(path_);
+  std::error_code error;
+  std::filesystem::rename(path_, aside, error);
+  engine::log("kvstore: \"%s\" %s; starting empty (%s)", path_.c_str(), fault,
+              error ? "could not move it aside" : ("kept as \"" + aside + "\"").c_str());
+  return false;
+}
+
+std::string KeyValueStore::unreadablePathFor(const std::string& path) { return path + ".unreadable"; }
 
 bool KeyValueStore::reopen() {
   const bool follows = followsWritablePath_;
