@@ -50,11 +50,17 @@ TEST_F(FilesTest, EarlierSearchPathsWin) {
   EXPECT_EQ(files.fullPathFor("c.txt"), third / "c.txt");
 }
 
-TEST_F(FilesTest, SearchPathsAndWritablePathEndWithASlash) {
-  files.setSearchPaths({"/a/b", "", "c/"});
-  EXPECT_EQ(files.searchPaths(), (std::vector<std::string>{"/a/b/", "c/"}));
-  files.setWritablePath("/save/dir");
+TEST_F(FilesTest, DirectoriesAreKeptInOneSpellingEndingWithASlash) {
+  files.setSearchPaths({"/a/b", "", "c/", "/x/./y//z/../", "../up", "/", "."});
+  EXPECT_EQ(files.searchPaths(), (std::vector<std::string>{"/a/b/", "c/", "/x/y/", "../up/", "/", "./"}));
+  files.setWritablePath("/save//dir/.");
   EXPECT_EQ(files.writablePath(), "/save/dir/");
+}
+
+TEST_F(FilesTest, AnAbsoluteNameIsInsideADirectoryHoweverEitherIsSpelled) {
+  writeText(save / "data.dat", "stars");
+  files.setWritablePath(save.path() + "./");
+  EXPECT_EQ(files.fullPathFor(save.path() + "sub/../data.dat"), save / "data.dat");
 }
 
 TEST_F(FilesTest, SearchPathChangesAreCounted) {

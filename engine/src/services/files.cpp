@@ -13,11 +13,6 @@
 namespace engine {
 namespace {
 
-std::string withSlash(const std::string& directory) {
-  if (directory.empty() || directory.back() == '/') return directory;
-  return directory + '/';
-}
-
 // Joins the components of `name` without "." and empty parts; false when ".." would climb above the start.
 bool normalizeComponents(const std::string& name, std::string& out) {
   std::vector<std::string> parts;
@@ -42,6 +37,20 @@ bool normalizeComponents(const std::string& name, std::string& out) {
   return true;
 }
 
+// A directory in one spelling ("/a/./b//" -> "/a/b/"), ending with '/', so that the lexical "is this name inside
+// that directory" check cannot be fooled by how either was written. A relative directory that climbs ("../assets",
+// as a host run from its build folder gives) is kept as written.
+std::string cleanDirectory(const std::string& directory) {
+  if (directory.empty()) return directory;
+  const bool absolute = directory.front() == '/';
+  std::string normalized;
+  if (!normalizeComponents(directory, normalized)) normalized = directory;
+  if (absolute && (normalized.empty() || normalized.front() != '/')) normalized.insert(0, "/");
+  if (normalized.empty()) normalized = ".";
+  if (normalized.back() != '/') normalized += '/';
+  return normalized;
+}
+
 bool isRegularFile(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
@@ -63,7 +72,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& directories) {
   std::lock_guard<std::mutex> lock(mutex_);
   searchPaths_.clear();
   for (const std::string& directory : directories) {
-    if (!directory.empty()) searchPaths_.push_back(withSlash(directory));
+    if (!directory.empty()) searchPaths_.push_back(cleanDirectory(directory));
   }
   ++version_;
 }
@@ -71,7 +80,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& directories) {
 void FileUtils::addSearchPath(const std::string& directory) {
   if (directory.empty()) return;
   std::lock_guard<std::mutex> lock(mutex_);
-  searchPaths_.push_back(withSlash(directory));
+  searchPaths_.push_back(cleanDirectory(directory));
   ++version_;
 }
 
@@ -87,7 +96,7 @@ std::uint64_t FileUtils::searchPathsVersion() const {
 
 void FileUtils::setWritablePath(const std::string& directory) {
   std::lock_guard<std::mutex> lock(mutex_);
-  writablePath_ = withSlash(directory);
+  writablePath_ = cleanDirectory(directory);
   ++writableVersion_;
 }
 
