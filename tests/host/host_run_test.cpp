@@ -49,8 +49,9 @@ class HostRun : public ::testing::Test {
   // Runs the host on the stub game with `args`; TMPDIR points into the fixture's folder so that the host's own
   // temporary save folder can be checked. Under the sanitizers the host's JVM handles SIGSEGV itself and keeps
   // its own allocations to the end; leaks of our code are still reported.
-  HostOutput host(const std::vector<std::string>& args, const char* library = STUB_LIBRARY) {
-    std::string command = "TMPDIR=" + shellQuoted(dir_) +
+  HostOutput host(const std::vector<std::string>& args, const char* library = STUB_LIBRARY,
+                  const std::string& environment = "") {
+    std::string command = environment + " TMPDIR=" + shellQuoted(dir_) +
                           " ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=1"
                           " LSAN_OPTIONS=print_suppressions=0:suppressions=" +
                           shellQuoted(JVM_LEAK_SUPPRESSIONS) + " " + shellQuoted(HOST_BINARY) + " --lib " +
@@ -202,6 +203,21 @@ TEST_F(HostRun, TheDefaultSaveFolderIsFreshAndRemovedAtExit) {
   const std::string save = run.out.substr(at + marker.size(), run.out.find('\n', at) - at - marker.size());
   EXPECT_EQ(save.rfind(dir_ + "/tolvane-host-", 0), 0u) << save;
   EXPECT_FALSE(std::filesystem::exists(save)) << save;
+}
+
+TEST_F(HostRun, JavaAnswersReachTheLibrarysCallbacksBetweenFrames) {
+  const std::string classPath = "TOLVANE_HOST_CLASSPATH=" + shellQuoted(TEST_CLASS_PATH);
+  const HostOutput run = host({"-e", "wait 3; log"}, STUB_LIBRARY, classPath);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // Delivered by the Java tick once its own count passes 2 s, before the library's tick of that frame.
+  EXPECT_CONTAINS(run.out, "stub video answer 1 7 at 2.000\n");
+  // The callbacks the library lacks are named once.
+  EXPECT_CONTAINS(run.err,
+                  "host: the game library does not implement com/tolvane/TolvaneSdk: AdCallBack, BuyCallBack, "
+                  "GetDateCallBack, HasCallBack\n");
+  // --until-idle also waits for what the Java side still has to answer (the scene is idle after 1 s).
+  const HostOutput idle = host({"--quiet", "--until-idle", "-e", "log"}, STUB_LIBRARY, classPath);
+  EXPECT_CONTAINS(idle.out, "stub video answer 1 7");
 }
 
 TEST_F(HostRun, BadInputIsNamedAndEndsWithCodeOne) {

@@ -1,6 +1,7 @@
 // A small game for the host's end-to-end test: it defines the start-up hook and an application that shows two
 // nodes (one moving for a second), logs its lifecycle, its touches and the back key, and reports what the phone
-// told it (clock, seed, folders) so that the test can check each crossing of the native entries.
+// told it (clock, seed, folders) so that the test can check each crossing of the native entries. It implements
+// one Java callback of the SDK class.
 #include <cstdlib>
 
 #include "engine/action_interval.h"
@@ -90,3 +91,11 @@ class StubApp : public engine::Application {
 }  // namespace
 
 extern "C" void engine_app_main(JNIEnv* /*env*/) { new StubApp(); }
+
+// One of the SDK class's callbacks, so that the host's linking of Java natives into the library is exercised;
+// the others are left out on purpose.
+extern "C" JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_VideoCallBack(JNIEnv* /*env*/, jclass /*type*/,
+                                                                             jint result, jint second) {
+  engine::log("stub video answer %d %d at %.3f", static_cast<int>(result), static_cast<int>(second),
+              engine::Director::instance().elapsed());
+}

@@ -14,13 +14,18 @@ if(TARGET engine_platform)
   target_link_options(host_stub_game PRIVATE -Wl,--no-undefined)
   tolvane_warnings(host_stub_game)
 
+  # A stand-in SDK class that answers through the stub's callback, put before the host's classes.
+  add_jar(host_test_sdk SOURCES ${CMAKE_CURRENT_LIST_DIR}/java/com/tolvane/TolvaneSdk.java)
+  get_target_property(HOST_TEST_SDK_JAR host_test_sdk JAR_FILE)
+
   tolvane_test(host_run_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_run_test.cpp LIBS)
   target_compile_definitions(host_run_tests PRIVATE
     HOST_BINARY="$<TARGET_FILE:host>"
     STUB_LIBRARY="$<TARGET_FILE:host_stub_game>"
     GAME_LIBRARY="$<TARGET_FILE:game>"
-    JVM_LEAK_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/jvm_leaks.supp")
-  add_dependencies(host_run_tests host host_stub_game game)
+    JVM_LEAK_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/jvm_leaks.supp"
+    TEST_CLASS_PATH="${HOST_TEST_SDK_JAR}:${TOLVANE_HOST_JAR}")
+  add_dependencies(host_run_tests host host_stub_game game host_test_sdk)
 
   # The glue under the entries, with the test's own start-up hook (no JVM).
   tolvane_test(host_platform_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_test.cpp LIBS engine engine_platform)
