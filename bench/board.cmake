@@ -11,3 +11,11 @@ target_compile_definitions(board_records_bench PRIVATE TOLVANE_ASSETS_FOLDER="${
   TOLVANE_GENERATED_FOLDER="${TOLVANE_GENERATED_ASSETS}")
 add_dependencies(board_records_bench levels_generated)
 # ---- end level records ----
+
+# ---- board (helper "board") ----
+# Setting up representative sample levels, and the start fill alone.
+tolvane_bench(board_setup_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/board_setup_bench.cpp LIBS game_static)
+target_compile_definitions(board_setup_bench PRIVATE TOLVANE_ASSETS_FOLDER="${TOLVANE_ASSETS_DIR}"
+  TOLVANE_GENERATED_FOLDER="${TOLVANE_GENERATED_ASSETS}")
+add_dependencies(board_setup_bench levels_generated)
+# ---- end board ----

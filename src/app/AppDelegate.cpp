@@ -4,7 +4,9 @@
 #include "app/AudioUtils.h"
 #include "app/GlobalSchedule.h"
 #include "app/LifeSystem.h"
+#include "app/ParticalPool.h"
 #include "app/SDKUtil.h"
+#include "app/SpinAnimation.h"
 #include "board/TargetUtils.h"
 #include "engine/director.h"
 #include "engine/glview.h"
@@ -28,8 +30,10 @@ AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate() {
   GlobalSchedule::stop();
-  AudioUtils::finishPreloading();
+  ParticalPool::getInstance()->destroy();
   TargetUtils::destroy();
+  SpinAnimation::destroy();
+  AudioUtils::finishPreloading();
 }
 
 void AppDelegate::initGLContextAttrs() {

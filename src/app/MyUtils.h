@@ -1,16 +1,39 @@
-// Helpers shared by the screens: the parsers of the colon- and comma-separated texts of a level record (the event
-// mode reads its levels from map properties with them), and the star sum of the main game.
+// Helpers shared by the screens: the press feedback of buttons outside popups, the pop-in and pop-out of dialogs
+// and the pop-and-fade of floating texts, the parsers of the colon- and comma-separated texts of a level record
+// (the event mode reads its levels from map properties with them), and the star sum of the main game.
 //
 // The parsers fill caller-sized arrays; they take the capacity and never write past it: values beyond it are
 // ignored, so a longer text than the caller expected cannot overrun the caller's memory.
 #pragma once
 
+#include "engine/action.h"
+#include "engine/widgets.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
+// The scale TouchCallBack returns a button to; 1.0 from every touch start.
+extern float sc_btn;
+
 class MyUtils {
  public:
+  // Press feedback A on a button (a node): held, tint and pulse to 0.85, 0.92, 0.85 of sc_btn; released, the
+  // click, sc_btn and white; cancelled, sc_btn and white, then a dip to 0.85 and back.
+  static void TouchCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+  // Press feedback B: held, opacity 230 and tint (240, 245, 255); released, the click, opacity 255 and white;
+  // cancelled, opacity 255 and white.
+  static void TouchCallBack2(engine::Ref* sender, engine::ui::TouchEventType type);
+
+  // Runs the pop-in on `node` (opacity 0 and half size, then up past the width factor and back to it).
+  static void popLayer(engine::Node* node);
+  // The pop-out for a dialog: grow, shrink while fading, wait `delay` seconds, remove it (autoreleased).
+  static engine::Action* hideLayer(float delay);
+  // The pop-and-fade for a floating text; the node stays in its parent, invisible (autoreleased).
+  static engine::Action* showAction();
+  // The dialog width factor: the window width / 720 on windows narrower than 720 design units, else 1.
+  static float widthFactor();
+
   // The pieces of `text` between occurrences of `separator`; empty pieces between separators are kept, a trailing
   // separator adds none, and an empty text or separator gives no pieces.
   static std::vector<std::string> split(const std::string& text, const std::string& separator);

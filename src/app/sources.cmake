@@ -3,20 +3,26 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioUtils.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudCopy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DayStamp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlobalSchedule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LifeCatchUp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LifeSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyUtils_Stars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyUtils_Text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyUtils_Ui.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParticalPool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PressFeedback.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Products.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SDKInterface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SDKUtil_Ads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SDKUtil_Store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdkCallbacks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinAnimation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StarRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextNumbers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeRecorder.cpp

@@ -15,12 +15,13 @@ tolvane_test(app_state_tests
     ${CMAKE_CURRENT_LIST_DIR}/PlayerState_test.cpp
   LIBS game_static)
 
-# The time-based services and audio on the engine stand-in.
+# The time-based services, audio and the shared UI pieces on the engine stand-in.
 tolvane_test(app_services_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SaveDir.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppWorld.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Services_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Ui_test.cpp
   LIBS game_static)
 
 # The bridge and the delegate in a real JVM, with the recording SDK class; a second program runs against an SDK

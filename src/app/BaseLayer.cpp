@@ -1,0 +1,44 @@
+// The popup base; see BaseLayer.h.
+#include "app/BaseLayer.h"
+
+#include "app/AudioUtils.h"
+#include "app/PressFeedback.h"
+#include "engine/director.h"
+#include "engine/event.h"
+
+bool BaseLayer::init() {
+  if (!Layer::init()) return false;
+  dimLayer = engine::LayerColor::create(engine::Color4B{0, 0, 0, 160});
+  addChild(dimLayer, 0);
+  engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+  listener->setSwallowTouches(true);
+  engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener, this);
+  return true;
+}
+
+void BaseLayer::TouchCallBack(engine::Ref* sender, engine::ui::TouchEventType type) {
+  pressfeedback::pulse(sender, type, pressfeedback::Pulse{1.0f, 0.8f, 0.9f, 0.85f});
+}
+
+void BaseLayer::TouchCallBack2(engine::Ref* sender, engine::ui::TouchEventType type) {
+  auto* node = dynamic_cast<engine::Node*>(sender);
+  if (node == nullptr) return;
+  switch (type) {
+    case engine::ui::TouchEventType::Began:
+      node->setColor(engine::Color3B{250, 250, 255});
+      node->setScale(1.08f);
+      break;
+    case engine::ui::TouchEventType::Moved:
+      break;
+    case engine::ui::TouchEventType::Ended:
+      AudioUtils::playClickSound();
+      node->setScale(1.0f);
+      node->setColor(engine::Color3B{255, 255, 255});
+      break;
+    case engine::ui::TouchEventType::Cancelled:
+      node->setScale(1.0f);
+      node->setColor(engine::Color3B{255, 255, 255});
+      break;
+  }
+}

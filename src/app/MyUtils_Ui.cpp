@@ -1,0 +1,75 @@
+// The UI helpers of MyUtils: press feedback outside popups and the dialog and floating-text actions.
+#include "app/MyUtils.h"
+
+#include "app/AudioUtils.h"
+#include "app/PressFeedback.h"
+#include "engine/action_ease.h"
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/director.h"
+
+float sc_btn = 1.0f;
+
+namespace {
+constexpr float kDesignWidth = 720.0f;
+}  // namespace
+
+void MyUtils::TouchCallBack(engine::Ref* sender, engine::ui::TouchEventType type) {
+  if (type == engine::ui::TouchEventType::Began) sc_btn = 1.0f;
+  pressfeedback::pulse(sender, type, pressfeedback::Pulse{sc_btn, 0.85f, 0.92f, 0.85f});
+}
+
+void MyUtils::TouchCallBack2(engine::Ref* sender, engine::ui::TouchEventType type) {
+  auto* node = dynamic_cast<engine::Node*>(sender);
+  if (node == nullptr) return;
+  switch (type) {
+    case engine::ui::TouchEventType::Began:
+      node->setOpacity(230);
+      node->setColor(engine::Color3B{240, 245, 255});
+      break;
+    case engine::ui::TouchEventType::Moved:
+      break;
+    case engine::ui::TouchEventType::Ended:
+      AudioUtils::playClickSound();
+      node->setOpacity(255);
+      node->setColor(engine::Color3B{255, 255, 255});
+      break;
+    case engine::ui::TouchEventType::Cancelled:
+      node->setOpacity(255);
+      node->setColor(engine::Color3B{255, 255, 255});
+      break;
+  }
+}
+
+float MyUtils::widthFactor() {
+  const float width = engine::Director::instance().getWinSize().width;
+  return width > 0 && width < kDesignWidth ? width / kDesignWidth : 1.0f;
+}
+
+void MyUtils::popLayer(engine::Node* node) {
+  if (node == nullptr) return;
+  const float k = widthFactor();
+  node->setOpacity(0);
+  node->setScale(0.5f);
+  node->runAction(engine::EaseIn::create(
+      engine::Sequence::create(engine::Spawn::create(engine::ScaleTo::create(0.15f, 1.1f * k),
+                                                     engine::FadeIn::create(0.08f)),
+                               engine::ScaleTo::create(0.1f, k)),
+      1.5f));
+}
+
+engine::Action* MyUtils::hideLayer(float delay) {
+  const float k = widthFactor();
+  return engine::Sequence::create(
+      engine::ScaleTo::create(0.1f, 1.1f * k),
+      engine::Spawn::create(engine::ScaleTo::create(0.1f, 0.7f * k), engine::FadeOut::create(0.1f * k)),
+      engine::DelayTime::create(delay), engine::RemoveSelf::create(true));
+}
+
+engine::Action* MyUtils::showAction() {
+  const float k = widthFactor();
+  return engine::Sequence::create(
+      engine::ScaleTo::create(0.2f, 1.25f * k, 0.95f * k), engine::ScaleTo::create(0.2f, 0.95f * k, 1.2f * k),
+      engine::ScaleTo::create(0.2f, k), engine::DelayTime::create(0.3f * k), engine::ScaleTo::create(0.2f, 1.1f * k),
+      engine::Spawn::create(engine::FadeOut::create(0.2f), engine::ScaleTo::create(0.2f, 0.5f * k)));
+}
