@@ -1,7 +1,6 @@
 // The popup base; see BaseLayer.h.
 #include "app/BaseLayer.h"
 
-#include "app/AudioUtils.h"
 #include "app/PressFeedback.h"
 #include "engine/director.h"
 #include "engine/event.h"
@@ -22,23 +21,5 @@ void BaseLayer::TouchCallBack(engine::Ref* sender, engine::ui::TouchEventType ty
 }
 
 void BaseLayer::TouchCallBack2(engine::Ref* sender, engine::ui::TouchEventType type) {
-  auto* node = dynamic_cast<engine::Node*>(sender);
-  if (node == nullptr) return;
-  switch (type) {
-    case engine::ui::TouchEventType::Began:
-      node->setColor(engine::Color3B{250, 250, 255});
-      node->setScale(1.08f);
-      break;
-    case engine::ui::TouchEventType::Moved:
-      break;
-    case engine::ui::TouchEventType::Ended:
-      AudioUtils::playClickSound();
-      node->setScale(1.0f);
-      node->setColor(engine::Color3B{255, 255, 255});
-      break;
-    case engine::ui::TouchEventType::Cancelled:
-      node->setScale(1.0f);
-      node->setColor(engine::Color3B{255, 255, 255});
-      break;
-  }
+  pressfeedback::hold(sender, type, pressfeedback::Hold{engine::Color3B{250, 250, 255}, 1.08f, -1});
 }

@@ -1,7 +1,6 @@
 // The UI helpers of MyUtils: press feedback outside popups and the dialog and floating-text actions.
 #include "app/MyUtils.h"
 
-#include "app/AudioUtils.h"
 #include "app/PressFeedback.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
@@ -20,25 +19,7 @@ void MyUtils::TouchCallBack(engine::Ref* sender, engine::ui::TouchEventType type
 }
 
 void MyUtils::TouchCallBack2(engine::Ref* sender, engine::ui::TouchEventType type) {
-  auto* node = dynamic_cast<engine::Node*>(sender);
-  if (node == nullptr) return;
-  switch (type) {
-    case engine::ui::TouchEventType::Began:
-      node->setOpacity(230);
-      node->setColor(engine::Color3B{240, 245, 255});
-      break;
-    case engine::ui::TouchEventType::Moved:
-      break;
-    case engine::ui::TouchEventType::Ended:
-      AudioUtils::playClickSound();
-      node->setOpacity(255);
-      node->setColor(engine::Color3B{255, 255, 255});
-      break;
-    case engine::ui::TouchEventType::Cancelled:
-      node->setOpacity(255);
-      node->setColor(engine::Color3B{255, 255, 255});
-      break;
-  }
+  pressfeedback::hold(sender, type, pressfeedback::Hold{engine::Color3B{240, 245, 255}, 0.0f, 230});
 }
 
 float MyUtils::widthFactor() {

@@ -42,4 +42,19 @@ void pulse(engine::Ref* sender, engine::ui::TouchEventType type, const Pulse& sh
   }
 }
 
+void hold(engine::Ref* sender, engine::ui::TouchEventType type, const Hold& shape) {
+  auto* node = dynamic_cast<engine::Node*>(sender);
+  if (node == nullptr || type == engine::ui::TouchEventType::Moved) return;
+  if (type == engine::ui::TouchEventType::Began) {
+    node->setColor(shape.color);
+    if (shape.scale > 0) node->setScale(shape.scale);
+    if (shape.opacity >= 0) node->setOpacity(static_cast<uint8_t>(shape.opacity));
+    return;
+  }
+  if (type == engine::ui::TouchEventType::Ended) AudioUtils::playClickSound();
+  if (shape.scale > 0) node->setScale(1.0f);
+  if (shape.opacity >= 0) node->setOpacity(255);
+  node->setColor(kWhite);
+}
+
 }  // namespace pressfeedback

@@ -19,4 +19,15 @@ struct Pulse {
 // in white; cancelled, it returns to rest in white without the click and dips to bounce and back in 0.1 s steps.
 void pulse(engine::Ref* sender, engine::ui::TouchEventType type, const Pulse& shape);
 
+// The held look of the steady feedback kinds: a tint and either a scale or an opacity while held.
+struct Hold {
+  engine::Color3B color;  // the tint while held
+  float scale;            // the scale while held, back to 1 after; <= 0 leaves the scale alone
+  int opacity;            // the opacity while held, back to 255 after; < 0 leaves the opacity alone
+};
+
+// The steady feedback on `sender` (a node; anything else is ignored): held, the look of `shape`; released, the
+// click and back to white (and scale 1 or opacity 255); cancelled, the same without the click.
+void hold(engine::Ref* sender, engine::ui::TouchEventType type, const Hold& shape);
+
 }  // namespace pressfeedback
