@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/PropSystem.h"
+#include "app/SpinAnimation.h"
 #include "board/TargetUtils.h"
 #include "engine/armature.h"
 #include "engine/director.h"
@@ -44,6 +45,11 @@ void BoardFixture::SetUp() {
     engine::ArmatureInfo info;
     if (manifest.armature(name, info)) engine::ArmatureDataManager::instance().addArmatureFileInfo(info.file);
   }
+  // ...and fills the skeleton cache.
+  for (const char* name : {"yunzhongzi", "kala", "boliqiu", "banbanji", "pizza", "paopaodiban"}) {
+    engine::SkeletonInfo info;
+    if (manifest.skeleton(name, info)) SpinAnimation::getInstance()->addSkeletonData(name, info.atlas, info.skeleton);
+  }
   PropSystem::purgeInstance();
   TargetUtils::destroy();
   engine::Director& director = engine::Director::instance();
@@ -59,6 +65,7 @@ void BoardFixture::SetUp() {
 
 void BoardFixture::TearDown() {
   engine::Director::instance().reset();
+  SpinAnimation::destroy();
   TargetUtils::destroy();
   engine::setLogSink(nullptr);
   std::string command = "rm -rf '" + folder_ + "'";

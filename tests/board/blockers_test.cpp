@@ -6,6 +6,7 @@
 #include "board/CellLayer.h"
 #include "board/MapObjectName.h"
 #include "board/Obstacle.h"
+#include "app/SpinAnimation.h"
 
 namespace boardtest {
 namespace {
@@ -125,10 +126,26 @@ TEST_F(Blockers, CarChargesUnlessHit) {
 TEST_F(Blockers, CarrotAlternates) {
   Obstacle* carrot = Obstacle::create(1, 1, board::kCategoryCarrot);
   EXPECT_EQ(carrot->sprite, nullptr);
-  const int start = carrot->level;
+  ASSERT_NE(carrot->skeleton, nullptr);
   carrot->collectLuobo();
-  // Without the cached skeleton the carrot keeps its stage: the stage lives in the skeleton's look.
-  EXPECT_EQ(carrot->level, carrot->skeleton != nullptr ? 2 : start);
+  EXPECT_EQ(carrot->level, 2);
+  carrot->collectLuobo();
+  EXPECT_EQ(carrot->level, 1);
+  Obstacle* milk = Obstacle::create(2, 1, board::kCategoryCarrot);
+  milk->collectLuobo();
+  EXPECT_EQ(milk->level, 1) << "milk only squashes";
+}
+
+TEST_F(Blockers, SkeletonLooksComeFromTheCache) {
+  EXPECT_NE(Obstacle::create(5, 2)->skeleton, nullptr);
+  EXPECT_NE(Obstacle::create(1, 0, board::kCategoryCar)->carSkeleton, nullptr);
+  EXPECT_NE(Obstacle::create(4, 1, board::kCategoryBottle)->glassSkeleton, nullptr);
+  EXPECT_NE(BigObstacle::create(3, 1, board::kCategoryBig)->pizzaSkeleton, nullptr);
+  SpinAnimation::destroy();
+  Obstacle* seed = Obstacle::create(5, 0);
+  ASSERT_NE(seed, nullptr);
+  EXPECT_EQ(seed->skeleton, nullptr) << "an uncached skeleton shows nothing";
+  EXPECT_EQ(seed->getChildrenCount(), 0u);
 }
 
 TEST_F(Blockers, BigBlockerStagesAndRectangle) {

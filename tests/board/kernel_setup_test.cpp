@@ -211,6 +211,33 @@ TEST_F(KernelSetup, ConveyorsTeleportsAndTaskItems) {
   EXPECT_EQ(one->getOpacity(), 0) << "task items fade in after the intro";
 }
 
+TEST_F(KernelSetup, BackgroundFeatures) {
+  GameKernel* k = open(903);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->bubbleFloor[cellAt(2, 2)], 1);
+  engine::Node* floorLook = k->tileLayer->getChildByName("pp_bg_2_2");
+  ASSERT_NE(floorLook, nullptr);
+  EXPECT_EQ(floorLook->getLocalZOrder(), 3);
+  EXPECT_TRUE(k->hasDye);
+  const auto at = [k](int c, int r) {
+    std::vector<engine::Node*> found;
+    for (engine::Node* child : k->tileLayer->getChildren()) {
+      if (child->getPosition() == k->getPoint(c, r) && dynamic_cast<BaseBox*>(child) == nullptr) found.push_back(child);
+    }
+    return found;
+  };
+  const auto milkDye = at(0, 1);
+  ASSERT_EQ(milkDye.size(), 1u) << "dye 10 shows only its hollow";
+  EXPECT_EQ(static_cast<engine::Sprite*>(milkDye[0])->pictureName(), "box/aoliao11.png");
+  EXPECT_EQ(at(1, 1).size(), 2u) << "a colour dye shows its hollow and its armature";
+  EXPECT_TRUE(k->sugarBackground[cellAt(2, 1)]);
+  ASSERT_EQ(at(2, 1).size(), 1u);
+  EXPECT_NE(dynamic_cast<engine::Armature*>(at(2, 1)[0]), nullptr);
+  EXPECT_EQ(k->doubleTile[cellAt(3, 1)], 1);
+  ASSERT_NE(k->doubleSprites[cellAt(3, 1)], nullptr);
+  EXPECT_EQ(k->doubleSprites[cellAt(3, 1)]->pictureName(), "box/double_zhuan.png");
+}
+
 TEST_F(KernelSetup, VersusOwnersAndItsRecord) {
   RecordText versus;
   versus.mode = "2";
