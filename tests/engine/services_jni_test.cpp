@@ -185,7 +185,9 @@ TEST_F(JniTest, AJavaExceptionIsClearedAndLogged) {
   fail = method("fail", "()V");
   env->CallStaticVoidMethod(fail.classId, fail.methodId);
   engine::jni::deleteLocalRef(env, fail.classId);
-  EXPECT_EQ(callInt("liveThreads") > 0, true);
+  log.clear();
+  EXPECT_GT(callInt("liveThreads"), 0);
+  EXPECT_TRUE(log.has("probe failure"));
   EXPECT_FALSE(env->ExceptionCheck());
 }
 
