@@ -16,6 +16,7 @@
 #include "engine/director.h"
 #include "engine/glview.h"
 #include "engine/kvstore.h"
+#include "engine/skeleton.h"
 
 namespace boardtest {
 namespace {
@@ -327,6 +328,40 @@ TEST_F(KernelSetup, NarrowScreenScalesTheBoardNode) {
   EXPECT_NEAR(k->boardNode->getPositionX(), 320.0f / 9.0f, 1e-3);
   EXPECT_NEAR(k->boardNode->getPositionY(), 640.0f / 9.0f, 1e-3);
   EXPECT_NE(k->tileLayer->getStencil(), nullptr);
+}
+
+TEST_F(KernelSetup, MascotTakesTouchesOnlyWhenIdleAndInputIsOn) {
+  GameKernel* k = open(909);
+  ASSERT_NE(k, nullptr);
+  engine::SkeletonAnimation* dog =
+      engine::SkeletonAnimation::createWithData(engine::SkeletonData::create("dog", {{"pingchang", 1.0f}}));
+  dog->setContentSize(engine::Size(100, 100));
+  dog->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  dog->setPosition(600, 1200);
+  k->addChild(dog, -1);
+  k->mascot = dog;
+  k->addTouchListen();
+  engine::Director& director = engine::Director::instance();
+  engine::GLView* view = director.getOpenGLView();
+  // The screen point whose design point is the mascot's centre.
+  engine::Vec2 screen(600, 80);
+  for (int i = 0; i < 2; ++i) {
+    const engine::Vec2 d = view->screenToDesign(screen);
+    screen = screen + (engine::Vec2(600, 1200) - d);
+  }
+  auto tap = [&director, screen](int id) {
+    director.eventDispatcher().dispatchTouchBegan(id, screen);
+    director.eventDispatcher().dispatchTouchEnded(id, screen);
+  };
+  tap(1);
+  EXPECT_FALSE(k->mascotBusy) << "input is off";
+  k->inputEnabled = true;
+  tap(2);
+  EXPECT_TRUE(k->mascotBusy);
+  director.advance(1.0);
+  EXPECT_TRUE(k->mascotBusy);
+  director.advance(0.6);
+  EXPECT_FALSE(k->mascotBusy) << "busy for 1.5 s after the touch";
 }
 
 TEST_F(KernelSetup, TearingDownTheSceneLeavesNoNode) {
