@@ -209,6 +209,7 @@ TEST_F(ActionTest, FactoriesRefuseMissingParts) {
   EXPECT_EQ(RepeatForever::create(DelayTime::create(0)), nullptr);
   EXPECT_EQ(EaseSineOut::create(nullptr), nullptr);
   EXPECT_EQ(CallFunc::create(nullptr), nullptr);
+  EXPECT_EQ(addNode()->runAction(nullptr), nullptr);
   // A null from a failed factory inside a sequence is skipped, not followed.
   Sequence* seq = Sequence::create(DelayTime::create(0.5f), static_cast<FiniteTimeAction*>(nullptr));
   ASSERT_NE(seq, nullptr);

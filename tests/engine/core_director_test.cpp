@@ -91,6 +91,18 @@ TEST_F(DirectorTest, WithinAFrameTimersRunBeforeActionsAndWorkAddedLaterWaits) {
   EXPECT_EQ(trace, "late oneFrameLater ");
 }
 
+TEST_F(DirectorTest, ActionsRunInStartOrderAcrossNodes) {
+  // Two chains due on the same frame: the one started first acts first, whichever node it runs on.
+  Node* a = addNode();
+  Node* b = addNode();
+  auto note = [this](const char* what) { return CallFunc::create([this, what] { trace += what; }); };
+  b->runAction(Sequence::create(DelayTime::create(0.5f), note("b1 ")));
+  a->runAction(Sequence::create(DelayTime::create(0.5f), note("a1 ")));
+  b->runAction(Sequence::create(DelayTime::create(0.5f), note("b2 ")));
+  frames(24);
+  EXPECT_EQ(trace, "b1 a1 b2 ");
+}
+
 TEST_F(DirectorTest, TwoReplacementsInOneFrameLastWinsOtherReleased) {
   TracingScene* loser = TracingScene::create(&trace, "loser");
   loser->retain();

@@ -90,6 +90,7 @@ TEST_F(NodeTest, TransformsMapPointsBothWays) {
     float scaleX, scaleY, rotation;
     Vec2 local;
     Vec2 world;
+    float skewX = 0;
   };
   const Case cases[] = {
       {"plain offset", {100, 50}, {0, 0}, 1, 1, 0, {10, 10}, {110, 60}},
@@ -97,6 +98,7 @@ TEST_F(NodeTest, TransformsMapPointsBothWays) {
       {"scaled about anchor", {100, 100}, {0.5f, 0.5f}, 2, 3, 0, {20, 10}, {100, 100}},
       {"quarter turn clockwise", {0, 0}, {0, 0}, 1, 1, 90, {10, 0}, {0, -10}},
       {"turn about centre", {100, 100}, {0.5f, 0.5f}, 1, 1, 180, {0, 0}, {120, 110}},
+      {"skew leans x with height", {0, 0}, {0, 0}, 1, 1, 0, {0, 10}, {10, 10}, 45},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -106,6 +108,7 @@ TEST_F(NodeTest, TransformsMapPointsBothWays) {
     node->setAnchorPoint(c.anchor);
     node->setScale(c.scaleX, c.scaleY);
     node->setRotation(c.rotation);
+    node->setSkewX(c.skewX);
     expectNear(node->convertToWorldSpace(c.local), c.world);
     expectNear(node->convertToNodeSpace(c.world), c.local);
   }

@@ -360,7 +360,8 @@ class Speed : public Action {
   bool isDone() const override;
   bool isEndless() const override;
   const char* name() const override { return "Speed"; }
-  void setSpeed(float factor) { speed_ = factor; }
+  // Negative factors would run time backwards; they are taken as 0 (paused), with a log line.
+  void setSpeed(float factor);
   float getSpeed() const { return speed_; }
 
  private:

@@ -1,6 +1,6 @@
-// The action manager: runs every action once a frame, per target in the order the targets first got one, and per
-// target in the order the actions were started. Actions started during the pass run from the next frame on;
-// an action started earlier in the same frame takes its first step with no time passed.
+// The action manager: runs every action once a frame in the order the actions were started, whatever node
+// they run on. Actions started during the pass run from the next frame on; an action started earlier in the same
+// frame takes its first step with no time passed.
 #pragma once
 
 #include <cstddef>
@@ -43,21 +43,24 @@ class ActionManager {
   void update(float dt);
 
  private:
+  struct Entry;
   struct Slot {
-    Action* action;
+    Action* action;  // null once removed; swept after the pass
+    Entry* owner;
     unsigned long startFrame;
   };
   struct Entry {
     Node* target;
-    std::vector<Slot> slots;  // null actions are removed ones, swept after the pass
+    std::vector<Slot*> slots;  // in start order
     bool paused;
   };
 
   Entry* find(const Node* target) const;
-  void clearSlot(Entry& entry, size_t index);
+  void clearSlot(Slot& slot);
+  void sweepIfIdle();
   void sweep();
 
-  std::vector<Entry*> entries_;
+  std::vector<Slot*> order_;  // every action in start order
   std::unordered_map<const Node*, Entry*> byTarget_;
   unsigned long frame_ = 0;
   bool updating_ = false;

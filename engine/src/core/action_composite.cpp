@@ -249,8 +249,16 @@ bool Speed::init(ActionInterval* action, float factor) {
   }
   inner_ = action;
   inner_->retain();
-  speed_ = factor;
+  setSpeed(factor);
   return true;
+}
+
+void Speed::setSpeed(float factor) {
+  if (factor < 0) {
+    log("Speed: factor %g taken as 0", static_cast<double>(factor));
+    factor = 0;
+  }
+  speed_ = factor;
 }
 
 void Speed::startWithTarget(Node* target) {

@@ -1,6 +1,7 @@
-// The action manager keeps, per target, the actions running on it. Targets and actions are retained while an
-// action runs. Removal during the frame's pass only clears a slot; the pass sweeps empty slots and targets
-// afterwards, so an action can stop itself or its whole target from inside its own step.
+// The action manager keeps every running action in start order, and per target the actions running on it.
+// Targets and actions are retained while an action runs. Removal during the frame's pass only clears a slot;
+// the pass sweeps cleared slots and targets afterwards, so an action can stop itself or its whole target from
+// inside its own step.
 #include "engine/action_manager.h"
 
 #include <algorithm>
@@ -26,39 +27,46 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (entry == nullptr) {
     entry = new Entry{target, {}, paused};
     target->retain();
-    entries_.push_back(entry);
     byTarget_[target] = entry;
   }
   entry->paused = paused;
   action->retain();
-  entry->slots.push_back({action, frame_});
+  Slot* slot = new Slot{action, entry, frame_};
+  entry->slots.push_back(slot);
+  order_.push_back(slot);
   action->startWithTarget(target);
 }
 
-void ActionManager::clearSlot(Entry& entry, size_t index) {
-  Action* action = entry.slots[index].action;
+void ActionManager::clearSlot(Slot& slot) {
+  Action* action = slot.action;
   if (action == nullptr) return;
-  entry.slots[index].action = nullptr;
+  slot.action = nullptr;
   action->stop();
   action->release();
 }
 
+void ActionManager::sweepIfIdle() {
+  if (!updating_) sweep();
+}
+
 void ActionManager::sweep() {
   std::vector<Node*> released;
-  auto kept = entries_.begin();
-  for (Entry* entry : entries_) {
-    auto& slots = entry->slots;
-    slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return s.action == nullptr; }),
-                slots.end());
-    if (slots.empty()) {
+  auto kept = order_.begin();
+  for (Slot* slot : order_) {
+    if (slot->action != nullptr) {
+      *kept++ = slot;
+      continue;
+    }
+    Entry* entry = slot->owner;
+    entry->slots.erase(std::find(entry->slots.begin(), entry->slots.end(), slot));
+    delete slot;
+    if (entry->slots.empty()) {
       byTarget_.erase(entry->target);
       released.push_back(entry->target);
       delete entry;
-    } else {
-      *kept++ = entry;
     }
   }
-  entries_.erase(kept, entries_.end());
+  order_.erase(kept, order_.end());
   // Last: a released target may be deleted, and its destructor may come back here.
   for (Node* target : released) target->release();
 }
@@ -67,56 +75,54 @@ void ActionManager::removeAction(Action* action) {
   if (action == nullptr) return;
   Entry* entry = find(action->getTarget());
   if (entry == nullptr) return;
-  for (size_t i = 0; i < entry->slots.size(); ++i) {
-    if (entry->slots[i].action == action) {
-      clearSlot(*entry, i);
+  for (Slot* slot : entry->slots) {
+    if (slot->action == action) {
+      clearSlot(*slot);
       break;
     }
   }
-  if (!updating_) sweep();
+  sweepIfIdle();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
   Entry* entry = find(target);
   if (entry == nullptr) return;
-  for (size_t i = 0; i < entry->slots.size(); ++i) clearSlot(*entry, i);
-  if (!updating_) sweep();
+  for (Slot* slot : entry->slots) clearSlot(*slot);
+  sweepIfIdle();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
   Entry* entry = find(target);
   if (entry == nullptr) return;
-  for (size_t i = 0; i < entry->slots.size(); ++i) {
-    if (entry->slots[i].action != nullptr && entry->slots[i].action->getTag() == tag) {
-      clearSlot(*entry, i);
+  for (Slot* slot : entry->slots) {
+    if (slot->action != nullptr && slot->action->getTag() == tag) {
+      clearSlot(*slot);
       break;
     }
   }
-  if (!updating_) sweep();
+  sweepIfIdle();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
   Entry* entry = find(target);
   if (entry == nullptr) return;
-  for (size_t i = 0; i < entry->slots.size(); ++i) {
-    if (entry->slots[i].action != nullptr && entry->slots[i].action->getTag() == tag) clearSlot(*entry, i);
+  for (Slot* slot : entry->slots) {
+    if (slot->action != nullptr && slot->action->getTag() == tag) clearSlot(*slot);
   }
-  if (!updating_) sweep();
+  sweepIfIdle();
 }
 
 void ActionManager::removeAllActions() {
-  for (size_t e = 0; e < entries_.size(); ++e) {
-    Entry* entry = entries_[e];
-    for (size_t i = 0; i < entry->slots.size(); ++i) clearSlot(*entry, i);
-  }
-  if (!updating_) sweep();
+  // By index: stopping an action can free nodes, but never starts new actions here.
+  for (size_t i = 0; i < order_.size(); ++i) clearSlot(*order_[i]);
+  sweepIfIdle();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
   const Entry* entry = find(target);
   if (entry == nullptr) return nullptr;
-  for (const Slot& slot : entry->slots) {
-    if (slot.action != nullptr && slot.action->getTag() == tag) return slot.action;
+  for (const Slot* slot : entry->slots) {
+    if (slot->action != nullptr && slot->action->getTag() == tag) return slot->action;
   }
   return nullptr;
 }
@@ -125,15 +131,15 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
   const Entry* entry = find(target);
   if (entry == nullptr) return 0;
   return static_cast<size_t>(std::count_if(entry->slots.begin(), entry->slots.end(),
-                                           [](const Slot& s) { return s.action != nullptr; }));
+                                           [](const Slot* s) { return s->action != nullptr; }));
 }
 
 std::vector<const Action*> ActionManager::actionsOf(const Node* target) const {
   std::vector<const Action*> out;
   const Entry* entry = find(target);
   if (entry == nullptr) return out;
-  for (const Slot& slot : entry->slots) {
-    if (slot.action != nullptr) out.push_back(slot.action);
+  for (const Slot* slot : entry->slots) {
+    if (slot->action != nullptr) out.push_back(slot->action);
   }
   return out;
 }
@@ -147,33 +153,26 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 bool ActionManager::hasFiniteWork() const {
-  for (const Entry* entry : entries_) {
-    if (entry->paused) continue;
-    for (const Slot& slot : entry->slots) {
-      if (slot.action != nullptr && !slot.action->isEndless()) return true;
-    }
-  }
-  return false;
+  return std::any_of(order_.begin(), order_.end(), [](const Slot* slot) {
+    return slot->action != nullptr && !slot->owner->paused && !slot->action->isEndless();
+  });
 }
 
 void ActionManager::update(float dt) {
   if (!ENGINE_ASSERT(!updating_)) return;
   updating_ = true;
-  // Work added during the pass (new targets, new actions) is beyond these counts and waits for the next frame.
-  const size_t targetCount = entries_.size();
-  for (size_t e = 0; e < targetCount; ++e) {
-    Entry* entry = entries_[e];
-    const size_t slotCount = entry->slots.size();
-    for (size_t i = 0; i < slotCount && !entry->paused; ++i) {
-      Action* action = entry->slots[i].action;
-      if (action == nullptr) continue;
-      // Begun earlier in this frame: no time has passed for it yet.
-      const float stepDt = entry->slots[i].startFrame == frame_ ? 0.0f : dt;
-      action->retain();
-      action->step(stepDt);
-      if (entry->slots[i].action == action && action->isDone()) clearSlot(*entry, i);
-      action->release();
-    }
+  // Actions started during the pass are beyond this count and wait for the next frame.
+  const size_t count = order_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Slot& slot = *order_[i];
+    Action* action = slot.action;
+    if (action == nullptr || slot.owner->paused) continue;
+    // Begun earlier in this frame: no time has passed for it yet.
+    const float stepDt = slot.startFrame == frame_ ? 0.0f : dt;
+    action->retain();
+    action->step(stepDt);
+    if (slot.action == action && action->isDone()) clearSlot(slot);
+    action->release();
   }
   updating_ = false;
   sweep();

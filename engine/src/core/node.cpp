@@ -231,7 +231,11 @@ void Node::resume() {
 // ---- Actions --------------------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-  if (!ENGINE_ASSERT(action != nullptr)) return nullptr;
+  // A failed factory has already said why; the node just does not move.
+  if (action == nullptr) {
+    log("runAction on \"%s\": no action", name_.c_str());
+    return nullptr;
+  }
   Director::instance().actionManager().addAction(action, this, !running_);
   return action;
 }
