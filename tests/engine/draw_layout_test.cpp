@@ -5,6 +5,7 @@
 
 #include "draw_test_support.h"
 #include "engine/armature.h"
+#include "engine/dump.h"
 #include "engine/layout.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
@@ -66,6 +67,21 @@ TEST_F(LayoutTest, BuildsTheTreeWithItsFieldsAndNestedLookups) {
   Node* gone = root->findChild("gone");
   ASSERT_NE(gone, nullptr) << "a missing picture leaves an empty node in its place";
   EXPECT_TRUE(logged("no/such.png"));
+}
+
+TEST_F(LayoutTest, DumpShowsWhatEachNodeKindPlays) {
+  Node* root = LayoutLoader::createNode("csb/test_popup.csb");
+  ASSERT_NE(root, nullptr);
+  scene_->addChild(root);
+  engine::Timeline* timeline = LayoutLoader::createTimeline("csb/test_popup.csb");
+  root->runAction(timeline);
+  timeline->gotoFrameAndPlay(70, 120, false);
+  frame();
+  const std::string dump = engine::dumpScene(root);
+  for (const char* field : {"picture=\"ui/ok.png\"", "text=\"x50\"", "percent=40", "animation=\"glow\"",
+                            "Timeline@", "picture=\"box/box1.png\"", "inner=(0,-700)"}) {
+    EXPECT_NE(dump.find(field), std::string::npos) << field << " in\n" << dump;
+  }
 }
 
 TEST_F(LayoutTest, MissingOrMalformedFilesGiveNullWithALogLine) {
