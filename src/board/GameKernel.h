@@ -119,39 +119,39 @@ class GameKernel : public engine::Layer {
   void doSugarBg();
 
   // ---- Grids (column first; see BoardGrid.h) ----------------------------------------------------------------
-  Grid<BaseBox*> pieces{};
-  Grid<int> clearMark{};
-  Grid<int> cellKind{};
-  Grid<int> hitMark{};
-  Grid<Floor*> floors{};
-  Grid<Obstacle*> obstacles{};
-  Grid<Cage*> cages{};
-  Grid<PaoPao*> bubbles{};
-  Grid<int> conveyorStep{};
-  Grid<int> taskGroup{};
-  Grid<int> taskType{};
-  Grid<engine::Sprite*> versusTiles{};
-  Grid<std::array<int, board::kTutorialSteps>> tutorialCells{};
-  Grid<int> tipMark{};
-  Grid<int> teleportIn{};
-  Grid<int> teleportOut{};
-  Grid<std::array<engine::Sprite*, 3>> joiners{};
-  Grid<int> bigObstacleId{};
-  Grid<bool> sugarBackground{};
-  Grid<int> dyeColour{};
-  Grid<int> bubbleFloor{};
-  Grid<int> spawnTable{};
-  Grid<int> doubleTile{};
-  Grid<engine::Sprite*> doubleSprites{};
+  Grid<BaseBox*> pieces{};            // the cell's tile, or null
+  Grid<int> clearMark{};              // clear code of the pass: 1 none, 3 clear, 4..8 specials; 0 at load: empty
+  Grid<int> cellKind{};               // 0 plain, -1 void, -2 spawner, -3 closed
+  Grid<int> hitMark{};                // 3: the cell's blocker, bubble or levelled tile takes a hit
+  Grid<Floor*> floors{};              // floor slot
+  Grid<Obstacle*> obstacles{};        // blocker slot; a big blocker's four cells share one node
+  Grid<Cage*> cages{};                // cage slot
+  Grid<PaoPao*> bubbles{};            // bubble slot
+  Grid<int> conveyorStep{};           // step of the conveyor path through the cell, 0 none
+  Grid<int> taskGroup{};              // task item covering the cell (1..20), 0 none
+  Grid<int> taskType{};               // picture number of that task item
+  Grid<engine::Sprite*> versusTiles{};  // versus owner background
+  Grid<std::array<int, board::kTutorialSteps>> tutorialCells{};  // per tutorial step: 2+ = usable
+  Grid<int> tipMark{};                // 2: a cell of the hinted match
+  Grid<int> teleportIn{};             // teleport entrance id, 0 none
+  Grid<int> teleportOut{};            // teleport exit id, 0 none
+  Grid<std::array<engine::Sprite*, 3>> joiners{};  // joiner pictures: 0 up, 1 right, 2 up-right
+  Grid<int> bigObstacleId{};          // two-digit id of the covering big blocker, 0 none
+  Grid<bool> sugarBackground{};       // sugar background cell
+  Grid<int> dyeColour{};              // dye value, 0 none
+  Grid<int> bubbleFloor{};            // 1 bubble floor, -1 none
+  Grid<int> spawnTable{};             // fixed spawn kind: 0 mix, 203 nut, 1..100 a type, >100 levelled
+  Grid<int> doubleTile{};             // 1: double-tile cell
+  Grid<engine::Sprite*> doubleSprites{};  // the double-tile marker's turning picture
 
   // ---- Other tables -----------------------------------------------------------------------------------------
-  std::array<CellPair, board::kTeleportSlots> teleportExits{};
-  std::array<std::array<CellPair, board::kConveyorSteps>, board::kConveyorPaths> conveyorPaths{};
-  std::array<int, board::kConveyorPaths> conveyorPathLength{};
+  std::array<CellPair, board::kTeleportSlots> teleportExits{};  // exit cell by id, (-1, -1) none
+  std::array<std::array<CellPair, board::kConveyorSteps>, board::kConveyorPaths> conveyorPaths{};  // [A-1][B-1]
+  std::array<int, board::kConveyorPaths> conveyorPathLength{};  // steps of path A at
   int conveyorPathCount = 0;
-  std::array<bool, board::kTaskItems> taskItemFlags{};
+  std::array<bool, board::kTaskItems> taskItemFlags{};  // one per task item 1..20
   int taskItemCount = 0;
-  std::array<CollectTarget, board::kMaxLevelTargets> levelTargets{};
+  std::array<CollectTarget, board::kMaxLevelTargets> levelTargets{};  // first targetCount are used
 
   // ---- Board geometry and nodes -----------------------------------------------------------------------------
   engine::Size visibleSize;
