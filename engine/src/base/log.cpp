@@ -27,7 +27,7 @@ LogSink& currentSink() {
   return sink;
 }
 
-void emit(const char* tag, const char* format, va_list args) {
+__attribute__((format(printf, 2, 0))) void emit(const char* tag, const char* format, va_list args) {
   char buffer[1024];
   va_list copy;
   va_copy(copy, args);
