@@ -1,8 +1,6 @@
 // JNI symbol mangling for ASCII names.
 #include "JniNames.h"
 
-#include <cstdio>
-
 namespace host {
 namespace {
 
@@ -19,11 +17,9 @@ bool mangleInto(const std::string& name, std::string& out) {
       out += "_2";
     } else if (c == '[') {
       out += "_3";
-    } else if (c == '$' || c == '.') {
-      // Other printable ASCII becomes _0xxxx, the UTF-16 code in lower-case hex.
-      char code[8];
-      std::snprintf(code, sizeof code, "_0%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-      out += code;
+    } else if (c == '$') {
+      // The one other ASCII character of Java names (inner classes) is written as its UTF-16 code.
+      out += "_00024";
     } else {
       return false;
     }

@@ -7,8 +7,8 @@
 namespace host {
 
 // The short JNI symbol of `method` in `className` ("com/tolvane/TolvaneSdk", "VideoCallBack" ->
-// "Java_com_tolvane_TolvaneSdk_VideoCallBack"): '/' becomes '_', '_' "_1", ';' "_2", '[' "_3". Names with
-// characters outside printable ASCII are not supported and give "".
+// "Java_com_tolvane_TolvaneSdk_VideoCallBack"): '/' becomes '_', '_' "_1", ';' "_2", '[' "_3", '$' "_00024".
+// Names with other characters (non-ASCII letters) are not supported and give "".
 std::string jniShortName(const std::string& className, const std::string& method);
 
 }  // namespace host

@@ -52,7 +52,7 @@ class Session {
  private:
   void injectTouch(Step::Kind kind, int id, double x, double y);
   void printBlock(const char* title, const std::string& text);
-  // Prints the log lines the library collected (used by the log step).
+  // The log lines the library collected since the last call.
   std::string takeLog();
   bool isIdle();
 

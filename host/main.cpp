@@ -49,6 +49,14 @@ bool readWholeFile(const std::string& path, std::string& out) {
   return true;
 }
 
+// `path` made absolute: the game builds its saved files' names from the writable path, and a relative name would
+// be looked up in the asset folders instead.
+std::string absolutePath(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal().string();
+}
+
 std::string fromEnvironmentOr(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
   return value && *value ? value : fallback;
@@ -56,7 +64,8 @@ std::string fromEnvironmentOr(const char* name, const char* fallback) {
 
 // The asset search path: the command line's folders, then the sample assets (those that exist).
 std::vector<std::string> assetSearchPath(const std::vector<std::string>& given) {
-  std::vector<std::string> dirs = given;
+  std::vector<std::string> dirs;
+  for (const std::string& dir : given) dirs.push_back(absolutePath(dir));
   for (const std::string& sample : {fromEnvironmentOr("TOLVANE_ASSETS", HOST_SAMPLE_ASSETS),
                                     fromEnvironmentOr("TOLVANE_GENERATED_ASSETS", HOST_GENERATED_ASSETS)}) {
     std::error_code ec;
@@ -137,7 +146,7 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(options.saveDir, ec)) {
       return fail(kExitBadInput, "--save: cannot use '" + options.saveDir + "' as a folder");
     }
-    settings.writablePath = options.saveDir;
+    settings.writablePath = absolutePath(options.saveDir);
   }
   // From here on the temporary save folder exists, so every way out goes through `finish`.
   auto finish = [&](int code) {

@@ -193,6 +193,15 @@ TEST_F(HostRun, SeedAssetsAndSaveReachTheGame) {
   EXPECT_CONTAINS(second.out, "stub launches 2\n");
 }
 
+TEST_F(HostRun, RelativeFoldersAreMadeAbsolute) {
+  std::filesystem::create_directories(dir_ + "/assets");
+  const HostOutput run = host({"--quiet", "--save", "save", "--assets", "./assets", "-e", "log"}, STUB_LIBRARY,
+                              "cd " + shellQuoted(dir_) + " &&");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "stub save " + dir_ + "/save/\n");
+  EXPECT_CONTAINS(run.out, "stub first asset folder " + dir_ + "/assets/\n");
+}
+
 TEST_F(HostRun, TheDefaultSaveFolderIsFreshAndRemovedAtExit) {
   const HostOutput run = host({"--quiet", "-e", "log"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
