@@ -1,5 +1,6 @@
 // The level's record and map: which level is played, its settings, the spawn easing, and the map's objects
 // applied to the grids (one dispatch on the object's reading), then the big blockers and the start fill.
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -83,7 +84,9 @@ bool GameKernel::copyRecord(const TargetUtils& record) {
   // The controller holds four targets whatever the count says; the list may also be shorter than the count.
   const std::size_t copied = std::min<std::size_t>(record.targets.size(), board::kMaxLevelTargets);
   for (std::size_t i = 0; i < copied; ++i) levelTargets[i] = record.targets[i];
-  if (record.hasTargets) targetCount = static_cast<int>(copied);
+  // Whatever the record's count says, targetCount never indexes past the four held targets.
+  targetCount = record.hasTargets ? static_cast<int>(copied)
+                                  : std::clamp(record.conditionNumber, 0, board::kMaxLevelTargets);
   sugarSpawnPercent = record.sugar;
   nutSpawnPercent = record.egg;
   hardLevel = record.hard;

@@ -242,14 +242,15 @@ TEST_F(KernelSetup, BackgroundFeatures) {
 TEST_F(KernelSetup, VersusOwnersAndItsRecord) {
   RecordText versus;
   versus.mode = "2";
-  versus.conditionNumber = "3";
+  versus.conditionNumber = "7";
   versus.move = "12";
   setRecord(904, versus);
   GameKernel* k = open(904);
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(k->versus);
   EXPECT_EQ(k->goal, 12);
-  EXPECT_EQ(k->aiLevel, 3);
+  EXPECT_EQ(k->aiLevel, 7);
+  EXPECT_EQ(k->targetCount, 4) << "never past the four held targets";
   EXPECT_EQ(k->pk1Cells, 1);
   EXPECT_EQ(k->pk2Cells, 2);
   engine::Sprite* computer = k->versusTiles[cellAt(0, 0)];
