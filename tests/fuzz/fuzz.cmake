@@ -5,7 +5,7 @@
 set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 foreach(lib engine_base engine_services engine_tilemap engine_core engine_draw)
   if(TARGET ${lib})
-    target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+    target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
   endif()
 endforeach()
 
@@ -13,7 +13,8 @@ endforeach()
 function(fuzz_target name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARGN})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  # A sanitizer report must stop the run and leave the input behind.
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   tolvane_warnings(${name})
 endfunction()

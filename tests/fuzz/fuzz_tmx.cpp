@@ -16,11 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::unique_ptr<engine::TileMap> map = engine::TileMap::parse(text, "fuzz");
   if (map == nullptr) return 0;
-  volatile long sink = map->pixelWidth() + map->pixelHeight();
+  // Sums in double: the values are the file's and may be anything a float holds.
+  volatile double sink = static_cast<double>(map->pixelWidth()) + map->pixelHeight();
   const auto readAll = [&sink](const engine::TileProperties& properties) {
     for (const auto& item : properties.all()) {
       sink = sink + properties.getInt(item.first) + (properties.getBool(item.first) ? 1 : 0);
-      sink = sink + static_cast<long>(properties.getFloat(item.first));
+      sink = sink + static_cast<double>(properties.getFloat(item.first));
     }
   };
   readAll(map->properties());
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (map->objectGroup(group.name) == nullptr) __builtin_trap();
     for (const engine::TileObject& object : group.objects) {
       readAll(object.properties);
-      sink = sink + static_cast<long>(object.x + object.y + object.width + object.height);
+      sink = sink + static_cast<double>(object.x) + static_cast<double>(object.y) +
+             static_cast<double>(object.width) + static_cast<double>(object.height);
     }
   }
   return 0;

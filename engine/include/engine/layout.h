@@ -143,7 +143,8 @@ class Timeline : public Action {
 
   // Plays from start to the last frame.
   void gotoFrameAndPlay(int start, bool loop = false);
-  // Plays the frames start to end (clamped into 0..duration, logged), once or looped.
+  // Plays the frames start to end, once or looped. A range past the duration logs a line and still plays (the
+  // last key frames hold), so a callback on its last frame is not lost; a negative start counts from 0.
   void gotoFrameAndPlay(int start, int end, bool loop);
   // Shows a frame and pauses there.
   void gotoFrameAndPause(int frame);
