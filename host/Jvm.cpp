@@ -29,7 +29,7 @@ bool JavaRuntime::start(const std::string& classPath, std::string& error) {
   if (vm_) return true;
   std::string classPathOption = "-Djava.class.path=" + classPath;
   // -Xrs leaves SIGINT and SIGTERM to the host; no perf data files are left in /tmp.
-  std::vector<std::string> texts = {classPathOption, "-Xrs", "-XX:-UsePerfData", "-Xss2m"};
+  std::vector<std::string> texts = {classPathOption, "-Xrs", "-XX:-UsePerfData"};
   std::vector<JavaVMOption> options(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) {
     options[i].optionString = texts[i].data();

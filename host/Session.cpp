@@ -34,7 +34,11 @@ bool Session::start(const StartSettings& settings, std::string& error) {
   sdkTick_ = java_.findStaticMethod(sdkClass_, "hostTick", "(D)V");
   sdkPending_ = java_.findStaticMethod(sdkClass_, "hostPending", "()Z");
 
-  game_.onLoad(java_.vm(), nullptr);
+  const jint version = game_.onLoad(java_.vm(), nullptr);
+  if (version < JNI_VERSION_1_1) {
+    error = "the game library refused to load (JNI_OnLoad returned " + std::to_string(version) + ")";
+    return false;
+  }
   game_.nativeSetLogEcho(env, engineClass_, settings.echoLog ? JNI_TRUE : JNI_FALSE);
   jobjectArray dirs = java_.newStringArray(settings.assetDirs);
   game_.nativeSetAssetPaths(env, engineClass_, dirs);
@@ -47,6 +51,7 @@ bool Session::start(const StartSettings& settings, std::string& error) {
   screenWidth_ = settings.screenWidth;
   screenHeight_ = settings.screenHeight;
   game_.nativeInit(env, engineClass_, screenWidth_, screenHeight_);
+  reportJavaException("nativeInit");
   started_ = true;
   // A phone draws a frame as soon as its surface exists; only then is the first scene on the screen to be
   // touched (input queued before it would reach no listener).
@@ -64,6 +69,7 @@ void Session::runFrames(int count) {
       if (!thrown.empty()) std::fprintf(stderr, "host: TolvaneSdk.hostTick threw %s\n", thrown.c_str());
     }
     game_.nativeTick(env, engineClass_, kFrameSeconds);
+    reportJavaException("nativeTick");
     ++frames_;
   }
 }
@@ -126,6 +132,11 @@ void Session::printBlock(const char* title, const std::string& text) {
   std::fflush(out_);
 }
 
+void Session::reportJavaException(const char* entry) {
+  const std::string thrown = java_.takeException();
+  if (!thrown.empty()) std::fprintf(stderr, "host: %s left a Java exception pending: %s\n", entry, thrown.c_str());
+}
+
 bool Session::perform(const Step& step) {
   JNIEnv* env = java_.env();
   switch (step.kind) {
@@ -158,6 +169,7 @@ bool Session::perform(const Step& step) {
     case Step::Kind::Quit:
       return false;
   }
+  reportJavaException("an entry of the game library");
   return true;
 }
 

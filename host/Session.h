@@ -33,7 +33,7 @@ class Session {
   Session(JavaRuntime& java, const GameLibrary& game, std::FILE* out);
 
   // Finds the Java classes, links the library's SDK callbacks, then JNI_OnLoad, the settings, nativeInit and
-  // the first frame. False with `error` when the engine's Java class is missing.
+  // the first frame. False with `error` when the engine's Java class is missing or JNI_OnLoad refuses.
   bool start(const StartSettings& settings, std::string& error);
 
   // Runs `count` frames: the Java side's tick, then the library's.
@@ -55,6 +55,9 @@ class Session {
   // The log lines the library collected since the last call.
   std::string takeLog();
   bool isIdle();
+  // Clears and reports a Java exception the library left pending after `entry` (the JVM forbids most calls
+  // while one is pending).
+  void reportJavaException(const char* entry);
 
   JavaRuntime& java_;
   const GameLibrary& game_;
