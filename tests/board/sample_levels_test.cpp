@@ -138,7 +138,9 @@ TEST_F(SampleLevels, EveryMapLoadsInsideTheBoard) {
 TEST_F(SampleLevels, PresetTilesMakeNoReadyMatch) {
   for (int n = 1; n <= TargetUtils::kLevelCount; ++n) {
     const MapContents map = read(n);
-    for (const auto& [cell, colour] : map.presetColours) {
+    for (const auto& entry : map.presetColours) {
+      const auto& cell = entry.first;
+      const auto& colour = entry.second;
       auto same = [&](int dc, int dr) {
         const auto it = map.presetColours.find({cell.first + dc, cell.second + dr});
         return it != map.presetColours.end() && it->second == colour;
