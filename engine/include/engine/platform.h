@@ -14,8 +14,10 @@
 
 #include <jni.h>
 
-// The game's start-up hook, defined by the game library: it creates the game's Application (engine::Application
-// subclass), which nativeInit then runs. The Java side never calls it directly.
+// The game's start-up hook, defined by the game library: it creates the game's Application (an
+// engine::Application subclass, allocated with new), which nativeInit then runs; from then on the platform owns
+// it and deletes it at nativeShutdown. The view exists (with the screen's frame size) when the hook runs. The
+// Java side never calls it directly.
 extern "C" void engine_app_main(JNIEnv* env);
 
 extern "C" {
