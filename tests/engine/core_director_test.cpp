@@ -150,6 +150,14 @@ TEST_F(DirectorTest, AdvanceAndRunUntilIdle) {
   EXPECT_TRUE(director().runUntilIdle(5));
   EXPECT_EQ(node->getPosition(), Vec2(9, 9));
   EXPECT_NEAR(director().elapsed() - start, 2.0, kFrame + 1e-9);
+  // Work owed outside actions and timers keeps the game busy until it is done.
+  int owed = 3;
+  director().scheduler().scheduleGlobal([&owed](float) { owed = owed > 0 ? owed - 1 : 0; }, "answers", 0);
+  director().setBusyCheck("answers", [&owed] { return owed > 0; });
+  EXPECT_FALSE(director().isIdle());
+  EXPECT_TRUE(director().runUntilIdle(1));
+  EXPECT_EQ(owed, 0);
+  director().removeBusyCheck("answers");
 }
 
 TEST_F(DirectorTest, MainQueueTakesPostsFromOtherThreads) {

@@ -7,6 +7,10 @@
 // changes, timers and actions wait and elapsed() stands still.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "engine/action_manager.h"
 #include "engine/event.h"
 #include "engine/scheduler.h"
@@ -57,8 +61,12 @@ class Director {
   // Frames of dt until idle (no pending scene change, queued work, finite action or finite timer) or until
   // `maxSeconds` have passed. Returns true when idle was reached.
   bool runUntilIdle(double maxSeconds, double dt = 1.0 / 48);
-  // True when nothing finite is waiting (endless actions and timers do not count).
+  // True when nothing finite is waiting (endless actions and timers do not count) and no busy check says busy.
   bool isIdle() const;
+  // Registers a check that reports work the frame does outside actions and finite timers (answers still owed,
+  // a timeline playing once); replaces a check of the same key. Checks survive reset().
+  void setBusyCheck(const std::string& key, std::function<bool()> busy);
+  void removeBusyCheck(const std::string& key);
   // Virtual seconds that passed while animating.
   double elapsed() const { return elapsed_; }
   // Frames stepped so far.
@@ -89,6 +97,7 @@ class Director {
   Scheduler scheduler_;
   ActionManager actionManager_;
   EventDispatcher eventDispatcher_;
+  std::map<std::string, std::function<bool()>> busyChecks_;
   double animationInterval_ = 1.0 / 60;
   double elapsed_ = 0;
   unsigned long frame_ = 0;

@@ -105,9 +105,25 @@ void Director::advance(double seconds, double dt) {
 }
 
 bool Director::isIdle() const {
-  return pending_ == nullptr && MainQueue::instance().pending() == 0 && !scheduler_.hasFiniteWork() &&
-         !actionManager_.hasFiniteWork();
+  if (pending_ != nullptr || MainQueue::instance().pending() != 0 || scheduler_.hasFiniteWork() ||
+      actionManager_.hasFiniteWork()) {
+    return false;
+  }
+  for (const auto& check : busyChecks_) {
+    if (check.second()) return false;
+  }
+  return true;
 }
+
+void Director::setBusyCheck(const std::string& key, std::function<bool()> busy) {
+  if (key.empty() || !busy) {
+    log("setBusyCheck: %s", key.empty() ? "empty key" : "empty check");
+    return;
+  }
+  busyChecks_[key] = std::move(busy);
+}
+
+void Director::removeBusyCheck(const std::string& key) { busyChecks_.erase(key); }
 
 bool Director::runUntilIdle(double maxSeconds, double dt) {
   if (!ENGINE_ASSERT(dt > 0)) return isIdle();
