@@ -217,6 +217,22 @@ TEST_F(ActionTest, FactoriesRefuseMissingParts) {
   EXPECT_TRUE(logged("skipping a null action"));
 }
 
+// A node whose initialiser starts an action and then fails: the factory deletes it while its action holds it.
+class FailingNode : public Node {
+ public:
+  bool init() {
+    runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    return false;
+  }
+};
+
+TEST_F(ActionTest, NodeDeletedUnderItsActionsLeavesNothingDangling) {
+  EXPECT_EQ(createWith<FailingNode>(), nullptr);
+  expectedAsserts_ = {"getNumberOfRunningActions() == 0", "refs_ <= 1"};
+  frames(3);
+  EXPECT_EQ(Action::liveCount(), 0);
+}
+
 TEST_F(ActionTest, LiveActionsReturnToZero) {
   Node* node = addNode();
   node->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.2f, {1, 0}), MoveBy::create(0.2f, {-1, 0}))));

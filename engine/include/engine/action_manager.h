@@ -27,6 +27,8 @@ class ActionManager {
   void removeAllActionsByTag(int tag, Node* target);
   // Every action of every target (teardown).
   void removeAllActions();
+  // Drops the actions of a node being deleted against the rules (its actions held it), without touching it again.
+  void forgetDeletedTarget(const Node* target);
   // The first running action of the target with the tag, or null.
   Action* getActionByTag(int tag, const Node* target) const;
   size_t getNumberOfRunningActionsInTarget(const Node* target) const;

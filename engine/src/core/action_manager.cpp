@@ -61,8 +61,10 @@ void ActionManager::sweep() {
     entry->slots.erase(std::find(entry->slots.begin(), entry->slots.end(), slot));
     delete slot;
     if (entry->slots.empty()) {
-      byTarget_.erase(entry->target);
-      released.push_back(entry->target);
+      if (entry->target != nullptr) {
+        byTarget_.erase(entry->target);
+        released.push_back(entry->target);
+      }
       delete entry;
     }
   }
@@ -115,6 +117,21 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 void ActionManager::removeAllActions() {
   // By index: stopping an action can free nodes, but never starts new actions here.
   for (size_t i = 0; i < order_.size(); ++i) clearSlot(*order_[i]);
+  sweepIfIdle();
+}
+
+void ActionManager::forgetDeletedTarget(const Node* target) {
+  Entry* entry = find(target);
+  if (entry == nullptr) return;
+  byTarget_.erase(target);
+  // The entry no longer names a target: the sweep deletes it without releasing anything.
+  entry->target = nullptr;
+  for (Slot* slot : entry->slots) {
+    if (Action* action = slot->action) {
+      slot->action = nullptr;
+      action->release();  // not stop(): the target is half destroyed
+    }
+  }
   sweepIfIdle();
 }
 

@@ -25,6 +25,10 @@ Node* Node::create() { return createWith<Node>(); }
 Node::Node() { ++g_liveNodes; }
 
 Node::~Node() {
+  // Running actions hold their node, so none should be left; if one is, forget it rather than leave it dangling.
+  if (!ENGINE_ASSERT(getNumberOfRunningActions() == 0)) {
+    Director::instance().actionManager().forgetDeletedTarget(this);
+  }
   for (Node* child : children_) {
     child->parent_ = nullptr;
     child->release();
