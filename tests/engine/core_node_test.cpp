@@ -36,7 +36,11 @@ TEST_F(NodeTest, DrawOrderIsZThenArrivalAndReorderGoesLast) {
   std::string added;
   for (const Node* child : parent->getChildren()) added += child->getName();
   EXPECT_EQ(added, "abcde");
-  // Setting a z again moves the node behind its equals.
+  // Setting the same z changes nothing; a change places the node behind its new equals.
+  parent->getChildByName("a")->setLocalZOrder(0);
+  EXPECT_EQ(drawOrderNames(*parent), "beacd");
+  parent->getChildByName("a")->setLocalZOrder(-1);
+  EXPECT_EQ(drawOrderNames(*parent), "beacd");
   parent->getChildByName("a")->setLocalZOrder(0);
   EXPECT_EQ(drawOrderNames(*parent), "becad");
   EXPECT_EQ(parent->getChildByName("e")->getLocalZOrder(), -1);

@@ -142,6 +142,21 @@ TEST_F(SchedulerTest, NoTimePassesWhileTheLoopIsStopped) {
   EXPECT_EQ(fires, 1);
 }
 
+TEST_F(SchedulerTest, NodeTimersWaitUntilTheNodeIsInTheRunningScene) {
+  engine::RefPtr<Node> node = Node::create();
+  int fires = 0;
+  node->schedule([&](float) { ++fires; }, "t");
+  frames(5);
+  EXPECT_EQ(fires, 0);
+  scene_->addChild(node.get());
+  frames(5);
+  EXPECT_EQ(fires, 5);
+  node->removeFromParentAndCleanup(false);
+  frames(5);
+  EXPECT_EQ(fires, 5);
+  EXPECT_TRUE(node->isScheduled("t"));
+}
+
 TEST_F(SchedulerTest, RefusesWhatCannotBeNamed) {
   EXPECT_FALSE(director().scheduler().schedule([](float) {}, nullptr, "k", 0, 0, 0));
   Node* node = addNode();

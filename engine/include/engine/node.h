@@ -74,7 +74,7 @@ class Node : public Ref {
   Node* getRoot();
 
   // ---- Identity and order -----------------------------------------------------------------------------------
-  // Changing the z places the node last among the siblings of that z.
+  // Changing the z places the node last among the siblings of its new z; setting the same z changes nothing.
   void setLocalZOrder(int z);
   int getLocalZOrder() const { return localZOrder_; }
   // The order in which the node arrived among its siblings (tie-break of equal z). Read only.

@@ -166,6 +166,7 @@ Node* Node::getRoot() {
 }
 
 void Node::setLocalZOrder(int z) {
+  if (z == localZOrder_) return;
   localZOrder_ = z;
   if (parent_ != nullptr) orderOfArrival_ = ++g_nextArrival;
 }
