@@ -34,7 +34,7 @@ const CurveCase kCurves[] = {
     {"backInOut", engine::ease::backInOut, 0.5f},
     {"elasticIn", [](float t) { return engine::ease::elasticIn(t, 0.3f); }, -0.015625f},
     {"elasticOut", [](float t) { return engine::ease::elasticOut(t, 0.3f); }, 1.015625f},
-    {"elasticInOut", [](float t) { return engine::ease::elasticInOut(t, 0.45f); }, 0.5f},
+    {"elasticInOut", [](float t) { return engine::ease::elasticInOut(t, 0.3f); }, 0.5f},
     {"bounceIn", engine::ease::bounceIn, 0.234375f},
     {"bounceOut", engine::ease::bounceOut, 0.765625f},
     {"bounceInOut", engine::ease::bounceInOut, 0.5f},

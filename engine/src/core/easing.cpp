@@ -92,7 +92,7 @@ float elasticOut(float t, float period) {
   return pinned(t, [&](float x) { return 1 - elasticInRaw(1 - x, period); });
 }
 float elasticInOut(float t, float period) {
-  return inOut(t, [&](float x) { return elasticInRaw(x, period * 1.5f); });
+  return inOut(t, [&](float x) { return elasticInRaw(x, period); });
 }
 
 float bounceIn(float t) { return pinned(t, [](float x) { return 1 - bounceOutRaw(1 - x); }); }
