@@ -1,6 +1,7 @@
 // Reference counting: every engine object is a Ref. A new object starts with one reference; autorelease() hands
 // that reference to the frame's pool, which releases it at the end of the frame unless someone retained it.
 // Factories are two-phase: allocate, run the initialiser, delete and return null when it fails.
+// Main thread only: other threads hand work over through the main-thread queue instead of touching Refs.
 #pragma once
 
 #include <cstddef>
