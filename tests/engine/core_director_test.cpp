@@ -91,6 +91,22 @@ TEST_F(DirectorTest, WithinAFrameTimersRunBeforeActionsAndWorkAddedLaterWaits) {
   EXPECT_EQ(trace, "late oneFrameLater ");
 }
 
+TEST_F(DirectorTest, PoolIsReleasedAfterTheActionsOfTheFrame) {
+  // Something made by a timer and not retained is still there for the frame's actions, and gone after it.
+  Node* node = addNode();
+  Node* made = nullptr;
+  size_t childrenSeen = 99;
+  node->scheduleOnce([&](float) { made = Node::create(); }, 0, "make");
+  node->runAction(Sequence::create(DelayTime::create(kFrame), CallFunc::create([&] {
+    made->addChild(Node::create());  // would be a freed node if the pool ran before the actions
+    childrenSeen = made->getChildrenCount();
+  })));
+  const int before = Node::liveCount();
+  frame();
+  EXPECT_EQ(childrenSeen, 1u);
+  EXPECT_EQ(Node::liveCount(), before);
+}
+
 TEST_F(DirectorTest, ActionsRunInStartOrderAcrossNodes) {
   // Two chains due on the same frame: the one started first acts first, whichever node it runs on.
   Node* a = addNode();
