@@ -43,6 +43,8 @@ bool openGameLibrary(const std::string& path, GameLibrary& out, std::string& err
     dlclose(library.handle);
     return false;
   }
+  library.debugOpenLevel = reinterpret_cast<int (*)(int)>(dlsym(library.handle, "tolvane_debug_open_level"));
+  library.debugBoard = reinterpret_cast<const char* (*)()>(dlsym(library.handle, "tolvane_debug_board"));
   out = library;
   return true;
 }

@@ -32,6 +32,9 @@ struct GameLibrary {
   HOST_ENTRY(nativeIsIdle);
   HOST_ENTRY(nativeDesignSize);
   HOST_ENTRY(nativeShutdown);
+  // The game's debugging entries (plain C functions, not Java natives); null when the library lacks them.
+  int (*debugOpenLevel)(int level) = nullptr;  // opens a level as the level scene would; 1 when it has a board
+  const char* (*debugBoard)() = nullptr;        // the running board as text, one line a row
 };
 
 #undef HOST_ENTRY

@@ -1,6 +1,7 @@
 // The script parser and the expansion of commands into frames and inputs.
 #include "Script.h"
 
+#include <climits>
 #include <cmath>
 #include <sstream>
 
@@ -30,6 +31,8 @@ constexpr Grammar kGrammar[] = {
     {"dump", CommandKind::Dump, 0, 0, ""},
     {"log", CommandKind::Log, 0, 0, ""},
     {"quit", CommandKind::Quit, 0, 0, ""},
+    {"level", CommandKind::Level, 1, 1, "N"},
+    {"board", CommandKind::Board, 0, 0, ""},
 };
 
 const Grammar* findGrammar(const std::string& name) {
@@ -82,6 +85,16 @@ class ArgumentReader {
       return false;
     }
     frames = static_cast<int>(value);
+    return true;
+  }
+
+  bool levelNumber(size_t index, int& level) {
+    long long value = 0;
+    if (!parseInteger(tokens_[index], INT_MIN, INT_MAX, value)) {
+      problem = name_ + ": expected a level number, got '" + tokens_[index] + "'";
+      return false;
+    }
+    level = static_cast<int>(value);
     return true;
   }
 
@@ -141,12 +154,16 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
         if (argCount == 5) ok = read.seconds(5, command.frames);
       }
       break;
+    case CommandKind::Level:
+      ok = read.levelNumber(1, command.level);
+      break;
     case CommandKind::Back:
     case CommandKind::Background:
     case CommandKind::Foreground:
     case CommandKind::Dump:
     case CommandKind::Log:
     case CommandKind::Quit:
+    case CommandKind::Board:
       break;
   }
   if (!ok) problem = read.problem;
@@ -249,6 +266,13 @@ std::vector<Step> expandCommand(const Command& command) {
       return {bare(Step::Kind::Log)};
     case CommandKind::Quit:
       return {bare(Step::Kind::Quit)};
+    case CommandKind::Level: {
+      Step open = bare(Step::Kind::Level);
+      open.count = command.level;
+      return {open, frames(1)};
+    }
+    case CommandKind::Board:
+      return {bare(Step::Kind::Board)};
   }
   return {};
 }

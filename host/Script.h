@@ -17,7 +17,9 @@ constexpr int kMaxTouchId = 9;
 // How long a drag takes when the script gives no duration, seconds.
 constexpr double kDefaultDragSeconds = 0.2;
 
-enum class CommandKind { Wait, Frames, Touch, Down, Move, Up, Drag, Back, Background, Foreground, Dump, Log, Quit };
+enum class CommandKind {
+  Wait, Frames, Touch, Down, Move, Up, Drag, Back, Background, Foreground, Dump, Log, Quit, Level, Board
+};
 
 // One parsed command. Unused fields stay zero.
 struct Command {
@@ -27,6 +29,7 @@ struct Command {
   int touchId = 0;       // Down, Move, Up
   double x = 0, y = 0;   // design points, origin bottom-left (the start for Drag)
   double x2 = 0, y2 = 0;  // Drag: the end point
+  int level = 0;         // Level: the level to open
 };
 
 // Parses `text` (its messages name `sourceName`, e.g. "-e" or the file path) and appends its commands to `out`.
@@ -39,9 +42,9 @@ int framesFor(double seconds);
 
 // One thing the session does: inject an input, run frames, or print.
 struct Step {
-  enum class Kind { Frames, Down, Move, Up, Back, Background, Foreground, Dump, Log, Quit };
+  enum class Kind { Frames, Down, Move, Up, Back, Background, Foreground, Dump, Log, Quit, Level, Board };
   Kind kind = Kind::Frames;
-  int count = 0;        // Frames: how many
+  int count = 0;        // Frames: how many; Level: the level
   int touchId = 0;      // Down, Move, Up
   double x = 0, y = 0;  // Down, Move, Up: design points
 };
@@ -49,7 +52,8 @@ struct Step {
 // The steps of one command. Every input is followed by one frame so that the game has handled it before the
 // next command (inputs reach the game through its main-thread queue, drained at the start of a frame): touch is
 // down, frame, up, frame; drag is down, frame, then one move and frame per frame of its duration ending exactly
-// at the end point, then up, frame. background, foreground, dump, log and quit run no frame.
+// at the end point, then up, frame; level opens the level, then one frame shows it. background, foreground,
+// dump, log, board and quit run no frame.
 std::vector<Step> expandCommand(const Command& command);
 
 }  // namespace host

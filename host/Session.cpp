@@ -46,7 +46,14 @@ bool Session::start(const StartSettings& settings, std::string& error) {
   jstring writable = java_.toJava(settings.writablePath);
   game_.nativeSetWritablePath(env, engineClass_, writable);
   env->DeleteLocalRef(writable);
-  if (settings.hasClock) game_.nativeSetClock(env, engineClass_, static_cast<jlong>(settings.clock));
+  if (settings.hasClock) {
+    game_.nativeSetClock(env, engineClass_, static_cast<jlong>(settings.clock));
+    // The Java side answers date requests from the same clock as the game.
+    if (jmethodID setClock = java_.findStaticMethod(sdkClass_, "hostSetClock", "(J)V")) {
+      env->CallStaticVoidMethod(sdkClass_, setClock, static_cast<jlong>(settings.clock));
+      reportJavaException("TolvaneSdk.hostSetClock");
+    }
+  }
   if (settings.hasSeed) game_.nativeSeed(env, engineClass_, settings.seed);
   screenWidth_ = settings.screenWidth;
   screenHeight_ = settings.screenHeight;
@@ -165,6 +172,16 @@ bool Session::perform(const Step& step) {
     }
     case Step::Kind::Log:
       printBlock("log", takeLog());
+      break;
+    case Step::Kind::Level:
+      if (!game_.debugOpenLevel) {
+        std::fprintf(stderr, "host: level: the game library cannot open levels\n");
+      } else if (game_.debugOpenLevel(step.count) == 0) {
+        std::fprintf(stderr, "host: level %d: no board (see the log)\n", step.count);
+      }
+      break;
+    case Step::Kind::Board:
+      printBlock("board", game_.debugBoard ? game_.debugBoard() : "the game library shows no board\n");
       break;
     case Step::Kind::Quit:
       return false;

@@ -272,3 +272,40 @@ TEST_F(HostRun, TheRealGameLibraryStartsAndStops) {
 }
 
 }  // namespace
+
+namespace host {
+namespace {
+
+// `level N` opens a sample level as the level scene would and `board` prints it: one line a row, nine tokens a
+// line for a nine-column level, every cell of level 1 holding a coloured tile.
+TEST_F(HostRun, LevelAndBoardShowASampleLevel) {
+  const HostOutput run = host({"--quiet", "-e", "level 1; board"}, GAME_LIBRARY);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const size_t start = run.out.find("== board t=");
+  ASSERT_NE(start, std::string::npos) << run.out;
+  std::istringstream lines(run.out.substr(run.out.find('\n', start) + 1));
+  std::string line;
+  int rows = 0;
+  while (std::getline(lines, line) && !line.empty() && line.compare(0, 2, "==") != 0) {
+    ++rows;
+    std::istringstream cells(line);
+    std::string cell;
+    int columns = 0;
+    while (cells >> cell) {
+      ++columns;
+      EXPECT_EQ(cell.size(), 12u) << line;
+      EXPECT_TRUE(cell[1] >= '1' && cell[1] <= '8') << line;
+    }
+    EXPECT_EQ(columns, 9) << line;
+  }
+  EXPECT_EQ(rows, 9) << run.out;
+}
+
+TEST_F(HostRun, BoardWithoutALevelSaysSo) {
+  const HostOutput run = host({"--quiet", "-e", "board"}, GAME_LIBRARY);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "no board\n");
+}
+
+}  // namespace
+}  // namespace host

@@ -83,6 +83,9 @@ TEST(HostScript, BadInputNamesSourceLineAndProblem) {
       {"move 10 1 2", "t.txt:1: move: expected a touch id 0..9, got '10'"},
       {"drag 1 2 3", "t.txt:1: drag: expected X1 Y1 X2 Y2 [SECONDS], got 3 arguments"},
       {"drag 1 2 3 4 -0.1", "t.txt:1: drag: seconds must lie in 0..86400, got '-0.1'"},
+      {"level", "t.txt:1: level: expected N, got 0 arguments"},
+      {"level one", "t.txt:1: level: expected a level number, got 'one'"},
+      {"board 1", "t.txt:1: board: expected no arguments, got 1 argument"},
   };
   for (const Case& c : cases) {
     std::vector<Command> commands = parseOk("dump");
@@ -115,6 +118,8 @@ std::string describe(const std::vector<Step>& steps) {
       case Step::Kind::Dump: text += "dump"; break;
       case Step::Kind::Log: text += "log"; break;
       case Step::Kind::Quit: text += "quit"; break;
+      case Step::Kind::Level: text += "level" + std::to_string(s.count); break;
+      case Step::Kind::Board: text += "board"; break;
     }
   }
   return text;
@@ -138,6 +143,8 @@ TEST(HostScript, CommandsExpandIntoInputsAndFrames) {
       {"dump", "dump"},
       {"log", "log"},
       {"quit", "quit"},
+      {"level 16", "level16 F1"},
+      {"board", "board"},
       // Four frames of moves: evenly spaced, the last exactly at the end point.
       {"drag 0 0 40 -20 0.0833", "D0@0,0 F1 M0@10,-5 F1 M0@20,-10 F1 M0@30,-15 F1 M0@40,-20 F1 U0@40,-20 F1"},
       // A drag of no time still moves once.
