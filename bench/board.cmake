@@ -1,21 +1,14 @@
-# ---- level records (helper "levels") ----
 # The level table against a bare parse of the same "target.xml".
 tolvane_bench(board_records_bench
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/board_records_bench.cpp
-    ${PROJECT_SOURCE_DIR}/src/board/LevelRecordParse.cpp
-    ${PROJECT_SOURCE_DIR}/src/board/TargetUtils.cpp
-  LIBS engine_services pugixml::pugixml)
-target_include_directories(board_records_bench PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  LIBS game_static pugixml::pugixml)
 target_compile_definitions(board_records_bench PRIVATE TOLVANE_ASSETS_FOLDER="${TOLVANE_ASSETS_DIR}"
   TOLVANE_GENERATED_FOLDER="${TOLVANE_GENERATED_ASSETS}")
 add_dependencies(board_records_bench levels_generated)
-# ---- end level records ----
 
-# ---- board (helper "board") ----
 # Setting up representative sample levels, and the start fill alone.
 tolvane_bench(board_setup_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/board_setup_bench.cpp LIBS game_static)
 target_compile_definitions(board_setup_bench PRIVATE TOLVANE_ASSETS_FOLDER="${TOLVANE_ASSETS_DIR}"
   TOLVANE_GENERATED_FOLDER="${TOLVANE_GENERATED_ASSETS}")
 add_dependencies(board_setup_bench levels_generated)
-# ---- end board ----

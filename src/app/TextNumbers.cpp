@@ -6,7 +6,7 @@
 
 namespace textnum {
 
-int leadingInt(const std::string& text) {
+int leadingInt(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   bool negative = false;

@@ -5,12 +5,11 @@
 
 #include <climits>
 
+#include "app/TextNumbers.h"
 #include "engine/log.h"
 
 namespace level_records {
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Calls take(value) for each separator-ended piece of text, and for the last piece unless it is empty, so that a
 // single trailing separator adds no value. Returns the number of pieces taken.
@@ -32,33 +31,13 @@ int forEachPiece(std::string_view text, char separator, Take take) {
 
 }  // namespace
 
-int leadingInt(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && isBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  // Growth stops just past int's range, so the value saturates instead of overflowing as atoi would.
-  constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (value < kLimit) value = value * 10 + (text[i] - '0');
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
 bool readBool(std::string_view text) { return !(text.empty() || text == "0" || text == "false"); }
 
 int parseIntList(std::string_view text, int* out, int capacity) {
   for (int i = 0; i < capacity; ++i) out[i] = 0;
   int index = 0;
   return forEachPiece(text, ':', [&](std::string_view piece) {
-    if (index < capacity) out[index] = leadingInt(piece);
+    if (index < capacity) out[index] = textnum::leadingInt(piece);
     ++index;
   });
 }
@@ -74,12 +53,12 @@ std::vector<CollectTarget> parseCondition(std::string_view text, int limit, int*
     CollectTarget target;
     const std::size_t colon = pair.rfind(':');
     if (colon == std::string_view::npos) {
-      target.count = leadingInt(pair);
+      target.count = textnum::leadingInt(pair);
     } else {
       const std::string_view head = pair.substr(0, colon);
       const std::size_t previous = head.rfind(':');
-      target.id = leadingInt(previous == std::string_view::npos ? head : head.substr(previous + 1));
-      target.count = leadingInt(pair.substr(colon + 1));
+      target.id = textnum::leadingInt(previous == std::string_view::npos ? head : head.substr(previous + 1));
+      target.count = textnum::leadingInt(pair.substr(colon + 1));
     }
     targets.push_back(target);
   });
@@ -89,13 +68,13 @@ std::vector<CollectTarget> parseCondition(std::string_view text, int limit, int*
 
 TargetUtils makeRecord(const RecordText& text, int level) {
   TargetUtils record;
-  record.mode = leadingInt(text.mode);
+  record.mode = textnum::leadingInt(text.mode);
   record.grow = readBool(text.grow);
-  record.conditionNumber = leadingInt(text.conditionNumber);
-  record.hard = leadingInt(text.hard) != 0;
-  record.sugar = leadingInt(text.sugar);
-  record.egg = leadingInt(text.egg);
-  record.move = leadingInt(text.move);
+  record.conditionNumber = textnum::leadingInt(text.conditionNumber);
+  record.hard = textnum::leadingInt(text.hard) != 0;
+  record.sugar = textnum::leadingInt(text.sugar);
+  record.egg = textnum::leadingInt(text.egg);
+  record.move = textnum::leadingInt(text.move);
   record.hasTargets = record.mode == 1;
   if (record.hasTargets) {
     int pairs = 0;

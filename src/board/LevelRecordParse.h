@@ -9,9 +9,6 @@
 
 namespace level_records {
 
-// The leading decimal integer of text (optional blanks and sign first), saturated to int; 0 when there is none.
-int leadingInt(std::string_view text);
-
 // False for empty text, "0" and "false"; true for any other text.
 bool readBool(std::string_view text);
 

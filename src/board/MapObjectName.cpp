@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "app/TextNumbers.h"
 #include "board/BoardGrid.h"
 #include "board/LevelRecordParse.h"
 
@@ -13,7 +14,7 @@ namespace board {
 
 int leadingInt(const std::string& text, std::size_t from) {
   if (from >= text.size()) return 0;
-  return level_records::leadingInt(std::string_view(text).substr(from));
+  return textnum::leadingInt(std::string_view(text).substr(from));
 }
 
 namespace {

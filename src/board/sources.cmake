@@ -1,12 +1,7 @@
-# ---- level records (helper "levels") ----
+# The board: level records, grid rules, tiles, blockers, cell layers, map reader and cell features.
 target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelRecordParse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TargetUtils.cpp
-)
-# ---- end level records ----
-
-# ---- board (helper "board"): grid, rules, tiles, blockers, cell layers, map reader, cell features ----
-set(TOLVANE_BOARD_RULES
   ${CMAKE_CURRENT_LIST_DIR}/BoardText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CellGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FallPath.cpp
@@ -14,11 +9,6 @@ set(TOLVANE_BOARD_RULES
   ${CMAKE_CURRENT_LIST_DIR}/MapObjectName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpawnWeights.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartFill.cpp
-)
-# The pure rules are also compiled straight into their table tests (no engine needed).
-set_property(GLOBAL PROPERTY TOLVANE_BOARD_RULES ${TOLVANE_BOARD_RULES})
-target_sources(game_objs PRIVATE
-  ${TOLVANE_BOARD_RULES}
   ${CMAKE_CURRENT_LIST_DIR}/BaseBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseBox_Motion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardLooks.cpp
@@ -34,4 +24,4 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Obstacle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SugarBox.cpp
 )
-# ---- end board ----
+

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextNumbers.h"
 #include "board/LevelRecordParse.h"
 #include "engine/log.h"
 
@@ -55,7 +56,7 @@ TEST(LevelRecordText, LeadingIntegerAndFlag) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(level_records::leadingInt(c.text), c.asInt);
+    EXPECT_EQ(textnum::leadingInt(c.text), c.asInt);
     EXPECT_EQ(level_records::readBool(c.text), c.asBool);
   }
 }
