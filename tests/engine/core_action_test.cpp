@@ -138,6 +138,20 @@ TEST_F(ActionTest, SpawnRepeatAndForever) {
   frames(12 * 3 + 12);
   EXPECT_EQ(ticks, 3);
 
+  // Rounds shorter than a frame: every round still ends and calls back, none is skipped.
+  Node* fast = addNode();
+  int rounds = 0;
+  fast->runAction(Repeat::create(Sequence::create(DelayTime::create(0.005f), CallFunc::create([&] { ++rounds; })), 10));
+  frames(2);
+  EXPECT_EQ(rounds, 8);
+  frame();
+  EXPECT_EQ(rounds, 10);
+  Node* ticker = addNode();
+  int foreverTicks = 0;
+  ticker->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.005f), CallFunc::create([&] { ++foreverTicks; }))));
+  frames(3);
+  EXPECT_EQ(foreverTicks, 12);
+
   Node* spinner = addNode();
   spinner->runAction(RepeatForever::create(RotateBy::create(0.5f, 90)));
   frames(48 * 2);

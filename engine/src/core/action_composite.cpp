@@ -196,6 +196,12 @@ void Repeat::update(float t) {
 
 // ---- RepeatForever -----------------------------------------------------------------------------------------
 
+namespace {
+
+constexpr int kMaxRoundsPerFrame = 1000;
+
+}  // namespace
+
 RepeatForever* RepeatForever::create(ActionInterval* action) { return createWith<RepeatForever>(action); }
 
 RepeatForever::~RepeatForever() {
@@ -225,13 +231,15 @@ void RepeatForever::stop() {
 void RepeatForever::step(float dt) {
   if (target_ == nullptr) return;
   inner_->step(dt);
-  if (target_ == nullptr || !inner_->isDone()) return;
-  // One round ends a frame at most; the time past its end starts the next round, less any whole rounds.
+  // Like Repeat, every round ends (and calls back) even when one frame covers several; the time past a round's end
+  // starts the next. The cap only guards against a round so short that a frame would never finish.
   const double length = static_cast<double>(inner_->getDuration());
-  const double over = std::fmod(std::max(0.0, inner_->getElapsed() - length), length);
-  inner_->stop();
-  inner_->startWithTarget(target_);
-  inner_->step(static_cast<float>(over));
+  for (int rounds = 0; rounds < kMaxRoundsPerFrame && target_ != nullptr && inner_->isDone(); ++rounds) {
+    const double over = std::max(0.0, inner_->getElapsed() - length);
+    inner_->stop();
+    inner_->startWithTarget(target_);
+    inner_->step(static_cast<float>(over));
+  }
 }
 
 // ---- Speed ---------------------------------------------------------------------------------------------------
