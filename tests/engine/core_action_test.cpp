@@ -113,6 +113,29 @@ TEST_F(ActionTest, EasingWrapsAWholeSequence) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(ActionTest, OvershootingEasesCarryTweensPastTheGoalThenLandOnIt) {
+  struct Case {
+    const char* what;
+    std::function<ActionInterval*(ActionInterval*)> wrap;
+  };
+  const Case cases[] = {
+      {"plain", [](ActionInterval* a) { return a; }},
+      {"in a sequence", [](ActionInterval* a) { return Sequence::create(DelayTime::create(0), a); }},
+      {"in a spawn", [](ActionInterval* a) { return Spawn::create(a, DelayTime::create(0.5f)); }},
+      {"repeated once", [](ActionInterval* a) { return Repeat::create(a, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node* node = addNode();
+    node->runAction(EaseBackOut::create(c.wrap(MoveTo::create(1, {100, 0}))));
+    frames(24);
+    // backOut(0.5) is about 1.0877.
+    EXPECT_NEAR(node->getPositionX(), 108.77f, 0.01f);
+    frames(24);
+    EXPECT_EQ(node->getPositionX(), 100.0f);
+  }
+}
+
 TEST_F(ActionTest, OvershootingEaseOverASequenceRunsCallbacksOnce) {
   Node* node = addNode();
   int calls = 0;

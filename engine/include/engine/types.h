@@ -154,7 +154,8 @@ struct AffineTransform {
 // Math helpers.
 float clampf(float value, float lo, float hi);
 float degreesToRadians(float degrees);
-// Linear interpolation that ends exactly on `to` at t >= 1 (so actions land on the value they were given).
+// Linear interpolation that gives exactly `to` at t = 1 (so actions land on the value they were given); t outside
+// [0, 1] extrapolates (overshooting eases).
 float lerpExact(float from, float to, float t);
 Vec2 lerpExact(const Vec2& from, const Vec2& to, float t);
 // Rounds a 0-255 channel value and clamps it into range.

@@ -74,7 +74,7 @@ void Sequence::finishChild(size_t index) {
 
 void Sequence::update(float t) {
   if (target_ == nullptr) return;
-  if (t >= 1.0f) {
+  if (t == 1.0f) {
     for (size_t i = 0; i < actions_.size() && target_ != nullptr; ++i) finishChild(i);
     return;
   }
@@ -133,7 +133,8 @@ void Spawn::update(float t) {
     if (finished_[i]) continue;
     FiniteTimeAction* child = actions_[i];
     const double length = static_cast<double>(child->getDuration());
-    const bool ends = t >= 1.0f || time >= length;
+    // The longest child overshoots with the whole spawn; shorter ones are over once their time is up.
+    const bool ends = t == 1.0f || (length < static_cast<double>(duration_) && time >= length);
     child->update(ends ? 1.0f : static_cast<float>(time / length));
     if (target_ == nullptr) return;
     if (ends) {
@@ -178,7 +179,9 @@ void Repeat::stop() {
 void Repeat::update(float t) {
   if (target_ == nullptr) return;
   const double progress = static_cast<double>(t) * times_;
-  const unsigned due = t >= 1.0f ? times_ : static_cast<unsigned>(std::max(0.0, std::floor(progress)));
+  // Past the end (an overshooting ease) the last round carries the overshoot instead of finishing.
+  const unsigned due =
+      t == 1.0f ? times_ : std::min(times_ - 1, static_cast<unsigned>(std::max(0.0, std::floor(progress))));
   // Every repetition finishes (and fires its callbacks) even when one frame covers several.
   while (completed_ < due && completed_ < times_) {
     inner_->update(1.0f);

@@ -1,5 +1,6 @@
 // Tweens: each captures the property's value at start and moves it towards a goal; at t = 1 the property is
-// set to the goal itself, not to a sum that rounding could leave a hair off.
+// set to the goal itself, not to a sum that rounding could leave a hair off. Progress past 1 (an overshooting
+// ease) carries the property past the goal.
 #include <cmath>
 
 #include "engine/action_interval.h"
@@ -77,7 +78,7 @@ void JumpBy::startWithTarget(Node* target) {
 
 void JumpBy::update(float t) {
   if (target_ == nullptr) return;
-  if (t >= 1.0f) {
+  if (t == 1.0f) {
     target_->setPosition(end_);
     return;
   }
@@ -114,7 +115,7 @@ void BezierBy::startWithTarget(Node* target) {
 
 void BezierBy::update(float t) {
   if (target_ == nullptr) return;
-  if (t >= 1.0f) {
+  if (t == 1.0f) {
     target_->setPosition(end_);
     return;
   }
@@ -185,7 +186,7 @@ void RotateTo::startWithTarget(Node* target) {
 
 void RotateTo::update(float t) {
   if (target_ == nullptr) return;
-  target_->setRotation(t >= 1.0f ? end_ : from_ + delta_ * t);
+  target_->setRotation(t == 1.0f ? end_ : from_ + delta_ * t);
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
@@ -249,7 +250,7 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float t) {
   if (target_ == nullptr) return;
-  target_->setOpacity(t >= 1.0f ? to_ : toChannel(lerpExact(from_, to_, t)));
+  target_->setOpacity(t == 1.0f ? to_ : toChannel(lerpExact(from_, to_, t)));
 }
 
 FadeIn* FadeIn::create(float duration) {
@@ -279,7 +280,7 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
   if (target_ == nullptr) return;
-  if (t >= 1.0f) {
+  if (t == 1.0f) {
     target_->setColor(to_);
     return;
   }

@@ -73,7 +73,7 @@ float clampf(float value, float lo, float hi) { return value < lo ? lo : (value 
 float degreesToRadians(float degrees) { return degrees * 3.14159265358979323846f / 180.0f; }
 
 float lerpExact(float from, float to, float t) {
-  if (t >= 1.0f) return to;
+  if (t == 1.0f) return to;
   return from + (to - from) * t;
 }
 
