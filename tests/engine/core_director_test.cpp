@@ -284,6 +284,9 @@ TEST_F(DirectorTest, DumpShowsOneLineANodeIndentedWithOwnFieldsAndActions) {
       "actions=2[MoveBy,FadeOut]\n"
       "    Label name=\"\" tag=-1 z=-1 pos=(1,2) world=(11.5,22) size=(0,0) visible=1 opacity=128 text=\"1200\"\n";
   EXPECT_EQ(director().dumpRunningScene(), expected);
+  DumpLine line;
+  line.add("text", std::string("two\nlines \"quoted\""));
+  EXPECT_EQ(line.text(), " text=\"two\\nlines \\\"quoted\\\"\"");
   EXPECT_EQ(formatNumber(-0.004), "0");
   EXPECT_EQ(formatNumber(1.0 / 3), "0.33");
 }

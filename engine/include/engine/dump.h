@@ -12,7 +12,7 @@ class Node;
 // Builds one dump line as `key=value` fields separated by spaces.
 class DumpLine {
  public:
-  void add(const std::string& key, const std::string& value);  // quoted
+  void add(const std::string& key, const std::string& value);  // quoted; line breaks as \n, quotes as \"
   void add(const std::string& key, const char* value);         // quoted
   void add(const std::string& key, int value);
   void add(const std::string& key, unsigned value);

@@ -65,7 +65,21 @@ void DumpLine::addRaw(const std::string& key, const std::string& text) {
   text_ += text;
 }
 
-void DumpLine::add(const std::string& key, const std::string& value) { addRaw(key, "\"" + value + "\""); }
+void DumpLine::add(const std::string& key, const std::string& value) {
+  // A label's text may hold line breaks and quotes; the dump stays one line a node.
+  std::string quoted = "\"";
+  for (char c : value) {
+    if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else {
+      quoted += c;
+    }
+  }
+  addRaw(key, quoted + "\"");
+}
 void DumpLine::add(const std::string& key, const char* value) { add(key, std::string(value ? value : "")); }
 void DumpLine::add(const std::string& key, int value) { addRaw(key, std::to_string(value)); }
 void DumpLine::add(const std::string& key, unsigned value) { addRaw(key, std::to_string(value)); }
