@@ -2,6 +2,7 @@
 #include "JavaVm.h"
 
 #include "app/SdkCallbacks.h"
+#include "TestJvm.h"
 #include "engine/jni.h"
 
 #include <gtest/gtest.h>
@@ -52,22 +53,8 @@ void bindNatives(JNIEnv* jni) {
 }
 
 JNIEnv* create() {
-  std::string classPath = std::string("-Djava.class.path=") + TOLVANE_APP_TEST_CLASSPATH;
-  JavaVMOption options[2];
-  options[0].optionString = const_cast<char*>(classPath.c_str());
-  options[0].extraInfo = nullptr;
-  options[1].optionString = const_cast<char*>("-Xrs");
-  options[1].extraInfo = nullptr;
-  JavaVMInitArgs args{};
-  args.version = JNI_VERSION_1_8;
-  args.nOptions = 2;
-  args.options = options;
-  args.ignoreUnrecognized = JNI_FALSE;
-  JavaVM* vm = nullptr;
-  JNIEnv* jni = nullptr;
-  if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&jni), &args) != JNI_OK) return nullptr;
-  engine::jni::setJavaVM(vm);
-  bindNatives(jni);
+  JNIEnv* jni = testsupport::createTestJvm(TOLVANE_APP_TEST_CLASSPATH, {"-Xrs"});
+  if (jni) bindNatives(jni);
   return jni;
 }
 

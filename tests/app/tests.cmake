@@ -39,7 +39,7 @@ tolvane_test(app_jni_tests
     ${CMAKE_CURRENT_LIST_DIR}/SDKInterface_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SDKUtil_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppDelegate_test.cpp
-  LIBS game_static JNI::JVM)
+  LIBS game_static tolvane_test_jvm)
 add_dependencies(app_jni_tests app_sdk_java)
 get_target_property(APP_SDK_JAR app_sdk_java JAR_FILE)
 target_compile_definitions(app_jni_tests PRIVATE TOLVANE_APP_TEST_CLASSPATH="${APP_SDK_JAR}")
@@ -48,7 +48,7 @@ tolvane_test(app_jni_bare_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/JavaVm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SDKInterface_bare_test.cpp
-  LIBS game_static JNI::JVM)
+  LIBS game_static tolvane_test_jvm)
 add_dependencies(app_jni_bare_tests app_sdk_bare_java)
 get_target_property(APP_SDK_BARE_JAR app_sdk_bare_java JAR_FILE)
 target_compile_definitions(app_jni_bare_tests PRIVATE TOLVANE_APP_TEST_CLASSPATH="${APP_SDK_BARE_JAR}")

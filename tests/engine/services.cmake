@@ -22,7 +22,7 @@ add_jar(engine_services_java_probe
 get_target_property(SERVICES_PROBE_JAR engine_services_java_probe JAR_FILE)
 
 add_executable(engine_services_jni_tests ${SERVICES_TEST_DIR}/services_jni_test.cpp)
-target_link_libraries(engine_services_jni_tests PRIVATE engine_services JNI::JVM GTest::gtest GTest::gtest_main)
+target_link_libraries(engine_services_jni_tests PRIVATE engine_services tolvane_test_jvm GTest::gtest GTest::gtest_main)
 target_compile_definitions(engine_services_jni_tests PRIVATE
   TOLVANE_SERVICES_JAVA_CLASSPATH="${SERVICES_PROBE_JAR}")
 add_dependencies(engine_services_jni_tests engine_services_java_probe)

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "TestJvm.h"
 #include "engine/jni.h"
 #include "services_support.h"
 
@@ -17,19 +18,8 @@ constexpr const char* kProbe = "org/standin/enginetest/ServicesProbe";
 class JvmEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    std::string classPath = std::string("-Djava.class.path=") + TOLVANE_SERVICES_JAVA_CLASSPATH;
-    JavaVMOption options[2];
-    options[0].optionString = classPath.data();
-    options[1].optionString = const_cast<char*>("-Xcheck:jni");  // the JVM itself then checks every call we make
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
-    args.options = options;
-    args.ignoreUnrecognized = JNI_FALSE;
-    JavaVM* vm = nullptr;
-    JNIEnv* env = nullptr;
-    ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
-    engine::jni::setJavaVM(vm);
+    // -Xcheck:jni: the JVM itself then checks every call we make.
+    ASSERT_NE(testsupport::createTestJvm(TOLVANE_SERVICES_JAVA_CLASSPATH, {"-Xcheck:jni"}), nullptr);
   }
 };
 

@@ -3,3 +3,9 @@ target_link_libraries(tolvane_test_main PUBLIC GTest::gtest)
 target_compile_definitions(tolvane_test_main PRIVATE TOLVANE_ASSETS_FOLDER="${TOLVANE_ASSETS_DIR}"
   TOLVANE_GENERATED_FOLDER="${TOLVANE_GENERATED_ASSETS}")
 tolvane_warnings(tolvane_test_main)
+
+# The tests' JVM (tests/support/TestJvm.h); link it with JNI::JVM to programs that cross the JNI wall.
+add_library(tolvane_test_jvm STATIC ${CMAKE_CURRENT_LIST_DIR}/TestJvm.cpp)
+target_include_directories(tolvane_test_jvm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(tolvane_test_jvm PUBLIC engine_services JNI::JVM)
+tolvane_warnings(tolvane_test_jvm)
