@@ -139,6 +139,15 @@ class ScrollViewTest : public WidgetTest {
   int moved_ = 0;
 };
 
+// Layout code and the game hold a scroll view as a plain node; its children must still scroll with the content.
+TEST_F(ScrollViewTest, ChildrenAddedThroughANodePointerGoIntoTheContainer) {
+  engine::Node* asNode = view_;
+  engine::Node* child = engine::Node::create();
+  asNode->addChild(child, 3, 7);
+  EXPECT_EQ(child->getParent(), view_->getInnerContainer());
+  EXPECT_EQ(view_->getInnerContainer()->getChildByTag(7), child);
+}
+
 TEST_F(ScrollViewTest, JumpsInCodeMoveTheContainerAndSayWhere) {
   EXPECT_EQ(view_->getInnerContainerPosition(), Vec2(0, -800)) << "starts with the top showing";
   view_->jumpToBottom();

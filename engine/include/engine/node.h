@@ -37,10 +37,11 @@ class Node : public Ref {
 
   // ---- Children -------------------------------------------------------------------------------------------
   // Adds a child (retained) with its current z-order. A child that already has a parent is refused (assert).
-  void addChild(Node* child);
-  void addChild(Node* child, int localZOrder);
-  void addChild(Node* child, int localZOrder, int tag);
-  void addChild(Node* child, int localZOrder, const std::string& name);
+  // Virtual so that containers (a scroll view's inner layer) take children added through a Node pointer.
+  virtual void addChild(Node* child);
+  virtual void addChild(Node* child, int localZOrder);
+  virtual void addChild(Node* child, int localZOrder, int tag);
+  virtual void addChild(Node* child, int localZOrder, const std::string& name);
   // Detaches a child; with clean-up its subtree's actions, timers and listeners stop. Releases it.
   void removeChild(Node* child, bool cleanup = true);
   // Removes this node from its parent with clean-up; nothing happens without a parent.

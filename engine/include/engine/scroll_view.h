@@ -68,12 +68,11 @@ class ScrollView : public Panel {
   float getScrolledPercentVertical() const;
   float getScrolledPercentHorizontal() const;
 
-  // Children added through a ScrollView pointer go into the inner container (Node::addChild is not virtual:
-  // through a Node pointer they would land on the view itself).
-  void addChild(Node* child);
-  void addChild(Node* child, int localZOrder);
-  void addChild(Node* child, int localZOrder, int tag);
-  void addChild(Node* child, int localZOrder, const std::string& name);
+  // Children go into the inner container, also when added through a Node pointer.
+  void addChild(Node* child) override;
+  void addChild(Node* child, int localZOrder) override;
+  void addChild(Node* child, int localZOrder, int tag) override;
+  void addChild(Node* child, int localZOrder, const std::string& name) override;
 
   void setContentSize(const Size& size) override;
   void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
