@@ -124,8 +124,8 @@ class SDKUtil : public engine::Ref {
 
   // Covers the running scene with the loading overlay, replacing one that is still up.
   void showOverlay();
-  // Removes `overlay` if it is the one shown now (each overlay's own timer calls this with itself).
-  void removeOverlay(engine::Node* overlay);
+  // Removes the overlay shown now, if any, with its time limit.
+  void removeOverlay();
   void clearPending();
 
   engine::Ref* pendingTarget_ = nullptr;  // retained while the purchase is pending

@@ -1,13 +1,14 @@
 // The ads and rewarded videos of the bridge, and its loading overlay.
 //
 // The overlay is held (retained) by the bridge while it is shown, so an answer that comes after a scene change
-// finds a live node, not freed memory. At most one overlay is up: a second request replaces the first, and each
-// overlay's 3 s timer removes only itself, so none is left behind and none is removed twice.
+// finds a live node, not freed memory. At most one overlay is up: a second request replaces the first and
+// restarts the 3 s limit, so none is left behind and none is removed twice. The limit runs on the global timers
+// rather than on the overlay, because a scene change pauses the overlay's own actions and an overlay whose answer
+// never comes must still go.
 #include "app/SDKUtil.h"
 
 #include "app/AdGates.h"
 #include "app/SDKInterface.h"
-#include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/director.h"
 #include "engine/kvstore.h"
@@ -28,6 +29,7 @@ int maxLevel() { return engine::KeyValueStore::instance().getInt("maxlevel", 1);
 
 constexpr float kOverlaySeconds = 3.0f;
 constexpr int kOverlayZ = 100;
+constexpr const char* kOverlayTimer = "SDKUtil.overlay";
 
 }  // namespace
 
@@ -43,7 +45,7 @@ void SDKUtil::purgeInstance() {
 }
 
 SDKUtil::~SDKUtil() {
-  removeOverlay(overlay_);
+  removeOverlay();
   clearPending();
 }
 
@@ -82,7 +84,7 @@ void SDKUtil::startVideo(int type) {
 void SDKUtil::OnGetVideoResponse(int result, int /*second*/) { getVideoResult(result); }
 
 void SDKUtil::getVideoResult(int result) {
-  removeOverlay(overlay_);
+  removeOverlay();
   if (result != 1) {
     engine::log("fail");
     return;
@@ -93,7 +95,7 @@ void SDKUtil::getVideoResult(int result) {
 engine::Node* SDKUtil::loadingOverlay() const { return overlay_; }
 
 void SDKUtil::showOverlay() {
-  removeOverlay(overlay_);
+  removeOverlay();
   engine::Director& director = engine::Director::instance();
   engine::Scene* scene = director.getRunningScene();
   if (scene == nullptr) {
@@ -110,10 +112,8 @@ void SDKUtil::showOverlay() {
   scene->addChild(overlay, kOverlayZ);
   overlay->retain();
   overlay_ = overlay;
-
-  overlay->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kOverlaySeconds),
-      engine::CallFuncN::create([this](engine::Node* self) { removeOverlay(self); })));
+  director.scheduler().scheduleGlobal([this](float) { removeOverlay(); }, kOverlayTimer, 0.0f, 0,
+                                      kOverlaySeconds);
 
   if (engine::Sprite* spinner = engine::Sprite::create("loading.png")) {
     spinner->setPosition(win.width * 0.5f, win.height * 0.6f);
@@ -122,9 +122,11 @@ void SDKUtil::showOverlay() {
   }
 }
 
-void SDKUtil::removeOverlay(engine::Node* overlay) {
-  if (overlay == nullptr || overlay != overlay_) return;
+void SDKUtil::removeOverlay() {
+  engine::Node* overlay = overlay_;
+  if (overlay == nullptr) return;
   overlay_ = nullptr;
+  engine::Director::instance().scheduler().unscheduleGlobal(kOverlayTimer);
   overlay->removeFromParent();
   overlay->release();
 }

@@ -45,7 +45,7 @@ void SDKUtil::clearPending() {
 void SDKUtil::OnGetBuyResponse(int result, int product) { getBuyResult(product, result); }
 
 void SDKUtil::getBuyResult(int product, int result) {
-  removeOverlay(loadingOverlay());
+  removeOverlay();
   engine::log("buy-----sku : %d , result : %d", product, result);
   if (result != 1) {
     engine::log("fail");

@@ -146,6 +146,12 @@ TEST_F(Bridge, OverlaysNeverStayAndNeverGoTwice) {
   play(4.0);
   engine::Director::instance().drainPool();
   EXPECT_LE(engine::Node::liveCount(), nodesBefore + 1);  // the new scene replaced the old one
+
+  // A scene change and no answer at all: the 3 s limit still lets the overlay go.
+  sdk()->playVideo(static_cast<engine::Node*>(nullptr), nullptr, videoSpin);
+  showNewScene();
+  play(3.1);
+  EXPECT_EQ(sdk()->loadingOverlay(), nullptr);
 }
 
 TEST_F(Bridge, PurchaseCallsThePendingScreenOnceWithTheAnsweredProduct) {
