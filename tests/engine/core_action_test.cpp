@@ -11,6 +11,7 @@
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
+#include "engine/easing.h"
 
 namespace {
 
@@ -32,19 +33,28 @@ TEST_F(ActionTest, TweensLandExactlyOnTheirGoals) {
        [](Node* n) { EXPECT_EQ(n->getScaleX(), 2.0f); EXPECT_EQ(n->getScaleY(), 3.0f); }},
       {"MoveTo", [] { return MoveTo::create(0.7f, {0.1f, 312.3f}); },
        [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.1f, 312.3f)); }},
+      {"ScaleTo x and y", [] { return ScaleTo::create(0.3f, 0.5f, 1.25f); },
+       [](Node* n) { EXPECT_EQ(n->getScaleX(), 0.5f); EXPECT_EQ(n->getScaleY(), 1.25f); }},
       {"MoveBy", [] { return MoveBy::create(0.5f, {10, -20}); },
        [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(17, -17)); }},
       {"JumpTo", [] { return JumpTo::create(0.5f, {100, 3}, 40, 3); },
        [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(100, 3)); }},
+      {"JumpBy", [] { return JumpBy::create(0.5f, {10, -20}, 40, 2); },
+       [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(17, -17)); }},
       {"BezierTo", [] { return BezierTo::create(0.5f, {{0, 100}, {50, 100}, {60, 0.3f}}); },
        [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(60, 0.3f)); }},
+      {"BezierBy", [] { return BezierBy::create(0.5f, {{0, 100}, {50, 100}, {60, 0.5f}}); },
+       [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(67, 3.5f)); }},
       {"RotateTo the short way", [] { return RotateTo::create(0.2f, 10); },
        [](Node* n) { EXPECT_EQ(n->getRotation(), 10.0f); }},
       {"RotateBy", [] { return RotateBy::create(0.2f, -450); },
        [](Node* n) { EXPECT_EQ(n->getRotation(), 350.0f - 450.0f); }},
       {"SkewTo", [] { return SkewTo::create(0.2f, 12.5f, -3); },
        [](Node* n) { EXPECT_EQ(n->getSkewX(), 12.5f); EXPECT_EQ(n->getSkewY(), -3.0f); }},
+      {"SkewBy twice", [] { return Sequence::create(SkewBy::create(0.2f, 5, -2), SkewBy::create(0.2f, 5, -2)); },
+       [](Node* n) { EXPECT_EQ(n->getSkewX(), 10.0f); EXPECT_EQ(n->getSkewY(), -4.0f); }},
       {"FadeTo", [] { return FadeTo::create(0.3f, 77); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 77); }},
+      {"FadeIn", [] { return FadeIn::create(0.3f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
       {"FadeOut", [] { return FadeOut::create(0.3f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
       {"TintTo", [] { return TintTo::create(0.3f, 10, 20, 30); },
        [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(10, 20, 30)); }},
@@ -54,12 +64,17 @@ TEST_F(ActionTest, TweensLandExactlyOnTheirGoals) {
        [](Node* n) { EXPECT_EQ(n->getScale(), 0.8889f); }},
       {"Speed", [] { return Speed::create(MoveTo::create(1.0f, {5, 5}), 4); },
        [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(5, 5)); }},
+      {"Place", [] { return Place::create({-4, 9}); }, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(-4, 9)); }},
+      {"Hide", [] { return Hide::create(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
+      {"Hide then Show", [] { return Sequence::create(Hide::create(), DelayTime::create(0.1f), Show::create()); },
+       [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Node* node = addNode();
     node->setPosition(7, 3);
     node->setRotation(350);
+    node->setOpacity(100);
     node->runAction(c.make());
     frames(48);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
@@ -111,6 +126,46 @@ TEST_F(ActionTest, EasingWrapsAWholeSequence) {
   frames(12);
   EXPECT_EQ(node->getPosition(), Vec2(100, 100));
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ActionTest, EachEaseFollowsItsCurveWithItsParameter) {
+  // A quarter of the way through (12 frames of a 1 s move), where in-out curves differ from each other.
+  struct Case {
+    const char* what;
+    std::function<ActionInterval*(ActionInterval*)> wrap;
+    std::function<float(float)> curve;
+  };
+  const Case cases[] = {
+      {"EaseIn 3", [](ActionInterval* a) { return EaseIn::create(a, 3); }, [](float t) { return ease::powerIn(t, 3); }},
+      {"EaseOut 3", [](ActionInterval* a) { return EaseOut::create(a, 3); },
+       [](float t) { return ease::powerOut(t, 3); }},
+      {"EaseInOut 3", [](ActionInterval* a) { return EaseInOut::create(a, 3); },
+       [](float t) { return ease::powerInOut(t, 3); }},
+      {"EaseElasticIn 0.45", [](ActionInterval* a) { return EaseElasticIn::create(a, 0.45f); },
+       [](float t) { return ease::elasticIn(t, 0.45f); }},
+      {"EaseElasticOut 0.45", [](ActionInterval* a) { return EaseElasticOut::create(a, 0.45f); },
+       [](float t) { return ease::elasticOut(t, 0.45f); }},
+      {"EaseElasticInOut 0.45", [](ActionInterval* a) { return EaseElasticInOut::create(a, 0.45f); },
+       [](float t) { return ease::elasticInOut(t, 0.45f); }},
+      {"EaseSineIn", [](ActionInterval* a) { return EaseSineIn::create(a); }, ease::sineIn},
+      {"EaseSineOut", [](ActionInterval* a) { return EaseSineOut::create(a); }, ease::sineOut},
+      {"EaseSineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); }, ease::sineInOut},
+      {"EaseBackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, ease::backIn},
+      {"EaseBackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }, ease::backOut},
+      {"EaseBackInOut", [](ActionInterval* a) { return EaseBackInOut::create(a); }, ease::backInOut},
+      {"EaseBounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }, ease::bounceIn},
+      {"EaseBounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }, ease::bounceOut},
+      {"EaseBounceInOut", [](ActionInterval* a) { return EaseBounceInOut::create(a); }, ease::bounceInOut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node* node = addNode();
+    node->runAction(c.wrap(MoveTo::create(1, {100, 0})));
+    frames(12);
+    EXPECT_NEAR(node->getPositionX(), 100 * c.curve(0.25f), 1e-3f);
+    frames(36);
+    EXPECT_EQ(node->getPositionX(), 100.0f);
+  }
 }
 
 TEST_F(ActionTest, OvershootingEasesCarryTweensPastTheGoalThenLandOnIt) {
