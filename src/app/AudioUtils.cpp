@@ -6,7 +6,6 @@
 #include "engine/log.h"
 #include "scenes/GameScene.h"
 
-#include <mutex>
 #include <thread>
 
 bool AudioUtils::music = true;
@@ -22,10 +21,10 @@ constexpr const char* kLandingTimer = "AudioUtils.landing";
 // When the current landing quiet time began (game time); a backstop for a director reset that drops the timer.
 double g_landingStart = -1.0;
 
-// The preloading worker; joined at the latest when the library is unloaded, so it never outlives the process's
-// audio engine running on, and its std::thread never ends joinable (which would abort).
+// The preloading worker. Only the main thread starts and joins it, so it needs no lock; it is joined at the
+// latest when the library is unloaded, so it never outlives the audio engine and its std::thread never ends
+// joinable (which would abort).
 struct Preloader {
-  std::mutex mutex;
   std::thread worker;
   ~Preloader() {
     if (worker.joinable()) worker.join();
@@ -126,13 +125,11 @@ void AudioUtils::init() {
 }
 
 void AudioUtils::startPreloading() {
-  std::lock_guard<std::mutex> lock(g_preloader.mutex);
   if (g_preloader.worker.joinable()) return;
   g_preloader.worker = std::thread(&AudioUtils::init);
 }
 
 void AudioUtils::finishPreloading() {
-  std::lock_guard<std::mutex> lock(g_preloader.mutex);
   if (g_preloader.worker.joinable()) g_preloader.worker.join();
 }
 
