@@ -8,18 +8,15 @@
 
 #include <cstdint>
 
-
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_VideoCallBack(JNIEnv*, jclass, jint result,
-                                                                             jint second) {
+JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_VideoCallBack(JNIEnv*, jclass, jint result, jint second) {
   const int r = result;
   const int s = second;
   engine::MainQueue::instance().post([r, s] { SDKUtil::getInstance()->OnGetVideoResponse(r, s); });
 }
 
-JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_HasCallBack(JNIEnv*, jclass, jint first,
-                                                                           jint second) {
+JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_HasCallBack(JNIEnv*, jclass, jint first, jint second) {
   const int a = first;
   const int b = second;
   engine::MainQueue::instance().post([a, b] { SDKUtil::getInstance()->OnGetHasResponse(a, b); });
@@ -29,8 +26,7 @@ JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_AdCallBack(JNIEnv*, jclass) {
   engine::MainQueue::instance().post([] { SDKUtil::getInstance()->OnAdCallback(); });
 }
 
-JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_BuyCallBack(JNIEnv*, jclass, jint result,
-                                                                           jint product) {
+JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_BuyCallBack(JNIEnv*, jclass, jint result, jint product) {
   const int r = result;
   const int p = product;
   engine::MainQueue::instance().post([r, p] { SDKUtil::getInstance()->OnGetBuyResponse(r, p); });
