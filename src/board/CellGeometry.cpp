@@ -1,6 +1,8 @@
 // Cell geometry: pure arithmetic over the visible size, the map size and the board scale.
 #include "board/CellGeometry.h"
 
+#include <cmath>
+
 #include "board/BoardGrid.h"
 
 namespace board {
@@ -25,6 +27,15 @@ Point boardOffset(float visibleWidth, float scale) {
 Point actualPoint(Point p, Point visibleSize, float scale) {
   return Point{p.x + (visibleSize.x * 0.5f - p.x) * (1.0f - scale),
                p.y + (visibleSize.y * 0.5f - p.y) * (1.0f - scale)};
+}
+
+bool objectCell(float x, float y, int& column, int& row) {
+  // Far beyond any board, yet well inside int: the truncation below is then always defined.
+  constexpr float kFar = 1.0e6f;
+  if (!(std::fabs(x) < kFar && std::fabs(y) < kFar)) return false;
+  column = static_cast<int>(x) / kCellPixels - 1;
+  row = static_cast<int>(y) / kCellPixels;
+  return true;
 }
 
 }  // namespace board

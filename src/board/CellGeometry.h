@@ -29,4 +29,9 @@ Point boardOffset(float visibleWidth, float scale);
 // A point of the board node's space in the controller's space.
 Point actualPoint(Point p, Point visibleSize, float scale);
 
+// A map object's cell from its position in pixels: column trunc(x) / 78 - 1 (x counts the left border tile),
+// row trunc(y) / 78, integer division. False, with the cell untouched, for a position that is not a finite
+// number within a few boards of the map, since the map file may hold anything there.
+bool objectCell(float x, float y, int& column, int& row);
+
 }  // namespace board

@@ -235,8 +235,6 @@ class GameKernel : public engine::Layer {
   board::CellView cellView(int column, int row) const;
   // Handles a touch on the mascot (the mascot's listener).
   bool onMascotTouch(engine::Touch* touch);
-
-  engine::EventListenerTouchOneByOne* boardListener_ = nullptr;  // owned by the dispatcher
 };
 
 // Index of a cell of the fixed grid, for the controller's code.

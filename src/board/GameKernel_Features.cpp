@@ -1,5 +1,6 @@
 // The set-up of cell features: the board's and the mascot's touch listeners and the pictures that show what
 // the map recorded in the grids (conveyors, task items, teleports, sugar backgrounds, dye cells, double tiles).
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/AudioUtils.h"
@@ -17,7 +18,6 @@ void GameKernel::initListen() {
   listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchesMoved(t, e); };
   listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchesEnded(t, e); };
   engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
-  boardListener_ = listener;
 }
 
 void GameKernel::initMoveBoard() {
@@ -148,14 +148,14 @@ void GameKernel::initDoubleBg(int column, int row) {
   engine::Sprite* stencil = engine::Sprite::create("box/double_bg.png");
   if (stencil != nullptr) stencil->setScale(0.89f);
   engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+  if (clip == nullptr) return;
   clip->setAlphaThreshold(0.5f);
   clip->setInverted(false);
   clip->setPosition(44.0f, 44.0f);
   marker->addChild(clip);
   if (engine::Sprite* turn = engine::Sprite::create("box/double_zhuan.png")) {
     clip->addChild(turn, 3);
-    engine::Sprite*& slot = doubleSprites[cellAt(column, row)];
-    slot = turn;
+    doubleSprites[cellAt(column, row)] = turn;
   }
 }
 

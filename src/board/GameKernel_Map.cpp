@@ -7,6 +7,7 @@
 #include "app/PropSystem.h"
 #include "board/BaseBox.h"
 #include "board/BoardLooks.h"
+#include "board/CellGeometry.h"
 #include "board/CellLayer.h"
 #include "board/GameKernel.h"
 #include "board/LevelStartRules.h"
@@ -36,8 +37,8 @@ bool GameKernel::initData() {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   const int rankMap = store.getInt("rank_map", 1);
   level = board::resolvePlayedLevel(LevelScene::curLevel, rankMap);
-  if (LevelScene::curLevel < board::kFirstLevel ||
-      (LevelScene::curLevel > board::kLastLevel && (rankMap < board::kFirstLevel || rankMap > board::kLastLevel))) {
+  const int asked = LevelScene::curLevel > board::kLastLevel ? rankMap : LevelScene::curLevel;
+  if (level != asked) {
     engine::log("GameKernel: level %d (rank_map %d) outside 1..1750; playing level %d", LevelScene::curLevel, rankMap,
                 level);
   }
@@ -164,8 +165,7 @@ void GameKernel::applyMapObject(const board::MapObject& o, int column, int row) 
       engine::log("GameKernel: level %d cell (%d, %d): %s", level, column, row, o.reason);
       break;
     case K::EmptyCell:
-      if (pieces[i] != nullptr) pieces[i]->removeFromParent();
-      pieces[i] = nullptr;
+      placeTile(nullptr, column, row);
       clearMark[i] = 0;
       break;
     case K::CellKind:
@@ -220,6 +220,8 @@ void GameKernel::applyMapObject(const board::MapObject& o, int column, int row) 
       taskGroup[i] = o.b;
       break;
     case K::Versus: {
+      // A later owner object for the same cell takes the cell over: the counts are of cells, not objects.
+      if (const engine::Sprite* earlier = versusTiles[i]) (earlier->getName() == "pk1" ? pk1Cells : pk2Cells) -= 1;
       const bool computer = o.a == 2;
       engine::Sprite* owner = engine::Sprite::create(computer ? "box/bgfen.png" : "box/bgdi.png");
       if (owner != nullptr) {
@@ -268,6 +270,8 @@ void GameKernel::applyMapObject(const board::MapObject& o, int column, int row) 
       spawnTable[i] = o.a;
       break;
     case K::DoubleTile:
+      // A second "double_bg" on the cell would stack a second marker over the first.
+      if (doubleTile[i] == 1) break;
       doubleTile[i] = 1;
       initDoubleBg(column, row);
       break;
@@ -278,9 +282,10 @@ void GameKernel::initMap() {
   const engine::TileObjectGroup* group = levelMapData ? levelMapData->objectGroup("obj") : nullptr;
   if (group != nullptr) {
     for (const engine::TileObject& object : group->objects) {
-      const int column = static_cast<int>(object.x) / board::kCellPixels - 1;
-      const int row = static_cast<int>(object.y) / board::kCellPixels;
-      if (column < 0 || row < 0 || column >= cols || row >= rows) {
+      int column = -1;
+      int row = -1;
+      if (!board::objectCell(object.x, object.y, column, row) || column < 0 || row < 0 || column >= cols ||
+          row >= rows) {
         engine::log("GameKernel: level %d object \"%s\" at (%g, %g) lies outside the %d x %d board", level,
                     object.name.c_str(), static_cast<double>(object.x), static_cast<double>(object.y), cols, rows);
         continue;

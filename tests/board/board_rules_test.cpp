@@ -2,6 +2,8 @@
 // the board text.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "board/BoardText.h"
@@ -68,6 +70,36 @@ TEST(CellGeometry, CornersOfTheLargestMap) {
   EXPECT_FLOAT_EQ(first.y, 135);
   EXPECT_FLOAT_EQ(last.x, 672);
   EXPECT_FLOAT_EQ(last.y, 915);
+}
+
+TEST(CellGeometry, ObjectCellFromItsPixels) {
+  struct Case {
+    float x;
+    float y;
+    bool read;
+    int column;
+    int row;
+  };
+  const float huge = 3.0e9f;
+  const Case cases[] = {
+      {100, 200, true, 0, 2},    // x counts the left border tile, y does not
+      {78, 0, true, 0, 0},
+      {77.9f, 77.9f, true, -1, 0},  // truncated, then divided: still the border
+      {858, 1014, true, 10, 13},    // beyond the largest board: the caller refuses it
+      {huge, 0, false, 0, 0},       // would overflow the truncation
+      {0, -huge, false, 0, 0},
+      {std::nanf(""), 0, false, 0, 0},
+      {0, std::numeric_limits<float>::infinity(), false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int column = 0;
+    int row = 0;
+    EXPECT_EQ(objectCell(c.x, c.y, column, row), c.read) << c.x << ", " << c.y;
+    if (c.read) {
+      EXPECT_EQ(column, c.column) << c.x;
+      EXPECT_EQ(row, c.row) << c.y;
+    }
+  }
 }
 
 TEST(CellGeometry, NarrowScreenScalesAboutTheCentre) {

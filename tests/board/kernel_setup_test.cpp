@@ -235,6 +235,7 @@ TEST_F(KernelSetup, BackgroundFeatures) {
   ASSERT_EQ(at(2, 1).size(), 1u);
   EXPECT_NE(dynamic_cast<engine::Armature*>(at(2, 1)[0]), nullptr);
   EXPECT_EQ(k->doubleTile[cellAt(3, 1)], 1);
+  EXPECT_EQ(at(3, 1).size(), 1u) << "a cell named double_bg twice shows one marker";
   ASSERT_NE(k->doubleSprites[cellAt(3, 1)], nullptr);
   EXPECT_EQ(k->doubleSprites[cellAt(3, 1)]->pictureName(), "box/double_zhuan.png");
 }
@@ -251,8 +252,16 @@ TEST_F(KernelSetup, VersusOwnersAndItsRecord) {
   EXPECT_EQ(k->goal, 12);
   EXPECT_EQ(k->aiLevel, 7);
   EXPECT_EQ(k->targetCount, 4) << "never past the four held targets";
-  EXPECT_EQ(k->pk1Cells, 1);
+  // The cell named pk_1 and then pk_2 is the computer's alone: one owner picture, counted once.
+  EXPECT_EQ(k->pk1Cells, 2);
   EXPECT_EQ(k->pk2Cells, 2);
+  int owners = 0;
+  for (engine::Node* child : k->tileLayer->getChildren()) {
+    const bool owner = child->getName() == "pk1" || child->getName() == "pk2";
+    owners += owner && child->getPosition() == k->getPoint(3, 0) ? 1 : 0;
+  }
+  EXPECT_EQ(owners, 1);
+  EXPECT_EQ(k->versusTiles[cellAt(3, 0)]->getName(), "pk1");
   engine::Sprite* computer = k->versusTiles[cellAt(0, 0)];
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->getName(), "pk1");
