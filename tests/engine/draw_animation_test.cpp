@@ -155,6 +155,16 @@ TEST_F(SkeletonTest, UnknownAnimationIsToleratedAndTimeScaleCounts) {
   EXPECT_EQ(engine::SkeletonData::create("ani/girl.json", "ani/other.atlas"), nullptr);
 }
 
+TEST_F(SkeletonTest, DataIsLoadedOncePerFilePairAndSharedByNodes) {
+  SkeletonAnimation* other = SkeletonAnimation::createWithJsonFile("ani/girl.json", "ani/girl.atlas");
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->data(), skeleton_->data());
+  EXPECT_EQ(other->getScale(), 1.0f);
+  EXPECT_EQ(skeleton_->getScale(), 0.75f) << "the scale belongs to the node, not to the shared data";
+  skeleton_->setAnimation(0, "shibai", true);
+  EXPECT_EQ(other->currentAnimation(), "") << "tracks are the node's own";
+}
+
 TEST_F(SkeletonTest, MixAndClearTracks) {
   skeleton_->setMix("shibai", "shibai2", 0.3f);
   skeleton_->setAnimation(0, "shibai", false);

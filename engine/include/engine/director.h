@@ -74,12 +74,10 @@ class Director {
   // Runs the autorelease pool now (tests).
   void drainPool();
 
+  // The managers the director owns and runs in steps (3) and (4) of the frame, and the touch and key dispatcher.
   Scheduler& scheduler() { return scheduler_; }
   ActionManager& actionManager() { return actionManager_; }
   EventDispatcher& eventDispatcher() { return eventDispatcher_; }
-  Scheduler& getScheduler() { return scheduler_; }
-  ActionManager& getActionManager() { return actionManager_; }
-  EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
   // Tears everything down: running and pending scenes ended and released, every timer, action, listener and
   // observer dropped, queue cleared, view released, settings back to their defaults, pool drained.

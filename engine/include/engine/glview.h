@@ -31,6 +31,7 @@ class GLView : public Ref {
   static GLView* create(const std::string& name);
   bool init(const std::string& name);
 
+  // The name the view was created with.
   const std::string& getViewName() const { return name_; }
   // The screen size in pixels.
   void setFrameSize(float width, float height);

@@ -169,9 +169,6 @@ class Timeline : public Action {
   void removeFrameEndCallFunc(int frame, const std::string& key);
   void removeFrameEndCallFuncs(const std::string& key);
   void clearFrameEndCallFuncs();
-  // A callback for the end of a range played once (after that frame's own callbacks).
-  void setLastFrameCallFunc(Callback callback) { lastFrame_ = std::move(callback); }
-  void clearLastFrameCallFunc() { lastFrame_ = nullptr; }
 
   void startWithTarget(Node* target) override;
   void step(float dt) override;
@@ -190,7 +187,6 @@ class Timeline : public Action {
 
   layout::TimelineDesc desc_;
   std::map<int, std::vector<std::pair<std::string, Callback>>> callbacks_;
-  Callback lastFrame_;
   int start_ = 0;
   int end_ = 0;
   int current_ = 0;

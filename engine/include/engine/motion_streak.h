@@ -23,11 +23,10 @@ class MotionStreak : public Node {
   void reset();
   // Number of trail points alive.
   int pointCount() const { return static_cast<int>(points_.size()); }
+  // Seconds a trail point lives, the trail's width in points, and its texture (owned by the streak).
   float getFade() const { return fade_; }
   float getStroke() const { return stroke_; }
   void setStroke(float stroke) { stroke_ = stroke; }
-  void setFastMode(bool fast) { fast_ = fast; }
-  bool isFastMode() const { return fast_; }
   Texture2D* getTexture() const { return texture_.get(); }
 
   void onEnter() override;
@@ -49,7 +48,6 @@ class MotionStreak : public Node {
   float fade_ = 1;
   float minSegment_ = 1;
   float stroke_ = 1;
-  bool fast_ = false;
 };
 
 }  // namespace engine

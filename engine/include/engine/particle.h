@@ -39,10 +39,6 @@ class ParticleSystem : public Node {
   Texture2D* getTexture() const { return texture_.get(); }
   // The description file it came from ("" for none).
   const std::string& descriptionFile() const { return file_; }
-  // Where emitted particles live (recorded only).
-  enum class PositionType { Free, Relative, Grouped };
-  void setPositionType(PositionType type) { positionType_ = type; }
-  PositionType getPositionType() const { return positionType_; }
 
   void update(float dt) override;
   std::string typeName() const override { return "ParticleSystem"; }
@@ -60,7 +56,6 @@ class ParticleSystem : public Node {
   float elapsed_ = 0;
   bool active_ = true;
   bool autoRemove_ = false;
-  PositionType positionType_ = PositionType::Free;
 };
 
 namespace particle {

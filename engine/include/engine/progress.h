@@ -22,12 +22,6 @@ class ProgressTimer : public Node, public ProgressTarget {
   // Reverse: the radial sweep runs anticlockwise.
   void setReverseDirection(bool reverse) { reverse_ = reverse; }
   bool isReverseDirection() const { return reverse_; }
-  // Where the sweep or the bar starts, in the unit square of the sprite.
-  void setMidpoint(const Vec2& midpoint) { midpoint_ = midpoint; }
-  const Vec2& getMidpoint() const { return midpoint_; }
-  // Which axes a bar grows along (1 grows, 0 stays full).
-  void setBarChangeRate(const Vec2& rate) { barChangeRate_ = rate; }
-  const Vec2& getBarChangeRate() const { return barChangeRate_; }
   // The sprite shown (owned by the progress node).
   Sprite* getSprite() const { return sprite_.get(); }
   void setSprite(Sprite* sprite);
@@ -44,8 +38,6 @@ class ProgressTimer : public Node, public ProgressTarget {
   float percent_ = 0;
   Type type_ = Type::Radial;
   bool reverse_ = false;
-  Vec2 midpoint_{0.5f, 0.5f};
-  Vec2 barChangeRate_{1, 1};
 };
 
 }  // namespace engine

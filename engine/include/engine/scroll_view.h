@@ -35,14 +35,9 @@ class ScrollView : public Panel {
   void setInnerContainerPosition(const Vec2& position);
   Vec2 getInnerContainerPosition() const;
 
+  // The axes a drag scrolls along (None: drags never scroll).
   void setDirection(Direction direction) { direction_ = direction; }
   Direction getDirection() const { return direction_; }
-  void setBounceEnabled(bool enabled) { bounce_ = enabled; }
-  bool isBounceEnabled() const { return bounce_; }
-  void setInertiaScrollEnabled(bool enabled) { inertia_ = enabled; }
-  void setScrollBarEnabled(bool enabled) { scrollBar_ = enabled; }
-  void setScrollBarOpacity(uint8_t opacity) { scrollBarOpacity_ = opacity; }
-  uint8_t getScrollBarOpacity() const { return scrollBarOpacity_; }
   // The event callback (replaces the previous one).
   void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
@@ -98,10 +93,6 @@ class ScrollView : public Panel {
   Panel* inner_ = nullptr;  // a child of this view
   EventCallback eventCallback_;
   Direction direction_ = Direction::Vertical;
-  bool bounce_ = false;
-  bool inertia_ = true;
-  bool scrollBar_ = true;
-  uint8_t scrollBarOpacity_ = 255;
   bool dragging_ = false;
   bool tracking_ = false;  // a touch is being watched (may still become a drag)
   int trackId_ = -1;

@@ -82,9 +82,6 @@ class SkeletonAnimation : public Node {
   // Speed factor of every track (1 normal).
   void setTimeScale(float scale) { timeScale_ = scale; }
   float getTimeScale() const { return timeScale_; }
-  // Skin by name (recorded).
-  void setSkin(const std::string& skin) { skin_ = skin; }
-  const std::string& getSkin() const { return skin_; }
   // Listeners for every entry: start, each completed pass (also every loop), end (replaced, cleared, followed).
   void setStartListener(Listener listener) { startListener_ = std::move(listener); }
   void setCompleteListener(Listener listener) { completeListener_ = std::move(listener); }
@@ -119,7 +116,6 @@ class SkeletonAnimation : public Node {
   std::map<std::pair<std::string, std::string>, float> mixes_;
   float defaultMix_ = 0;
   float timeScale_ = 1;
-  std::string skin_;
   Listener startListener_, completeListener_, endListener_;
 };
 

@@ -133,11 +133,6 @@ class Button : public Widget {
   float getTitleFontSize() const { return titleSize_; }
   void setTitleColor(const Color3B& color) { titleColor_ = color; }
   const Color3B& getTitleColor() const { return titleColor_; }
-  // Zoom feedback while pressed (scale x (1 + zoom)); recorded, the node scale is left alone.
-  void setPressedActionEnabled(bool enabled) { pressedAction_ = enabled; }
-  bool isPressedActionEnabled() const { return pressedAction_; }
-  void setZoomScale(float scale) { zoom_ = scale; }
-  float getZoomScale() const { return zoom_; }
 
   std::string typeName() const override { return "Button"; }
   void describe(DumpLine& line) const override;
@@ -152,8 +147,6 @@ class Button : public Widget {
   std::string title_, titleFont_;
   float titleSize_ = 14;
   Color3B titleColor_{255, 255, 255};
-  bool pressedAction_ = false;
-  float zoom_ = 0.1f;
 };
 
 // A picture as a widget (not touch-enabled by default).
@@ -168,7 +161,6 @@ class ImageView : public Widget {
   // With scale-9 the content size is free (set it) and the picture stretches.
   void setScale9Enabled(bool enabled) { scale9_ = enabled; }
   bool isScale9Enabled() const { return scale9_; }
-  void setCapInsets(const Rect& insets) { capInsets_ = insets; }
 
   std::string typeName() const override { return "ImageView"; }
   void describe(DumpLine& line) const override;
@@ -178,7 +170,6 @@ class ImageView : public Widget {
 
  private:
   std::string picture_;
-  Rect capInsets_;
   bool scale9_ = false;
 };
 

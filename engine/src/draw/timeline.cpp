@@ -158,10 +158,6 @@ void Timeline::step(float dt) {
   if (!loop_ && current_ >= end_ && playing_) {
     playing_ = false;
     updateLabel();
-    if (lastFrame_) {
-      const Callback callback = lastFrame_;
-      callback();
-    }
   }
 }
 
