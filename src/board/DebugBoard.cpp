@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/GameKernel.h"
+#include "carnival/Carnival.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -30,8 +31,14 @@ void resetGameFlow(int level) {
   LevelScene::gameLose = false;
   LevelScene::rewarding = false;
   LevelScene::propshow = false;
+  LevelScene::g_gameRate = false;
+  LevelScene::managelayer = 0;
   LevelScene::cur_task_num = 0;
   GameScene::g_sceneType = 0;
+  Carnival::g_curLevel = 1;
+  Carnival::m_isPlay = false;
+  Carnival::m_playNext = false;
+  Carnival::m_isfree = false;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "board/GameKernel.h"
 #include "board/MapObjectName.h"
 #include "board/Obstacle.h"
-#include "engine/assert.h"
 #include "engine/log.h"
 
 void GameKernel::initBigObs() {

@@ -15,7 +15,6 @@
 #include "board/Obstacle.h"
 #include "board/StartFill.h"
 #include "board/SugarBox.h"
-#include "engine/assert.h"
 #include "engine/kvstore.h"
 #include "engine/log.h"
 #include "engine/particle.h"

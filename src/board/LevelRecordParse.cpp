@@ -3,8 +3,6 @@
 // disagrees with its list is logged with the level so the data can be mended.
 #include "board/LevelRecordParse.h"
 
-#include <climits>
-
 #include "app/TextNumbers.h"
 #include "engine/log.h"
 

@@ -8,7 +8,6 @@
 
 #include "app/TextNumbers.h"
 #include "board/BoardGrid.h"
-#include "board/LevelRecordParse.h"
 
 namespace board {
 

@@ -9,6 +9,9 @@
 #include "board/BaseBox.h"
 #include "board/StartFill.h"
 #include "board/TargetUtils.h"
+#include "carnival/Carnival.h"
+#include "scenes/GameScene.h"
+#include "scenes/LevelScene.h"
 #include "engine/director.h"
 #include "engine/files.h"
 
@@ -75,6 +78,22 @@ TEST_F(SampleBoards, SpreadOfLevelsOpensWithoutReadyMatch) {
     EXPECT_GT(filled, 0) << level;
     EXPECT_LE(filled, open) << level;
   }
+}
+
+TEST_F(SampleBoards, OpeningALevelStartsTheGameFlowAfresh) {
+  // Left over from an event run: the level scene would build the event controller instead.
+  GameScene::g_sceneType = 1;
+  Carnival::m_isPlay = true;
+  LevelScene::freeBoots = 1;
+  LevelScene::g_bringBoots[1] = true;
+  LevelScene::g_gameRate = true;
+  ASSERT_EQ(tolvane_debug_open_level(2), 1);
+  EXPECT_EQ(LevelScene::curLevel, 2);
+  EXPECT_EQ(GameScene::g_sceneType, 0);
+  EXPECT_FALSE(Carnival::m_isPlay);
+  EXPECT_EQ(LevelScene::freeBoots, 0);
+  EXPECT_FALSE(LevelScene::g_bringBoots[1]);
+  EXPECT_FALSE(LevelScene::g_gameRate);
 }
 
 TEST_F(SampleBoards, BoardTextHasOneLineARow) {
