@@ -33,7 +33,7 @@ BaseBox* BaseBox::create(int type, int column, int row) {
   box->level = 1;
   const std::string picture =
       type < 10 ? board::pictureName(kPlainPicture, type) : board::pictureName("box/box%d1.png", type);
-  return make(box, box->initTile(picture, kFallbackPicture));
+  return board::initialised(box, box->initTile(picture, kFallbackPicture));
 }
 
 BaseBox* BaseBox::createRandomBox(int column, int row) {
@@ -44,7 +44,7 @@ BaseBox* BaseBox::createRandomBox(int column, int row) {
   box->special = 0;
   box->column = column;
   box->row = row;
-  return make(box, box->initTile(basePicture(draw.type, draw.level), kFallbackPicture));
+  return board::initialised(box, box->initTile(basePicture(draw.type, draw.level), kFallbackPicture));
 }
 
 bool BaseBox::initTile(const std::string& picture, const std::string& fallback) {
@@ -88,8 +88,7 @@ void BaseBox::setSpecial(int value) {
   special = value;
   if (value == 0) return;
   if (sugared) {
-    imageName = board::pictureName(kPlainPicture, type);
-    board::showPicture(sprite, imageName);
+    board::showPicture(sprite, board::pictureName(kPlainPicture, type));
     sugared = false;
   }
   if (getChildByName("boom") != nullptr) removeChildByName("boom");
@@ -153,8 +152,7 @@ void BaseBox::setType(int value) {
 
 void BaseBox::setLevel() {
   if (type <= 9 || sprite == nullptr) return;
-  imageName = board::pictureName("box/box%d%d.png", type, level);
-  board::showPicture(sprite, imageName);
+  board::showPicture(sprite, board::pictureName("box/box%d%d.png", type, level));
 }
 
 void BaseBox::setSugar(bool /*sugar*/) {

@@ -29,16 +29,18 @@ class BaseBox : public engine::Node {
   void setSpecial(int special);
   // Recolours the tile, following its sugar look, bomb armature or clearer picture.
   void setType(int type);
-  // Shows the tile's current level (levelled tiles only).
-  virtual void setLevel();
   // Gives a colour tile (1..8) its sugar look; the argument is not used.
   void setSugar(bool sugar);
   // Plays the pending fall `steps` and empties them; returns the fall's length in seconds (0 for none).
   float move();
+
   // The 78 x 78 touch rectangle centred on the tile (parent space).
   virtual engine::Rect getBoxRect();
+  // Shows the tile's current level (levelled tiles only).
+  virtual void setLevel();
   // Press feedback.
   virtual void click();
+
   // Arms a bomb that went off once; a bomb with its armature pulses until cleared.
   void willBomb();
   // Idle hint squash.
@@ -64,7 +66,7 @@ class BaseBox : public engine::Node {
   std::vector<board::FallStep> steps;
   engine::Sprite* sprite = nullptr;           // child of the tile
   engine::ClippingNode* lightClip = nullptr;  // child of the tile, made by light()
-  std::string imageName;
+  std::string imageName;  // the base picture: set at creation, by setType and by setSugar
 
   std::string typeName() const override { return "BaseBox"; }
   void describe(engine::DumpLine& line) const override;
@@ -75,20 +77,7 @@ class BaseBox : public engine::Node {
   bool initTile(const std::string& picture, const std::string& fallback);
   // Places `sprite` as a plain tile's picture: anchor (0.5, 0) at (0, -39), scale 0.98.
   void placeSprite();
-  // Two-phase creation of any tile class.
-  template <typename T>
-  static T* make(T* tile, bool ok);
 
  private:
   void flash(float grow);
 };
-
-template <typename T>
-T* BaseBox::make(T* tile, bool ok) {
-  if (!ok) {
-    delete tile;
-    return nullptr;
-  }
-  tile->autorelease();
-  return tile;
-}

@@ -50,10 +50,6 @@ void fadeInAfterIntro(engine::Node* node) {
   node->runAction(engine::Sequence::create({engine::DelayTime::create(2.0f), engine::FadeIn::create(0.3f)}));
 }
 
-}  // namespace board
-
-namespace board {
-
 engine::Node* addBurst(engine::Node* parent, const std::string& file, int z, const engine::Vec2& at) {
   if (!ENGINE_ASSERT(parent != nullptr)) return nullptr;
   engine::ParticleSystem* burst = engine::ParticleSystem::create(file);

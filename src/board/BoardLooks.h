@@ -8,6 +8,10 @@
 #include "engine/action_interval.h"
 #include "engine/sprite.h"
 
+namespace engine {
+class SkeletonAnimation;
+}
+
 namespace board {
 
 // A picture name from a printf pattern with up to two numbers ("box/box%d%d.png").
@@ -33,13 +37,17 @@ engine::ActionInterval* scaleChain(std::initializer_list<ScaleStep> steps);
 // Board markers appear together once the level is shown: opacity 0, wait 2 s, fade in over 0.3 s.
 void fadeInAfterIntro(engine::Node* node);
 
-}  // namespace board
-
-namespace engine {
-class SkeletonAnimation;
+// Ends the two-phase creation of a board node whose fields are set before its initialiser runs: when the
+// initialiser failed (`ok` false) the node is deleted and null returned, else it is returned autoreleased.
+template <typename T>
+T* initialised(T* node, bool ok) {
+  if (!ok) {
+    delete node;
+    return nullptr;
+  }
+  node->autorelease();
+  return node;
 }
-
-namespace board {
 
 // A skeleton node of the cached skeleton `name` (the game's skeleton cache), or null when it is not cached:
 // callers then show nothing for it.

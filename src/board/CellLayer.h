@@ -3,6 +3,7 @@
 // both; the three classes differ only in their picture pattern (and the cage's fixed kind and touch feedback).
 #pragma once
 
+#include "board/BoardLooks.h"
 #include "engine/sprite.h"
 
 class CellLayer : public engine::Node {
@@ -22,7 +23,12 @@ class CellLayer : public engine::Node {
   bool initLayer();
   // Two-phase creation of a layer class: fields set, initialiser run, autoreleased; null on failure.
   template <typename T>
-  static T* make(int kind, int level);
+  static T* make(int kind, int level) {
+    T* layer = new T();
+    layer->kind = kind;
+    layer->level = level;
+    return board::initialised(layer, layer->init());
+  }
 
  private:
   const char* pattern_;
@@ -71,15 +77,3 @@ class PaoPao : public CellLayer {
   PaoPao() : CellLayer("box/paopao_%d%d.png") {}
 };
 
-template <typename T>
-T* CellLayer::make(int kind, int level) {
-  T* layer = new T();
-  layer->kind = kind;
-  layer->level = level;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}

@@ -15,7 +15,7 @@ NutBox* NutBox::create(int kind, int column, int row) {
   nut->kind = kind;
   nut->column = column;
   nut->row = row;
-  return make(nut, nut->initNut());
+  return board::initialised(nut, nut->initNut());
 }
 
 bool NutBox::initNut() {
@@ -49,8 +49,7 @@ bool NutBox::initNut() {
 
 void NutBox::setLevel() {
   if (type < 10 || level < 0 || kind != 1 || sprite == nullptr) return;
-  imageName = board::pictureName("box/dan%d.png", 4 - level);
-  board::showPicture(sprite, imageName);
+  board::showPicture(sprite, board::pictureName("box/dan%d.png", 4 - level));
   auto* shake = engine::Sequence::create(
       {engine::Spawn::create({engine::RotateTo::create(0.12f, -4.0f), engine::ScaleTo::create(0.12f, 1.06f)}),
        engine::Repeat::create(

@@ -9,20 +9,11 @@
 #include "engine/assert.h"
 #include "engine/clipping.h"
 #include "engine/dump.h"
+#include "engine/particle.h"
 
 namespace {
 
 const engine::Vec2 kBottom(0.5f, 0.0f);
-
-template <typename T>
-T* finish(T* node) {
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
-}
 
 }  // namespace
 
@@ -33,7 +24,7 @@ Obstacle* Obstacle::create(int kind, int level, int category) {
   o->kind = kind;
   o->level = level;
   o->category = category;
-  return finish(o);
+  return board::initialised(o, o->init());
 }
 
 bool Obstacle::init() {
@@ -212,16 +203,12 @@ void Obstacle::collectLuobo() {
     if (sprite != nullptr) sprite->runAction(board::scaleChain({{1.1f, 0.9f, 0.15f}, {1.0f, 1.0f, 0.15f}}));
     return;
   }
+  // The stage drives the hit rules, so it advances even when the skeleton is missing and nothing shows.
+  const bool growing = level == 1;
+  level = growing ? 2 : 1;
   if (skeleton == nullptr) return;
-  if (level == 1) {
-    skeleton->setAnimation(0, "kala_2_ani", false);
-    skeleton->addAnimation(0, "kala_2", true);
-    level = 2;
-  } else {
-    skeleton->setAnimation(0, "kala_3_ani", false);
-    skeleton->addAnimation(0, "kala_1", true);
-    level = 1;
-  }
+  skeleton->setAnimation(0, growing ? "kala_2_ani" : "kala_3_ani", false);
+  skeleton->addAnimation(0, growing ? "kala_2" : "kala_1", true);
 }
 
 void Obstacle::charge(const char* pattern) {
@@ -241,10 +228,12 @@ void Obstacle::doSugarBottle() { charge("box/sugar_bottle_%d.png"); }
 void Obstacle::readying() {
   if (level > 3) return;
   level += 1;
+  // The ready glow stays until the blocker sprays (doPopcorn, doSugarBottle, doBottle remove it); one at most.
   if (getChildByName("popcorn_lizi") == nullptr) {
-    if (engine::Node* burst = board::addBurst(this, "lizi/change.plist", 20, engine::Vec2(0, 0))) {
-      burst->setName("popcorn_lizi");
-      burst->setScale(0.6f);
+    if (engine::ParticleSystem* glow = engine::ParticleSystem::create("lizi/change.plist")) {
+      glow->setPosition(0.0f, 0.0f);
+      glow->setScale(0.6f);
+      addChild(glow, 20, "popcorn_lizi");
     }
   }
   const auto wobble = [](engine::Node* n) {
@@ -351,7 +340,7 @@ BigObstacle* BigObstacle::create(int kind, int n, int category) {
   o->kind = kind;
   o->level = n - 1;
   o->category = category;
-  return finish(o);
+  return board::initialised(o, o->init());
 }
 
 bool BigObstacle::init() {

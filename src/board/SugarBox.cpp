@@ -11,7 +11,7 @@ SugarBox* SugarBox::create(int kind, int column, int row) {
   box->kind = kind;
   box->column = column;
   box->row = row;
-  return make(box, box->initSugar());
+  return board::initialised(box, box->initSugar());
 }
 
 bool SugarBox::initSugar() {

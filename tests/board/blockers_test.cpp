@@ -7,11 +7,23 @@
 #include "board/MapObjectName.h"
 #include "board/Obstacle.h"
 #include "app/SpinAnimation.h"
+#include "engine/director.h"
+#include "engine/scene.h"
+
+#include <fstream>
+#include <sys/stat.h>
 
 namespace boardtest {
 namespace {
 
 using Blockers = BoardFixture;
+
+// Puts a node on the running scene, where its actions and timers run.
+template <typename T>
+T* onStage(T* node) {
+  engine::Director::instance().getRunningScene()->addChild(node);
+  return node;
+}
 
 TEST_F(Blockers, LayersShowKindAndLevel) {
   Cage* cage = Cage::create(3, 2);
@@ -44,10 +56,11 @@ TEST_F(Blockers, LooksByCategory) {
     int kind;
     int level;
     int category;
-    const char* picture;  // "" for looks without a main sprite
+    const char* picture;  // "": the picture is missing and the blocker carries an empty sprite
   };
   const Case cases[] = {
       {2, 3, board::kCategoryGeneric, "box/obstacle_23.png"}, {6, 1, board::kCategoryGeneric, "box/obstacle_61.png"},
+      {9, 9, board::kCategoryGeneric, ""},                    {3, 9, board::kCategoryGiftBox, ""},
       {2, 1, board::kCategoryCarrot, "box/milk.png"},         {1, 2, board::kCategoryPopcorn, "box/popcorn_2.png"},
       {9, 1, board::kCategoryBottle, "box/bottle_91.png"},    {3, 1, board::kCategoryBottle, "grade/dizuo_1.png"},
       {2, 3, board::kCategoryGiftBox, "box/obstacle_33.png"}, {1, 1, board::kCategorySugarBottle, "box/sugar_bottle_1.png"},
@@ -96,6 +109,43 @@ TEST_F(Blockers, ChargeCycles) {
   EXPECT_EQ(bottle->sprite->pictureName(), "box/bottle_91.png");
   bottle->doBottle();
   EXPECT_EQ(bottle->level, 2);
+  bottle->level = 4;
+  bottle->doBottle();
+  EXPECT_EQ(bottle->level, 1) << "a ready bottle that sprays starts again";
+}
+
+TEST_F(Blockers, ReadyGlowStaysUntilTheSpray) {
+  // A ready glow of finite length, to show that it is not removed when it finishes.
+  ASSERT_EQ(mkdir((folder_ + "/lizi").c_str(), 0700), 0);
+  std::ofstream(folder_ + "/lizi/change.plist")
+      << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>duration</key><real>0.2</real></dict></plist>";
+  Obstacle* machine = onStage(Obstacle::create(1, 3, board::kCategoryPopcorn));
+  machine->readying();
+  ASSERT_EQ(machine->level, 4);
+  engine::Node* glow = machine->getChildByName("popcorn_lizi");
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->getLocalZOrder(), 20);
+  EXPECT_FLOAT_EQ(glow->getScale(), 0.6f);
+  engine::Director::instance().advance(1.0);
+  EXPECT_NE(machine->getChildByName("popcorn_lizi"), nullptr);
+  machine->doPopcorn();
+  EXPECT_EQ(machine->getChildByName("popcorn_lizi"), nullptr);
+}
+
+TEST_F(Blockers, ColourBottleRefillsItsBall) {
+  Obstacle* bottle = onStage(Obstacle::create(5, 1, board::kCategoryBottle));
+  bottle->doBottle();
+  engine::Director::instance().advance(1.0);
+  EXPECT_EQ(bottle->glassSkeleton->currentAnimation(), "boliqiu_2xunhuan2");
+  bottle->level = 4;
+  bottle->doBottle();
+  EXPECT_EQ(bottle->level, 1);
+  EXPECT_FALSE(bottle->contentSprite->isVisible()) << "the sprayed ball is empty";
+  engine::Director::instance().advance(0.6);
+  EXPECT_FALSE(bottle->contentSprite->isVisible()) << "the ball waits 0.5 s before it refills";
+  engine::Director::instance().advance(1.2);
+  EXPECT_TRUE(bottle->contentSprite->isVisible());
+  EXPECT_FLOAT_EQ(bottle->contentSprite->getScale(), 0.75f);
 }
 
 TEST_F(Blockers, GiftBoxOpensAtZero) {
@@ -134,10 +184,20 @@ TEST_F(Blockers, CarrotAlternates) {
   Obstacle* milk = Obstacle::create(2, 1, board::kCategoryCarrot);
   milk->collectLuobo();
   EXPECT_EQ(milk->level, 1) << "milk only squashes";
+  SpinAnimation::destroy();
+  Obstacle* bare = Obstacle::create(1, 1, board::kCategoryCarrot);
+  ASSERT_EQ(bare->skeleton, nullptr);
+  bare->collectLuobo();
+  EXPECT_EQ(bare->level, 2) << "the stage grows also when its skeleton is missing";
+  bare->collectLuobo();
+  EXPECT_EQ(bare->level, 1);
 }
 
 TEST_F(Blockers, SkeletonLooksComeFromTheCache) {
-  EXPECT_NE(Obstacle::create(5, 2)->skeleton, nullptr);
+  Obstacle* cloud = Obstacle::create(5, 2);
+  ASSERT_NE(cloud->skeleton, nullptr);
+  EXPECT_EQ(cloud->skeleton->currentAnimation(), "yun");
+  EXPECT_EQ(Obstacle::create(5, 0)->skeleton->currentAnimation(), "zhongzi") << "level 0 is a seed";
   EXPECT_NE(Obstacle::create(1, 0, board::kCategoryCar)->carSkeleton, nullptr);
   EXPECT_NE(Obstacle::create(4, 1, board::kCategoryBottle)->glassSkeleton, nullptr);
   EXPECT_NE(BigObstacle::create(3, 1, board::kCategoryBig)->pizzaSkeleton, nullptr);

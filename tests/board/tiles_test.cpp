@@ -7,6 +7,8 @@
 #include "board/NutBox.h"
 #include "board/SugarBox.h"
 #include "engine/armature.h"
+#include "engine/director.h"
+#include "engine/scene.h"
 
 namespace boardtest {
 namespace {
@@ -16,6 +18,22 @@ using Tiles = BoardFixture;
 void setWeights(std::initializer_list<int> weights) {
   int i = 0;
   for (int w : weights) GameKernel::ProbType[i++] = w;
+}
+
+// Puts a node on the running scene, where its actions and timers run.
+template <typename T>
+T* onStage(T* node) {
+  engine::Director::instance().getRunningScene()->addChild(node);
+  return node;
+}
+
+// The first child sprite of `parent` showing `picture`, or null.
+engine::Sprite* childShowing(const engine::Node* parent, const std::string& picture) {
+  for (engine::Node* child : parent->getChildren()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite != nullptr && sprite->pictureName() == picture) return sprite;
+  }
+  return nullptr;
 }
 
 TEST_F(Tiles, RandomTilesFollowTheWeights) {
@@ -96,6 +114,61 @@ TEST_F(Tiles, SpecialLooks) {
   EXPECT_EQ(row->sprite->pictureName(), "box/box_heng4.png") << "plain again, picture kept";
 }
 
+TEST_F(Tiles, RecolourFollowsTheLook) {
+  struct Case {
+    int special;
+    bool sugared;
+    const char* picture;
+  };
+  const Case cases[] = {{0, false, "box/box6.png"},
+                        {0, true, "box/sugar_6.png"},
+                        {1, false, "box/box_heng6.png"},
+                        {2, false, "box/box_shu6.png"}};
+  for (const Case& c : cases) {
+    BaseBox* box = BaseBox::create(3, 0, 0);
+    box->setSpecial(c.special);
+    if (c.sugared) box->setSugar(true);
+    box->setType(6);
+    EXPECT_EQ(box->type, 6);
+    EXPECT_EQ(box->sprite->pictureName(), c.picture) << c.special << c.sugared;
+    EXPECT_EQ(box->imageName, c.picture) << "the base picture follows the recolour";
+    EXPECT_EQ(box->sugared, c.sugared);
+  }
+}
+
+TEST_F(Tiles, FlashesAndLightsRemoveThemselves) {
+  BaseBox* box = onStage(BaseBox::create(2, 0, 0));
+  const std::size_t bare = box->getChildrenCount();
+  box->setSpecial(1);
+  engine::Sprite* flash = childShowing(box, "lizi/r.png");
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->getLocalZOrder(), 20);
+  EXPECT_EQ(flash->getOpacity(), 200);
+  engine::Director::instance().advance(0.6);
+  EXPECT_EQ(box->getChildrenCount(), bare) << "the flash removes itself after 0.5 s";
+
+  box->guangxiao();
+  EXPECT_EQ(box->getChildrenCount(), bare + 1);
+  engine::Director::instance().advance(1.3);
+  EXPECT_EQ(box->getChildrenCount(), bare) << "the sweep and its clipping node go after 1.2 s";
+
+  box->light();
+  ASSERT_NE(box->lightClip, nullptr);
+  engine::Node* glow = box->lightClip->getChildByName("guang");
+  ASSERT_NE(glow, nullptr);
+  box->light();
+  EXPECT_EQ(box->getChildrenCount(), bare + 1) << "the flash's clipping node is made once and kept";
+  engine::Director::instance().advance(0.1);
+  EXPECT_EQ(glow->getOpacity(), 150);
+  engine::Director::instance().advance(0.4);
+  EXPECT_EQ(glow->getOpacity(), 0);
+
+  BaseBox* unnamed = SugarBox::create(7, 0, 0);
+  ASSERT_TRUE(unnamed->imageName.empty());
+  unnamed->light();
+  EXPECT_EQ(unnamed->lightClip, nullptr) << "no picture to shape the light";
+}
+
 TEST_F(Tiles, SugarLookOnlyForColours) {
   BaseBox* colour = BaseBox::create(2, 0, 0);
   colour->setSugar(true);
@@ -123,7 +196,12 @@ TEST_F(Tiles, SubclassTiles) {
   EXPECT_EQ(nut->sprite->pictureName(), "box/dan3.png");
   nut->level = 0;
   nut->setLevel();
-  EXPECT_NE(nut->sprite->getChildrenCount(), 0u) << "a nut about to hatch blinks";
+  EXPECT_EQ(nut->sprite->pictureName(), "box/dan4.png");
+  engine::Sprite* crack = childShowing(nut->sprite, "box/box_zha.png");
+  ASSERT_NE(crack, nullptr) << "a nut about to hatch blinks";
+  EXPECT_EQ(crack->getPosition(), engine::Vec2(33, 39));
+  EXPECT_EQ(crack->getLocalZOrder(), 100);
+  EXPECT_EQ(nut->imageName, "box/dan1.png") << "the level look keeps the base picture";
 
   NutBox* jelly = NutBox::create(2, 0, 0);
   EXPECT_EQ(jelly->imageName, "box/jelly_1.png");
