@@ -227,8 +227,8 @@ class GameKernel : public engine::Layer {
   // Puts a blocker or cell layer node into a slot on the tile layer at z; an earlier node there leaves first.
   template <typename T>
   void placeInSlot(Grid<T*>& grid, T* node, int column, int row, int z);
-  // Copies the level's record into the settings; false when the record is missing.
-  bool copyRecord(const TargetUtils& record);
+  // Copies the level's record into the settings, with the stored keys that adjust them.
+  void copyRecord(const TargetUtils& record);
   // The start fill over the cells no object filled.
   void startFill();
   // The board's cell as the text shows it.

@@ -71,20 +71,21 @@ bool GameKernel::initData() {
     engine::log("GameKernel: no level record for level %d", level);
     return false;
   }
-  return copyRecord(*record);
+  copyRecord(*record);
+  return true;
 }
 
-bool GameKernel::copyRecord(const TargetUtils& record) {
+void GameKernel::copyRecord(const TargetUtils& record) {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   levelMode = record.mode;
   movesLeft = record.move;
   goal = record.move;
   targetCount = record.conditionNumber;
   aiLevel = record.conditionNumber;
-  // The controller holds four targets whatever the count says; the list may also be shorter than the count.
+  // The controller holds four targets whatever the count says, and the list may be shorter than the count:
+  // targetCount never indexes past what was copied.
   const std::size_t copied = std::min<std::size_t>(record.targets.size(), board::kMaxLevelTargets);
   for (std::size_t i = 0; i < copied; ++i) levelTargets[i] = record.targets[i];
-  // Whatever the record's count says, targetCount never indexes past the four held targets.
   targetCount = record.hasTargets ? static_cast<int>(copied)
                                   : std::clamp(record.conditionNumber, 0, board::kMaxLevelTargets);
   sugarSpawnPercent = record.sugar;
@@ -119,7 +120,6 @@ bool GameKernel::copyRecord(const TargetUtils& record) {
     store.setBool("first-fail-count", false);
     reduceProbType();
   }
-  return true;
 }
 
 void GameKernel::reduceProbType() {
