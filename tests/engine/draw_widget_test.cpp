@@ -32,15 +32,11 @@ const char* stageName(TouchEventType type) {
 class WidgetTest : public DrawTest {
  protected:
   // A 120 x 48 button centred at `at` in the scene, or in a scroll view's content, that records its stages and
-  // clicks. (Node::addChild is not virtual: the view must be named as a ScrollView to add into its content.)
+  // clicks.
   Button* addButton(Vec2 at, ScrollView* view = nullptr) {
     Button* button = Button::create("ui/ok.png", "ui/ok_down.png");
     button->setPosition(at);
-    if (view != nullptr) {
-      view->addChild(button);
-    } else {
-      scene_->addChild(button);
-    }
+    (view != nullptr ? static_cast<engine::Node*>(view) : scene_)->addChild(button);
     button->addTouchEventListener([this](engine::Ref*, TouchEventType type) { stages_.push_back(stageName(type)); });
     button->addClickEventListener([this](engine::Ref*) { stages_.push_back("click"); });
     return button;
@@ -86,6 +82,22 @@ TEST_F(WidgetTest, ButtonIgnoresTouchesWhenDisabledHiddenOrOutside) {
   button->setTouchEnabled(true);
   tap(360, 640);
   EXPECT_EQ(stages_.back(), "click");
+}
+
+TEST_F(WidgetTest, DisabledAndGreyedButtonsShowTheDisabledPictureAndOnlyGreyedOnesClick) {
+  Button* button = addButton(Vec2(360, 640));
+  button->loadTextureDisabled("ui/ok_off.png");
+  button->setEnabled(false);
+  EXPECT_EQ(button->currentPicture(), "ui/ok_off.png");
+  tap(360, 640);
+  EXPECT_TRUE(stages_.empty());
+  button->setEnabled(true);
+  button->setBright(false);
+  EXPECT_EQ(button->currentPicture(), "ui/ok_off.png");
+  tap(360, 640);
+  EXPECT_EQ(stages_, (std::vector<std::string>{"began", "ended", "click"}));
+  button->setBright(true);
+  EXPECT_EQ(button->currentPicture(), "ui/ok.png");
 }
 
 TEST_F(WidgetTest, ButtonRemovedByItsOwnClickIsSafe) {

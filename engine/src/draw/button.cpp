@@ -1,5 +1,5 @@
 // Buttons: three looks (normal, pressed, disabled) by picture name and an optional title. The look shown follows
-// the press and enabled state; a look without its own picture shows the normal one.
+// the press, enabled and bright state; a look without its own picture shows the normal one.
 #include "engine/dump.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
@@ -44,7 +44,8 @@ void Button::loadTexturePressed(const std::string& name) { pressed_ = checkedPic
 void Button::loadTextureDisabled(const std::string& name) { disabled_ = checkedPicture(name); }
 
 const std::string& Button::currentPicture() const {
-  if (!isEnabled() && !disabled_.empty()) return disabled_;
+  // Not bright is the greyed look of a button that still takes touches: the same picture as disabled.
+  if ((!isEnabled() || !isBright()) && !disabled_.empty()) return disabled_;
   if (isHighlighted() && !pressed_.empty()) return pressed_;
   return normal_;
 }
