@@ -197,7 +197,8 @@ TEST_F(KernelSetup, ConveyorsTeleportsAndTaskItems) {
   EXPECT_EQ(arrows[0], k->getPoint(4, 0 + 1) - engine::Vec2(0, 20));  // exit, scanned first (row 0)
   EXPECT_EQ(arrows[1], k->getPoint(4, 4 - 1) + engine::Vec2(0, 20));  // entrance
 
-  EXPECT_EQ(k->taskItemCount, 3);
+  EXPECT_EQ(k->taskItemCount, 4);
+  EXPECT_EQ(k->boardNode->getChildByName("orange_4"), nullptr) << "no picture \"box/task_99.png\": no item node";
   auto* one = dynamic_cast<engine::Sprite*>(k->boardNode->getChildByName("orange_1"));
   auto* two = dynamic_cast<engine::Sprite*>(k->boardNode->getChildByName("orange_2"));
   auto* three = dynamic_cast<engine::Sprite*>(k->boardNode->getChildByName("orange_3"));
