@@ -65,8 +65,6 @@ class Label : public Node {
   bool hasOutline() const { return outlineWidth_ > 0; }
   const Color4B& getOutlineColor() const { return outlineColor_; }
   int getOutlineWidth() const { return outlineWidth_; }
-  // Shadow (recorded only).
-  void enableShadow(const Color4B& color, const Size& offset);
 
   // Alignment inside the box.
   void setAlignment(TextHAlignment hAlign) { hAlign_ = hAlign; }
@@ -109,9 +107,6 @@ class Label : public Node {
   Color4B textColor_{255, 255, 255, 255};
   Color4B outlineColor_{0, 0, 0, 255};
   int outlineWidth_ = 0;
-  Color4B shadowColor_{0, 0, 0, 0};
-  Size shadowOffset_;
-  bool shadow_ = false;
   TextHAlignment hAlign_ = TextHAlignment::Left;
   TextVAlignment vAlign_ = TextVAlignment::Top;
   float width_ = 0;

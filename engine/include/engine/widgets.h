@@ -251,7 +251,7 @@ class Panel : public Widget {
   // A background picture ("" for none); a missing one logs and is dropped.
   void setBackGroundImage(const std::string& picture);
   const std::string& getBackGroundImage() const { return backgroundImage_; }
-  // Clipping of the children to the bounds (recorded).
+  // Clipping of the children to the bounds: widgets inside take touches only where the panel shows them.
   void setClippingEnabled(bool enabled) { clipping_ = enabled; }
   bool isClippingEnabled() const { return clipping_; }
 

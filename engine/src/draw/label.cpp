@@ -194,12 +194,6 @@ void Label::enableOutline(const Color4B& color, int width) {
   outlineWidth_ = width > 0 ? width : 0;
 }
 
-void Label::enableShadow(const Color4B& color, const Size& offset) {
-  shadow_ = true;
-  shadowColor_ = color;
-  shadowOffset_ = offset;
-}
-
 void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
   hAlign_ = hAlign;
   vAlign_ = vAlign;
