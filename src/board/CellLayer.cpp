@@ -5,7 +5,7 @@
 #include "engine/assert.h"
 #include "engine/dump.h"
 
-bool CellLayer::initLayer() {
+bool CellLayer::init() {
   if (!Node::init()) return false;
   setCascadeOpacityEnabled(true);
   sprite = board::spriteOrEmpty(board::pictureName(pattern_, kind, level));

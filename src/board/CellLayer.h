@@ -19,8 +19,8 @@ class CellLayer : public engine::Node {
 
  protected:
   explicit CellLayer(const char* pattern) : pattern_(pattern) {}
-  // Builds the node and its sprite; false when the node cannot initialise.
-  bool initLayer();
+  // The initialiser of the three classes: builds the node and its sprite; false when the node cannot initialise.
+  bool init();
   // Two-phase creation of a layer class: fields set, initialiser run, autoreleased; null on failure.
   template <typename T>
   static T* make(int kind, int level) {
@@ -39,7 +39,6 @@ class Floor : public CellLayer {
  public:
   // A floor of kind and level (hits left); autoreleased, null on failure.
   static Floor* create(int kind, int level);
-  bool init() { return initLayer(); }
   std::string typeName() const override { return "Floor"; }
 
  protected:
@@ -52,7 +51,6 @@ class Cage : public CellLayer {
  public:
   // A cage of level (hits left); the kind argument is not used. Autoreleased, null on failure.
   static Cage* create(int kind, int level);
-  bool init() { return initLayer(); }
   // The 78 x 78 touch rectangle centred on the cage (parent space).
   engine::Rect getBoxRect() const;
   // Press feedback: a short shake.
@@ -69,7 +67,6 @@ class PaoPao : public CellLayer {
  public:
   // A bubble of kind and level (hits left); autoreleased, null on failure.
   static PaoPao* create(int kind, int level);
-  bool init() { return initLayer(); }
   std::string typeName() const override { return "PaoPao"; }
 
  protected:

@@ -53,6 +53,7 @@ class Obstacle : public engine::Node {
   bool carHit = false;
   engine::Armature* armature = nullptr;               // chocolate
 
+  // The initialiser: cascading opacity and the look of the category and kind; false when the node cannot init.
   bool init();
   std::string typeName() const override { return "Obstacle"; }
   void describe(engine::DumpLine& line) const override;
@@ -81,6 +82,7 @@ class BigObstacle : public Obstacle {
   bool canCollect = false;
   engine::SkeletonAnimation* pizzaSkeleton = nullptr;
 
+  // The initialiser: the node's own (not the generic blocker's), collectable, the pizza of its stage.
   bool init();
   std::string typeName() const override { return "BigObstacle"; }
 
