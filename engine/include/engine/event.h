@@ -103,6 +103,7 @@ class EventListenerTouchOneByOne : public EventListener {
   void setSwallowTouches(bool swallow) { swallow_ = swallow; }
   bool isSwallowTouches() const { return swallow_; }
 
+  // Began returns true to claim the touch; only a claimer hears its moves, end and cancel. Any may be empty.
   std::function<bool(Touch*, Event*)> onTouchBegan;
   std::function<void(Touch*, Event*)> onTouchMoved;
   std::function<void(Touch*, Event*)> onTouchEnded;
@@ -119,6 +120,7 @@ class EventListenerKeyboard : public EventListener {
   static EventListenerKeyboard* create();
   bool init() { return true; }
 
+  // Called in service order for every key pressed and released (the back key is the only one); may be empty.
   std::function<void(KeyCode, Event*)> onKeyPressed;
   std::function<void(KeyCode, Event*)> onKeyReleased;
 };
@@ -133,23 +135,23 @@ class EventDispatcher {
   ~EventDispatcher();
 
   // Registers a listener (retained) at the node's place in the draw order; it goes with the node's clean-up.
-  // A listener already registered, or a null one, is refused (assert).
+  // A listener already registered, or a null one, is refused (assert). The short name is the same call.
   void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
   void addListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     addEventListenerWithSceneGraphPriority(listener, node);
   }
-  // Registers a listener (retained) at a fixed priority; 0 is refused (assert).
+  // Registers a listener (retained) at a fixed priority (below 0 before the scene graph, above 0 after it); 0 is
+  // refused (assert). The short name is the same call.
   void addEventListenerWithFixedPriority(EventListener* listener, int priority);
   void addListenerWithFixedPriority(EventListener* listener, int priority) {
     addEventListenerWithFixedPriority(listener, priority);
   }
   // Unregisters and releases a listener; safe during dispatch and for unknown listeners.
   void removeEventListener(EventListener* listener);
-  // Unregisters every listener of a node (not its children).
+  // Unregisters every listener of a node (not its children: clean-up walks the subtree).
   void removeListenersFor(Node* node);
-  void removeEventListenersForTarget(Node* node, bool recursive = false);
+  // Unregisters every listener (teardown).
   void removeAllEventListeners();
-  size_t listenerCount() const { return listeners_.size(); }
 
   // Touch injection in screen pixels (origin top-left), converted through the GLView.
   void dispatchTouchBegan(int id, const Vec2& screenPoint);

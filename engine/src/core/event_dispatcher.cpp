@@ -109,13 +109,6 @@ void EventDispatcher::removeListenersFor(Node* node) {
   for (EventListener* l : doomed) unregister(l);
 }
 
-void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
-  if (node == nullptr) return;
-  removeListenersFor(node);
-  if (!recursive) return;
-  for (Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
-}
-
 void EventDispatcher::removeAllEventListeners() {
   while (!listeners_.empty()) unregister(listeners_.back());
   for (auto& entry : touches_) {
