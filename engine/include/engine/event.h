@@ -66,7 +66,8 @@ class Event {
   bool stopped_ = false;
 };
 
-enum class KeyCode { None, Back, Menu, Enter, Space, Escape };
+// The keys a phone sends to the game: only the back key.
+enum class KeyCode { Back };
 
 class EventListener : public Ref {
  public:
@@ -120,7 +121,7 @@ class EventListenerKeyboard : public EventListener {
   static EventListenerKeyboard* create();
   bool init() { return true; }
 
-  // Called in service order for every key pressed and released (the back key is the only one); may be empty.
+  // Called in service order when a key goes down and when it comes up; either may be empty.
   std::function<void(KeyCode, Event*)> onKeyPressed;
   std::function<void(KeyCode, Event*)> onKeyReleased;
 };
