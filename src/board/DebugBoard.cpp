@@ -1,11 +1,16 @@
 // Two debugging entries the host program calls by name: the running board as text, and opening a level the
 // way the level scene will, with the game-flow statics at their starting values. They hold no game rule.
+#include "board/DebugBoard.h"
+
 #include <string>
 
+#include "app/SpinAnimation.h"
 #include "board/GameKernel.h"
 #include "carnival/Carnival.h"
 #include "engine/director.h"
+#include "engine/armature.h"
 #include "engine/log.h"
+#include "engine/manifest.h"
 #include "engine/scene.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
@@ -43,6 +48,23 @@ void resetGameFlow(int level) {
 
 }  // namespace
 
+namespace board {
+
+void registerLevelAnimations() {
+  engine::AssetManifest& manifest = engine::AssetManifest::instance();
+  for (const std::string& name : manifest.armatureNames()) {
+    engine::ArmatureInfo info;
+    if (manifest.armature(name, info)) engine::ArmatureDataManager::instance().addArmatureFileInfo(info.file);
+  }
+  SpinAnimation* skeletons = SpinAnimation::getInstance();
+  for (const char* name : {"yunzhongzi", "kala", "boliqiu", "banbanji", "pizza", "paopaodiban"}) {
+    engine::SkeletonInfo info;
+    if (skeletons->getSkeletonData(name) == nullptr && manifest.skeleton(name, info)) skeletons->addSkeletonData(name, info.atlas, info.skeleton);
+  }
+}
+
+}  // namespace board
+
 // The running board as text (one line a row, top row first), or a line saying there is none. The text stays
 // valid until the next call.
 extern "C" __attribute__((visibility("default"))) const char* tolvane_debug_board() {
@@ -56,6 +78,7 @@ extern "C" __attribute__((visibility("default"))) const char* tolvane_debug_boar
 // (the scene is still shown, without a controller, and the log says why).
 extern "C" __attribute__((visibility("default"))) int tolvane_debug_open_level(int level) {
   resetGameFlow(level);
+  board::registerLevelAnimations();
   engine::Scene* scene = engine::Scene::create();
   if (scene == nullptr) return 0;
   GameKernel* kernel = GameKernel::create();

@@ -8,6 +8,7 @@
 
 #include "app/PropSystem.h"
 #include "app/SpinAnimation.h"
+#include "board/DebugBoard.h"
 #include "board/TargetUtils.h"
 #include "engine/armature.h"
 #include "engine/director.h"
@@ -39,17 +40,7 @@ void BoardFixture::SetUp() {
   files.setSearchPaths({folder_, std::string(TOLVANE_BOARD_FIXTURES), env("TOLVANE_ASSETS")});
   files.setWritablePath(folder_);
   engine::KeyValueStore::instance().open(folder_ + "/store.json");
-  // The loading scene registers the armature exports; here every one the manifest lists.
-  engine::AssetManifest& manifest = engine::AssetManifest::instance();
-  for (const std::string& name : manifest.armatureNames()) {
-    engine::ArmatureInfo info;
-    if (manifest.armature(name, info)) engine::ArmatureDataManager::instance().addArmatureFileInfo(info.file);
-  }
-  // ...and fills the skeleton cache.
-  for (const char* name : {"yunzhongzi", "kala", "boliqiu", "banbanji", "pizza", "paopaodiban"}) {
-    engine::SkeletonInfo info;
-    if (manifest.skeleton(name, info)) SpinAnimation::getInstance()->addSkeletonData(name, info.atlas, info.skeleton);
-  }
+  board::registerLevelAnimations();
   PropSystem::purgeInstance();
   TargetUtils::destroy();
   engine::Director& director = engine::Director::instance();
