@@ -71,6 +71,15 @@ TEST_F(TimelineTest, LoopCallsEveryPassAndWrapsOntoTheStart) {
   EXPECT_TRUE(timeline_->isPlaying());
 }
 
+TEST_F(TimelineTest, AStepCoveringManyPassesOfALoopLandsWhereTheTimeSays) {
+  // Frames 0 to 9 are a sixth of a second; 2.06 s is twelve passes and three frames and a bit.
+  timeline_->gotoFrameAndPlay(0, 9, true);
+  director().step(2.06);
+  EXPECT_EQ(timeline_->getCurrentFrame(), 3);
+  for (int i = 0; i < 5; ++i) director().step(1.0 / 60);
+  EXPECT_EQ(timeline_->getCurrentFrame(), 8);
+}
+
 TEST_F(TimelineTest, GotoFrameAndPauseCallsNothingAndStays) {
   mark(70, "shown");
   timeline_->gotoFrameAndPause(70);

@@ -138,14 +138,19 @@ void Timeline::step(float dt) {
   const unsigned generation = generation_;
   time_ += static_cast<double>(dt) * static_cast<double>(std::isfinite(speed_) ? std::max(0.0f, speed_) : 0.0f);
   const int span = end_ - start_ + 1;
+  const double spanSeconds = span * kFrameSeconds;
   for (int wraps = 0;; ++wraps) {
     const double reached = std::floor(time_ / kFrameSeconds + 1e-6);
     if (loop_ && reached >= span) {
-      if (wraps >= kMaxWrapsPerStep) time_ = std::fmod(time_, span * kFrameSeconds);
+      if (wraps >= kMaxWrapsPerStep) {
+        // Skip the whole passes beyond this one, keeping this pass and what the step left of the last.
+        const double passes = std::floor(time_ / spanSeconds + 1e-6);
+        time_ = std::max(spanSeconds, time_ - (passes - 1) * spanSeconds);
+      }
       while (current_ < end_) {
         if (!arrive(current_ + 1) || generation != generation_) return;
       }
-      time_ -= span * kFrameSeconds;
+      time_ -= spanSeconds;
       if (!arrive(start_) || generation != generation_) return;
       continue;
     }
