@@ -17,7 +17,7 @@ void GameKernel::initListen() {
   listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchesBegan(t, e); };
   listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchesMoved(t, e); };
   listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchesEnded(t, e); };
-  engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+  engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener, this);
 }
 
 void GameKernel::initMoveBoard() {
@@ -165,7 +165,7 @@ void GameKernel::addTouchListen() {
   listener->setSwallowTouches(true);
   listener->onTouchBegan = [this](engine::Touch* t, engine::Event*) { return onMascotTouch(t); };
   listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
-  engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener, mascot);
+  engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener, mascot);
 }
 
 bool GameKernel::onMascotTouch(engine::Touch* touch) {

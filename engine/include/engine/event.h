@@ -136,17 +136,11 @@ class EventDispatcher {
   ~EventDispatcher();
 
   // Registers a listener (retained) at the node's place in the draw order; it goes with the node's clean-up.
-  // A listener already registered, or a null one, is refused (assert). The short name is the same call.
-  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
-  void addListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    addEventListenerWithSceneGraphPriority(listener, node);
-  }
+  // A listener already registered, or a null one, is refused (assert).
+  void addListenerWithSceneGraphPriority(EventListener* listener, Node* node);
   // Registers a listener (retained) at a fixed priority (below 0 before the scene graph, above 0 after it); 0 is
-  // refused (assert). The short name is the same call.
-  void addEventListenerWithFixedPriority(EventListener* listener, int priority);
-  void addListenerWithFixedPriority(EventListener* listener, int priority) {
-    addEventListenerWithFixedPriority(listener, priority);
-  }
+  // refused (assert).
+  void addListenerWithFixedPriority(EventListener* listener, int priority);
   // Unregisters and releases a listener; safe during dispatch and for unknown listeners.
   void removeEventListener(EventListener* listener);
   // Unregisters every listener of a node (not its children: clean-up walks the subtree).

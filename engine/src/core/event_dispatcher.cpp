@@ -65,7 +65,7 @@ EventListenerKeyboard* EventListenerKeyboard::create() { return createWith<Event
 
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+void EventDispatcher::addListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
   if (!ENGINE_ASSERT(listener != nullptr && node != nullptr)) return;
   if (!ENGINE_ASSERT(!listener->registered_)) return;
   listener->retain();
@@ -76,7 +76,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
   listeners_.push_back(listener);
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+void EventDispatcher::addListenerWithFixedPriority(EventListener* listener, int priority) {
   if (!ENGINE_ASSERT(listener != nullptr && priority != 0)) return;
   if (!ENGINE_ASSERT(!listener->registered_)) return;
   listener->retain();

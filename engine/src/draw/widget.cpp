@@ -75,7 +75,7 @@ void Widget::updateListener() {
   }
   listener_->setSwallowTouches(swallow_);
   // A clean-up (removal from the tree) unregisters the listener; it comes back when the widget is used again.
-  if (!listener_->isRegistered()) dispatcher.addEventListenerWithSceneGraphPriority(listener_, this);
+  if (!listener_->isRegistered()) dispatcher.addListenerWithSceneGraphPriority(listener_, this);
 }
 
 void Widget::setSwallowTouches(bool swallow) {
