@@ -1,6 +1,8 @@
 # libFuzzer targets for the readers of outside data: property lists, layout files and TMX maps. Built only by
 # the `fuzz` preset (clang, TOLVANE_FUZZ=ON); never run by CI. Run one with its corpus, for example:
-#   build/fuzz/tests/fuzz_layout -max_total_time=180 tests/fuzz/corpus/layout
+#   mkdir -p build/fuzz/found-layout
+#   build/fuzz/tests/fuzz_layout -max_total_time=180 build/fuzz/found-layout tests/fuzz/corpus/layout
+# (new inputs go to the first folder, so the committed corpus stays small).
 # The readers' libraries get coverage instrumentation here so that the fuzzer can steer into their branches.
 set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 foreach(lib engine_base engine_services engine_tilemap engine_core engine_draw)
