@@ -10,11 +10,6 @@
 #include <cstdarg>
 #include <string>
 
-// The JVM handles SIGSEGV itself; the address sanitizer must leave that signal to it.
-extern "C" __attribute__((used, visibility("default"))) const char* __asan_default_options() {
-  return "handle_segv=0:detect_leaks=0:allow_user_segv_handler=1";
-}
-
 namespace testjvm {
 
 namespace {
@@ -53,7 +48,7 @@ void bindNatives(JNIEnv* jni) {
 }
 
 JNIEnv* create() {
-  JNIEnv* jni = testsupport::createTestJvm(TOLVANE_APP_TEST_CLASSPATH, {"-Xrs"});
+  JNIEnv* jni = testsupport::createTestJvm(TOLVANE_TEST_CLASSPATH, {"-Xrs"});
   if (jni) bindNatives(jni);
   return jni;
 }

@@ -25,13 +25,9 @@ tolvane_test(app_services_tests
   LIBS game_static)
 
 # The bridge and the delegate in a real JVM, with the recording SDK class; a second program runs against an SDK
-# class without methods. One JVM per program.
-add_jar(app_sdk_java SOURCES ${CMAKE_CURRENT_LIST_DIR}/java/com/tolvane/TolvaneSdk.java
-  OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR}/app_java)
-add_jar(app_sdk_bare_java SOURCES ${CMAKE_CURRENT_LIST_DIR}/java_bare/com/tolvane/TolvaneSdk.java
-  OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR}/app_java_bare)
-
-tolvane_test(app_jni_tests
+# class without methods.
+tolvane_jvm_test(app_jni_tests
+  JAVA ${CMAKE_CURRENT_LIST_DIR}/java/com/tolvane/TolvaneSdk.java
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SaveDir.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppWorld.cpp
@@ -39,16 +35,11 @@ tolvane_test(app_jni_tests
     ${CMAKE_CURRENT_LIST_DIR}/SDKInterface_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SDKUtil_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppDelegate_test.cpp
-  LIBS game_static tolvane_test_jvm)
-add_dependencies(app_jni_tests app_sdk_java)
-get_target_property(APP_SDK_JAR app_sdk_java JAR_FILE)
-target_compile_definitions(app_jni_tests PRIVATE TOLVANE_APP_TEST_CLASSPATH="${APP_SDK_JAR}")
+  LIBS game_static)
 
-tolvane_test(app_jni_bare_tests
+tolvane_jvm_test(app_jni_bare_tests
+  JAVA ${CMAKE_CURRENT_LIST_DIR}/java_bare/com/tolvane/TolvaneSdk.java
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/JavaVm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SDKInterface_bare_test.cpp
-  LIBS game_static tolvane_test_jvm)
-add_dependencies(app_jni_bare_tests app_sdk_bare_java)
-get_target_property(APP_SDK_BARE_JAR app_sdk_bare_java JAR_FILE)
-target_compile_definitions(app_jni_bare_tests PRIVATE TOLVANE_APP_TEST_CLASSPATH="${APP_SDK_BARE_JAR}")
+  LIBS game_static)

@@ -10,7 +10,7 @@
 
 #include "board/TargetUtils.h"
 #include "engine/files.h"
-#include "engine/log.h"
+#include "LogCapture.h"
 
 namespace {
 
@@ -24,11 +24,8 @@ class LevelTableTest : public ::testing::Test {
     savedPaths_ = engine::FileUtils::instance().searchPaths();
     engine::FileUtils::instance().setSearchPaths({dir_.string()});
     TargetUtils::destroy();
-    previousSink_ =
-        engine::setLogSink([this](const std::string&, const std::string& line) { logLines_.push_back(line); });
   }
   void TearDown() override {
-    engine::setLogSink(previousSink_);
     TargetUtils::destroy();
     engine::FileUtils::instance().setSearchPaths(savedPaths_);
     fs::remove_all(dir_);
@@ -54,17 +51,11 @@ class LevelTableTest : public ::testing::Test {
     writeFile(text);
   }
   void writeFile(const std::string& text) { std::ofstream(dir_ / "target.xml", std::ios::binary) << text; }
-  bool logged(const std::string& text) const {
-    for (const std::string& line : logLines_) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool logged(const std::string& text) const { return log_.has(text); }
 
   fs::path dir_;
   std::vector<std::string> savedPaths_;
-  engine::LogSink previousSink_;
-  std::vector<std::string> logLines_;
+  testsupport::LogCapture log_;
 };
 
 TEST_F(LevelTableTest, ReadsEveryLevelOnceAndKeepsTheTable) {
@@ -110,7 +101,7 @@ TEST_F(LevelTableTest, AnUnreadableTableKeepsNothingAndIsReadAgainNextTime) {
     fs::remove(dir_ / "target.xml");
     if (c.levels > 0) writeTable(c.levels, c.notDict);
     if (c.levels == 0) writeFile(c.text);
-    logLines_.clear();
+    log_.clear();
     EXPECT_EQ(TargetUtils::getLevels(), nullptr);
     EXPECT_EQ(TargetUtils::levels, nullptr);
     EXPECT_EQ(TargetUtils::record(1), nullptr);
@@ -124,7 +115,7 @@ TEST_F(LevelTableTest, RecordsOutsideTheLevelRangeAreRefused) {
   writeTable(TargetUtils::kLevelCount);
   for (int level : {0, -1, TargetUtils::kLevelCount + 1}) {
     SCOPED_TRACE(level);
-    logLines_.clear();
+    log_.clear();
     EXPECT_EQ(TargetUtils::record(level), nullptr);
     EXPECT_TRUE(logged("no level"));
   }

@@ -8,27 +8,11 @@
 
 #include "app/TextNumbers.h"
 #include "board/LevelRecordParse.h"
-#include "engine/log.h"
+#include "LogCapture.h"
 
 namespace {
 
-class LogCapture {
- public:
-  LogCapture() {
-    previous_ = engine::setLogSink([this](const std::string&, const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { engine::setLogSink(previous_); }
-  bool contains(const std::string& text) const {
-    for (const std::string& line : lines) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  engine::LogSink previous_;
-};
+using testsupport::LogCapture;
 
 TEST(LevelRecordText, LeadingIntegerAndFlag) {
   struct Case {
@@ -144,7 +128,7 @@ TEST(LevelRecord, TargetsLevel) {
   EXPECT_EQ(record.star, (std::array<int, 3>{1000, 2000, 3000}));
   EXPECT_FALSE(record.grow);
   EXPECT_FALSE(record.hard);
-  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 TEST(LevelRecord, VersusLevelHasNoTargetsWhateverTheCount) {
@@ -156,7 +140,7 @@ TEST(LevelRecord, VersusLevelHasNoTargetsWhateverTheCount) {
   EXPECT_FALSE(record.hasTargets);
   EXPECT_TRUE(record.targets.empty());
   EXPECT_EQ(record.conditionNumber, 3);
-  EXPECT_TRUE(log.contains("-------------thislevelis:77--------------"));
+  EXPECT_TRUE(log.has("-------------thislevelis:77--------------"));
 }
 
 TEST(LevelRecord, HardOnlyForANonZeroNumber) {
@@ -203,8 +187,8 @@ TEST(LevelRecord, CountsThatDisagreeWithTheirListsAreLoggedAndKeptInBounds) {
     LogCapture log;
     const TargetUtils record = level_records::makeRecord(text, 9);
     EXPECT_EQ(record.targets.size(), c.targets);
-    EXPECT_TRUE(log.contains(c.logged)) << (log.lines.empty() ? "" : log.lines.front());
-    EXPECT_TRUE(log.contains("level 9"));
+    EXPECT_TRUE(log.has(c.logged)) << (log.lines().empty() ? "" : log.lines().front());
+    EXPECT_TRUE(log.has("level 9"));
   }
 }
 

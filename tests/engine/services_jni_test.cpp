@@ -19,7 +19,7 @@ class JvmEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     // -Xcheck:jni: the JVM itself then checks every call we make.
-    ASSERT_NE(testsupport::createTestJvm(TOLVANE_SERVICES_JAVA_CLASSPATH, {"-Xcheck:jni"}), nullptr);
+    ASSERT_NE(testsupport::createTestJvm(TOLVANE_TEST_CLASSPATH, {"-Xcheck:jni"}), nullptr);
   }
 };
 

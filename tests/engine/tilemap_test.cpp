@@ -9,23 +9,12 @@
 #include <vector>
 
 #include "engine/files.h"
-#include "engine/log.h"
+#include "LogCapture.h"
 #include "engine/tilemap.h"
 
 namespace {
 
-// Collects log lines while alive.
-class LogCapture {
- public:
-  LogCapture() {
-    previous_ = engine::setLogSink([this](const std::string&, const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { engine::setLogSink(previous_); }
-  std::vector<std::string> lines;
-
- private:
-  engine::LogSink previous_;
-};
+using testsupport::LogCapture;
 
 // 5 x 4 tiles of 78 px: 312 px high.
 const char* const kSmallMap = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -172,8 +161,8 @@ TEST(TileMap, RefusesMalformedFilesWithALogLine) {
     SCOPED_TRACE(c.why);
     LogCapture log;
     EXPECT_EQ(engine::TileMap::parse(c.text, "bad.tmx"), nullptr);
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_NE(log.lines.back().find("bad.tmx"), std::string::npos) << log.lines.back();
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().find("bad.tmx"), std::string::npos) << log.lines().back();
   }
 }
 
@@ -193,8 +182,8 @@ TEST(TileMap, LoadsByAssetNameAndGivesNullForAMissingOrBadFile) {
     LogCapture log;
     EXPECT_EQ(engine::TileMap::load("map/map9.tmx"), nullptr);
     EXPECT_EQ(engine::TileMap::load("map/map2.tmx"), nullptr);
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_NE(log.lines.back().find("map/map2.tmx"), std::string::npos) << log.lines.back();
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().find("map/map2.tmx"), std::string::npos) << log.lines().back();
   }
 
   engine::FileUtils::instance().setSearchPaths(saved);

@@ -16,6 +16,7 @@
 #include "engine/main_queue.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
+#include "LogCapture.h"
 #include "log_buffer.h"
 #include "platform_glue.h"
 
@@ -76,22 +77,14 @@ class PlatformGlue : public ::testing::Test {
     g_events.clear();
     g_hookCalls = 0;
     g_hookCreatesApplication = true;
-    previousSink_ = engine::setLogSink([this](const std::string&, const std::string& line) { logged_.push_back(line); });
   }
   void TearDown() override {
     platform::stop();
     engine::Director::instance().reset();
-    engine::setLogSink(previousSink_);
   }
-  bool loggedSomething(const std::string& part) const {
-    for (const std::string& line : logged_) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool loggedSomething(const std::string& part) const { return log_.has(part); }
 
-  std::vector<std::string> logged_;
-  engine::LogSink previousSink_;
+  testsupport::LogCapture log_;
 };
 
 TEST_F(PlatformGlue, StartRefusesBadSizesAndASecondStart) {

@@ -3,6 +3,12 @@
 
 #include "engine/jni.h"
 
+// The JVM handles SIGSEGV itself (null checks, safepoints), so the address sanitizer must leave that signal to it;
+// the JVM's own allocations are not ours to report as leaks. Every program with a test JVM links this file.
+extern "C" __attribute__((used, visibility("default"))) const char* __asan_default_options() {
+  return "handle_segv=0:detect_leaks=0:allow_user_segv_handler=1";
+}
+
 namespace testsupport {
 
 JNIEnv* createTestJvm(const std::string& classPath, const std::vector<std::string>& options) {
