@@ -54,11 +54,12 @@ void StartFillLargestBoard(benchmark::State& state) {
   const board::SpawnTable weights{10, 10, 10, 10, 10, 0, 0, 0, 0, 0};
   std::srand(1);
   for (auto _ : state) {
-    board::FillGrid grid;
+    board::Board grid;
     grid.cols = board::kMaxCols;
     grid.rows = board::kMaxRows;
-    for (board::FillCell& cell : grid.cells) cell.fillable = true;
-    benchmark::DoNotOptimize(board::startFill(grid, weights, [] { return std::rand(); }));
+    board::CellMask fillable;
+    fillable.fill(true);
+    benchmark::DoNotOptimize(board::startFill(grid, fillable, weights, [] { return std::rand(); }));
   }
 }
 BENCHMARK(StartFillLargestBoard)->Unit(benchmark::kMicrosecond);

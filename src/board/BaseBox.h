@@ -62,7 +62,8 @@ class BaseBox : public engine::Node {
   int kind = 0;
   bool armed = false;
   bool sugared = false;
-  bool comboFire = false;
+  bool comboMarked = false;  // fires in the one-by-one firing that ends a colour-ball combination
+  bool reserved = false;     // an effect is on its way to the tile: random picks skip it
   std::vector<board::FallStep> steps;
   engine::Sprite* sprite = nullptr;           // child of the tile
   engine::ClippingNode* lightClip = nullptr;  // child of the tile, made by light()

@@ -18,6 +18,21 @@ constexpr int kMinRows = 1;
 constexpr float kCellSize = 78.0f;
 constexpr int kCellPixels = 78;
 
+// Z-orders on the tile layer.
+namespace layer {
+constexpr int kFeature = 2;    // conveyor, sugar, dye and versus backgrounds, double-tile markers
+constexpr int kFloor = 4;
+constexpr int kTile = 5;       // a tile at rest
+constexpr int kLifted = 6;     // a held tile, or one an effect is on its way to (a look only)
+constexpr int kCage = 6;
+constexpr int kBlocker = 7;    // blockers and joiners
+constexpr int kBubble = 8;
+constexpr int kHighlight = 21; // a tile hit by a colour beam
+}  // namespace layer
+
+// The node tag of a tile a blast pushed away: already scored, removed by the clear pass without scoring.
+constexpr int kBlastTag = 10086;
+
 // Fixed tables named by map objects.
 constexpr int kConveyorPaths = 20;     // paths 1..20
 constexpr int kConveyorSteps = 81;     // steps 1..81 of a path

@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "board/BoardGrid.h"
-#include "board/BoardText.h"
+#include "board/BoardModel.h"
 #include "board/MapObjectName.h"
 #include "board/SpawnWeights.h"
 #include "board/TargetUtils.h"
@@ -73,6 +73,12 @@ class GameKernel : public engine::Layer {
   engine::Vec2 getActualPoint(const engine::Vec2& p) const;
   // The board as text (see BoardText.h): one line a row, top row first.
   std::string boardText() const;
+  // The board as a value: every cell's contents and marks; a tile's id is its cell index + 1.
+  board::Board snapshot() const;
+  // Copies the clear, hit and tip marks of `b` back into the grids.
+  void applyMarks(const board::Board& b);
+  // The shape of a tile node, by its class.
+  static board::TileShape shapeOf(const BaseBox& tile);
 
   // ---- Level map (GameKernel_Map.cpp) -----------------------------------------------------------------------
   // Reads the map's objects into the grids, builds the big blockers and runs the start fill.
@@ -231,8 +237,6 @@ class GameKernel : public engine::Layer {
   void copyRecord(const TargetUtils& record);
   // The start fill over the cells no object filled.
   void startFill();
-  // The board's cell as the text shows it.
-  board::CellView cellView(int column, int row) const;
   // Handles a touch on the mascot (the mascot's listener).
   bool onMascotTouch(engine::Touch* touch);
 };

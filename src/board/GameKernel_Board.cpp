@@ -3,6 +3,7 @@
 
 #include "board/BaseBox.h"
 #include "board/BoardLooks.h"
+#include "board/BoardText.h"
 #include "board/CellGeometry.h"
 #include "board/CellLayer.h"
 #include "board/GameKernel.h"
@@ -59,49 +60,88 @@ engine::Vec2 GameKernel::getActualPoint(const engine::Vec2& p) const {
   return engine::Vec2(q.x, q.y);
 }
 
-board::CellView GameKernel::cellView(int column, int row) const {
-  board::CellView v;
-  const std::size_t i = cellAt(column, row);
-  v.cellKind = cellKind[i];
-  if (const BaseBox* tile = pieces[i]) {
-    v.hasTile = true;
-    v.tileType = tile->type;
-    v.tileSpecial = tile->special;
-    v.tileLevel = tile->level;
-    if (dynamic_cast<const NutBox*>(tile) != nullptr) {
-      v.shape = tile->kind == 2 ? board::TileShape::Jelly : board::TileShape::Nut;
-    } else if (dynamic_cast<const SugarBox*>(tile) != nullptr) {
-      v.shape = tile->kind == 2 ? board::TileShape::Popcorn : board::TileShape::SugarBox;
-    }
+board::TileShape GameKernel::shapeOf(const BaseBox& tile) {
+  if (dynamic_cast<const NutBox*>(&tile) != nullptr) {
+    return tile.kind == 2 ? board::TileShape::Jelly : board::TileShape::Nut;
   }
-  if (const Obstacle* o = obstacles[i]) {
-    v.hasObstacle = true;
-    v.obstacleCategory = o->category;
-    v.obstacleKind = o->kind;
-    v.obstacleLevel = o->level;
+  if (dynamic_cast<const SugarBox*>(&tile) != nullptr) {
+    return tile.kind == 2 ? board::TileShape::Popcorn : board::TileShape::SugarBox;
   }
-  if (const Floor* f = floors[i]) {
-    v.hasFloor = true;
-    v.floorKind = f->kind;
-    v.floorLevel = f->level;
-  }
-  if (const Cage* c = cages[i]) {
-    v.hasCage = true;
-    v.cageLevel = c->level;
-  }
-  if (const PaoPao* b = bubbles[i]) {
-    v.hasBubble = true;
-    v.bubbleKind = b->kind;
-    v.bubbleLevel = b->level;
-  }
-  return v;
+  return board::TileShape::Plain;
 }
 
-std::string GameKernel::boardText() const {
-  std::vector<board::CellView> cells;
-  cells.reserve(static_cast<std::size_t>(cols * rows));
-  for (int c = 0; c < cols; ++c) {
-    for (int r = 0; r < rows; ++r) cells.push_back(cellView(c, r));
+board::Board GameKernel::snapshot() const {
+  board::Board b;
+  b.cols = cols;
+  b.rows = rows;
+  for (std::size_t n = 0; n < teleportExits.size(); ++n) {
+    b.teleportExits[n] = board::CellRef{static_cast<int>(teleportExits[n].first),
+                                        static_cast<int>(teleportExits[n].second)};
   }
-  return board::formatBoard(cells, cols, rows);
+  for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const std::size_t i = cellAt(c, r);
+      board::Cell& v = b.at(c, r);
+      v.kind = cellKind[i];
+      if (const BaseBox* tile = pieces[i]) {
+        v.hasTile = true;
+        board::Tile& t = v.tile;
+        t.shape = shapeOf(*tile);
+        t.type = tile->type;
+        t.special = tile->special;
+        t.kind = tile->kind;
+        t.level = tile->level;
+        t.armed = tile->armed;
+        t.sugared = tile->sugared;
+        t.reserved = tile->reserved;
+        t.blastTagged = tile->getTag() == board::kBlastTag;
+        t.comboMarked = tile->comboMarked;
+        t.id = static_cast<int>(i) + 1;
+      }
+      if (const Obstacle* o = obstacles[i]) {
+        v.hasBlocker = true;
+        v.blocker = board::Blocker{o->category, o->kind, o->level};
+      }
+      if (const Floor* f = floors[i]) {
+        v.hasFloor = true;
+        v.floor = board::Layer{f->kind, f->level};
+      }
+      if (const Cage* cage = cages[i]) {
+        v.hasCage = true;
+        v.cage = board::Layer{cage->kind, cage->level};
+      }
+      if (const PaoPao* bubble = bubbles[i]) {
+        v.hasBubble = true;
+        v.bubble = board::Layer{bubble->kind, bubble->level};
+      }
+      v.clearMark = clearMark[i];
+      v.hitMark = hitMark[i];
+      v.tipMark = tipMark[i];
+      v.teleportIn = teleportIn[i];
+      v.teleportOut = teleportOut[i];
+      v.spawnTable = spawnTable[i];
+      v.conveyorStep = conveyorStep[i];
+      v.taskGroup = taskGroup[i];
+      v.bigObstacleId = bigObstacleId[i];
+      v.dyeColour = dyeColour[i];
+      v.doubleTile = doubleTile[i] == 1;
+      v.sugarBackground = sugarBackground[i];
+      v.bubbleFloor = bubbleFloor[i] == 1;
+    }
+  }
+  return b;
 }
+
+void GameKernel::applyMarks(const board::Board& b) {
+  for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const std::size_t i = cellAt(c, r);
+      const board::Cell& v = b.at(c, r);
+      clearMark[i] = v.clearMark;
+      hitMark[i] = v.hitMark;
+      tipMark[i] = v.tipMark;
+    }
+  }
+}
+
+std::string GameKernel::boardText() const { return board::formatBoard(snapshot()); }

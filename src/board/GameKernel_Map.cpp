@@ -297,26 +297,18 @@ void GameKernel::initMap() {
 }
 
 void GameKernel::startFill() {
-  board::FillGrid grid;
-  grid.cols = cols;
-  grid.rows = rows;
+  board::Board grid = snapshot();
+  board::CellMask fillable{};
   for (int c = 0; c < cols; ++c) {
     for (int r = 0; r < rows; ++r) {
       const std::size_t i = cellAt(c, r);
-      board::FillCell& cell = grid.at(c, r);
-      cell.bubble = bubbles[i] != nullptr;
-      if (const BaseBox* tile = pieces[i]) {
-        cell.hasTile = true;
-        cell.type = tile->type;
-        cell.kind = tile->kind;
-      }
-      cell.fillable = cellKind[i] >= 0 && clearMark[i] != 0 && obstacles[i] == nullptr && pieces[i] == nullptr;
+      fillable[i] = cellKind[i] >= 0 && clearMark[i] != 0 && obstacles[i] == nullptr && pieces[i] == nullptr;
       // Cells named "0" stay empty; their mark returns to "untouched".
       if (cellKind[i] >= 0 && clearMark[i] == 0) clearMark[i] = 1;
     }
   }
   const std::vector<board::FillPlacement> placed =
-      board::startFill(grid, spawnWeights(), [] { return std::rand(); });
+      board::startFill(grid, fillable, spawnWeights(), [] { return std::rand(); });
   for (const board::FillPlacement& p : placed) {
     BaseBox* tile = BaseBox::create(p.draw.type, p.column, p.row);
     if (tile == nullptr) continue;

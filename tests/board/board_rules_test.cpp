@@ -168,58 +168,121 @@ TEST(LevelStartRules, EasingEntrySkipsTargetColours) {
   for (const Case& c : cases) EXPECT_EQ(easingEntry(c.weights, c.targets), c.entry);
 }
 
+Cell tileCell(int type) {
+  Cell cell;
+  cell.hasTile = true;
+  cell.tile.type = type;
+  cell.tile.level = 1;
+  return cell;
+}
+
 TEST(BoardText, TokensShowEveryLayer) {
-  CellView plain;
-  plain.hasTile = true;
-  plain.tileType = 3;
-  CellView loaded = plain;
-  loaded.tileType = 2;
-  loaded.tileSpecial = 2;
+  const Cell plain = tileCell(3);
+  Cell loaded = tileCell(2);
+  loaded.tile.special = 2;
   loaded.hasFloor = true;
-  loaded.floorKind = 1;
-  loaded.floorLevel = 2;
+  loaded.floor = Layer{1, 2};
   loaded.hasCage = true;
-  loaded.cageLevel = 1;
+  loaded.cage = Layer{1, 1};
   loaded.hasBubble = true;
-  loaded.bubbleKind = 1;
-  loaded.bubbleLevel = 3;
-  CellView blocker;
-  blocker.hasObstacle = true;
-  blocker.obstacleCategory = 5;
-  blocker.obstacleKind = 3;
-  blocker.obstacleLevel = 0;
-  CellView nut;
-  nut.hasTile = true;
-  nut.shape = TileShape::Nut;
-  nut.tileType = 10;
-  nut.tileLevel = 3;
-  CellView voidCell;
-  voidCell.cellKind = -1;
-  CellView ball = plain;
-  ball.tileType = -1;
-  ball.tileSpecial = 4;
-  CellView levelled = plain;
-  levelled.tileType = 10;
-  levelled.tileLevel = 12;
+  loaded.bubble = Layer{1, 3};
+  Cell blocker;
+  blocker.hasBlocker = true;
+  blocker.blocker = Blocker{5, 3, 0};
+  Cell nut = tileCell(10);
+  nut.tile.shape = TileShape::Nut;
+  nut.tile.kind = 1;
+  nut.tile.level = 3;
+  Cell voidCell;
+  voidCell.kind = -1;
+  Cell ball = tileCell(-1);
+  ball.tile.special = 4;
+  Cell levelled = tileCell(10);
+  levelled.tile.level = 12;
+  Cell armed = tileCell(4);
+  armed.tile.special = 3;
+  armed.tile.armed = true;
 
   struct Case {
-    CellView cell;
+    Cell cell;
     const char* token;
   };
   const Case cases[] = {{plain, ".3.........."}, {loaded, ".2c....12113"}, {blocker, ".-..530....."},
                         {nut, ".N.3........"}, {voidCell, "#-.........."}, {ball, ".@o........."},
-                        {levelled, ".L.+........"}};
+                        {levelled, ".L.+........"}, {armed, ".4a........."}};
   for (const Case& c : cases) EXPECT_EQ(cellToken(c.cell), c.token);
 }
 
 TEST(BoardText, TopRowFirst) {
-  std::vector<CellView> cells(4);  // 2 x 2, column first
-  for (int i = 0; i < 4; ++i) {
-    cells[static_cast<std::size_t>(i)].hasTile = true;
-    cells[static_cast<std::size_t>(i)].tileType = i + 1;
+  Board board;
+  board.cols = 2;
+  board.rows = 2;
+  for (int i = 0; i < 4; ++i) board.at(i / 2, i % 2) = tileCell(i + 1);
+  EXPECT_EQ(formatBoard(board), ".2.......... .4..........\n.1.......... .3..........\n");
+  EXPECT_EQ(formatBoard(Board{}), "");
+}
+
+TEST(BoardText, ReadsWhatItWrites) {
+  const std::string text =
+      "#-.......... .Lo3........ .N.2........ .J.1........\n"
+      ".1r....12... .2c......... .3a....01... .-..530.....\n"
+      "^4b.......01 .B.......213 .P.......... .s........03\n";
+  Board board;
+  std::string error;
+  ASSERT_TRUE(parseBoard(text, board, error)) << error;
+  EXPECT_EQ(board.cols, 4);
+  EXPECT_EQ(board.rows, 3);
+  EXPECT_EQ(formatBoard(board), text);
+  EXPECT_EQ(board.at(1, 0).tile.shape, TileShape::SugarBox);
+  EXPECT_EQ(board.at(1, 0).tile.type, kSugarType);
+  EXPECT_TRUE(board.at(2, 1).tile.armed);
+  EXPECT_EQ(board.at(2, 2).tile.kind, 1);
+  EXPECT_EQ(board.at(0, 0).kind, -2);
+}
+
+TEST(BoardText, ShortTokensAndErrors) {
+  Board board;
+  std::string error;
+  ASSERT_TRUE(parseBoard(".1 .2\n.3 .-\n", board, error)) << error;
+  EXPECT_EQ(board.at(0, 1).tile.type, 1);
+  EXPECT_EQ(board.at(0, 0).tile.type, 3);
+  EXPECT_FALSE(board.at(1, 0).hasTile);
+  EXPECT_EQ(board.at(0, 0).clearMark, mark::kNone);
+
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"", "1 to 11 rows"},
+      {".1 .2\n.3\n", "row 0"},
+      {".Z", "unknown tile"},
+      {"!1", "unknown cell kind"},
+      {".-r", "without a tile"},
+      {".1x", "unknown special"},
+      {".1.........x..", "longer than 12"},
+      {". . . . . . . . . .", "1 to 9 cells"},
+  };
+  for (const Case& c : cases) {
+    Board out;
+    out.cols = 7;
+    error.clear();
+    EXPECT_FALSE(parseBoard(c.text, out, error)) << c.text;
+    EXPECT_NE(error.find(c.problem), std::string::npos) << c.text << ": " << error;
+    EXPECT_EQ(out.cols, 7) << "a refused text leaves the board alone";
   }
-  EXPECT_EQ(formatBoard(cells, 2, 2), ".2.......... .4..........\n.1.......... .3..........\n");
-  EXPECT_EQ(formatBoard(cells, 3, 2), "");  // too few views for the size
+}
+
+TEST(BoardText, HashFollowsTheText) {
+  Board a;
+  std::string error;
+  ASSERT_TRUE(parseBoard(".1 .2\n.3 .4\n", a, error));
+  Board b = a;
+  EXPECT_EQ(boardHash(a), boardHash(b));
+  b.at(0, 0).clearMark = mark::kClear;  // marks are not part of the text
+  EXPECT_EQ(boardHash(a), boardHash(b));
+  b.at(1, 1).tile.type = 5;
+  EXPECT_NE(boardHash(a), boardHash(b));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include "board/CellLayer.h"
 #include "board/NutBox.h"
 #include "board/Obstacle.h"
-#include "board/StartFill.h"
+#include "board/BoardText.h"
+#include "board/Match.h"
 #include "board/SugarBox.h"
 #include "engine/armature.h"
 #include "engine/director.h"
@@ -75,19 +76,16 @@ TEST_F(KernelSetup, LargestBoardFillsWithoutReadyMatchAtItsCorners) {
   EXPECT_FLOAT_EQ(k->getPoint(0, 0).y, 135);
   EXPECT_FLOAT_EQ(k->getPoint(8, 10).x, 672);
   EXPECT_FLOAT_EQ(k->getPoint(8, 10).y, 915);
-  board::FillGrid grid;
-  grid.cols = k->cols;
-  grid.rows = k->rows;
   for (int c = 0; c < k->cols; ++c) {
     for (int r = 0; r < k->rows; ++r) {
       const BaseBox* tile = k->pieces[cellAt(c, r)];
       ASSERT_NE(tile, nullptr);
       EXPECT_EQ(tile->getPosition(), k->getPoint(c, r));
-      grid.at(c, r) = board::FillCell{true, tile->type, tile->kind, false, false};
     }
   }
+  board::Board grid = k->snapshot();
   for (int c = 0; c < k->cols; ++c) {
-    for (int r = 0; r < k->rows; ++r) EXPECT_FALSE(board::makesReadyMatch(grid, c, r)) << c << "," << r;
+    for (int r = 0; r < k->rows; ++r) EXPECT_FALSE(board::matchItem(grid, c, r, false)) << c << "," << r;
   }
   EXPECT_EQ(countOnLayer<BaseBox>(*k), 99);
 }

@@ -7,7 +7,8 @@
 
 #include "BoardFixture.h"
 #include "board/BaseBox.h"
-#include "board/StartFill.h"
+#include "board/BoardText.h"
+#include "board/Match.h"
 #include "board/TargetUtils.h"
 #include "carnival/Carnival.h"
 #include "scenes/GameScene.h"
@@ -41,18 +42,10 @@ class SampleBoards : public BoardFixture {
 
 // True when some tile of the board is in a line of three or a 2 x 2 block.
 bool anyReadyMatch(const GameKernel& k) {
-  board::FillGrid grid;
-  grid.cols = k.cols;
-  grid.rows = k.rows;
+  board::Board grid = k.snapshot();
   for (int c = 0; c < k.cols; ++c) {
     for (int r = 0; r < k.rows; ++r) {
-      const std::size_t i = cellAt(c, r);
-      if (const BaseBox* t = k.pieces[i]) grid.at(c, r) = board::FillCell{true, t->type, t->kind, k.bubbles[i] != nullptr, false};
-    }
-  }
-  for (int c = 0; c < k.cols; ++c) {
-    for (int r = 0; r < k.rows; ++r) {
-      if (board::makesReadyMatch(grid, c, r)) return true;
+      if (board::matchItem(grid, c, r, false)) return true;
     }
   }
   return false;

@@ -1,4 +1,4 @@
-// The start fill over plain grids: no ready match on any filled cell, closed and empty cells left alone, and a
+// The start fill over plain boards: no ready match on any filled cell, closed and empty cells left alone, and a
 // bounded number of redraws when the weights cannot avoid a match.
 #include "board/StartFill.h"
 
@@ -6,30 +6,41 @@
 
 #include <string>
 
+#include "board/Match.h"
+
 namespace board {
 namespace {
 
 // A grid from text rows, top row first: '.' a cell to fill, ' ' a cell the fill must skip, '1'..'9' a tile
 // of that type, 'b' a bubbled cell to fill.
+struct FillGrid {
+  Board board;
+  CellMask fillable{};
+  Cell& at(int column, int row) { return board.at(column, row); }
+};
+
 FillGrid gridFrom(const std::vector<std::string>& rows) {
   FillGrid grid;
-  grid.rows = static_cast<int>(rows.size());
-  grid.cols = rows.empty() ? 0 : static_cast<int>(rows[0].size());
-  for (int r = 0; r < grid.rows; ++r) {
-    const std::string& line = rows[static_cast<std::size_t>(grid.rows - 1 - r)];
-    for (int c = 0; c < grid.cols; ++c) {
-      FillCell& cell = grid.at(c, r);
+  Board& board = grid.board;
+  board.rows = static_cast<int>(rows.size());
+  board.cols = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+  for (int r = 0; r < board.rows; ++r) {
+    const std::string& line = rows[static_cast<std::size_t>(board.rows - 1 - r)];
+    for (int c = 0; c < board.cols; ++c) {
+      Cell& cell = board.at(c, r);
       const char ch = line[static_cast<std::size_t>(c)];
-      cell.fillable = ch == '.' || ch == 'b';
-      cell.bubble = ch == 'b';
+      grid.fillable[static_cast<std::size_t>(cellIndex(c, r))] = ch == '.' || ch == 'b';
+      cell.hasBubble = ch == 'b';
       if (ch >= '1' && ch <= '9') {
         cell.hasTile = true;
-        cell.type = ch - '0';
+        cell.tile.type = ch - '0';
       }
     }
   }
   return grid;
 }
+
+bool makesReadyMatch(FillGrid grid, int column, int row) { return matchItem(grid.board, column, row, false); }
 
 // A deterministic stand-in for rand().
 struct Lcg {
@@ -41,8 +52,8 @@ struct Lcg {
 };
 
 bool anyReadyMatch(const FillGrid& grid) {
-  for (int c = 0; c < grid.cols; ++c) {
-    for (int r = 0; r < grid.rows; ++r) {
+  for (int c = 0; c < grid.board.cols; ++c) {
+    for (int r = 0; r < grid.board.rows; ++r) {
       if (makesReadyMatch(grid, c, r)) return true;
     }
   }
@@ -70,13 +81,13 @@ TEST(ReadyMatch, RunsAndBlocks) {
     EXPECT_EQ(makesReadyMatch(grid, c.column, c.row), c.match) << c.rows[0];
   }
   FillGrid levelled = gridFrom({"111"});
-  for (int c = 0; c < 3; ++c) levelled.at(c, 0).type = 10;
+  for (int c = 0; c < 3; ++c) levelled.at(c, 0).tile.type = 10;
   EXPECT_FALSE(makesReadyMatch(levelled, 1, 0)) << "levelled tiles never match";
   FillGrid bubbled = gridFrom({"111"});
-  bubbled.at(1, 0).bubble = true;
+  bubbled.at(1, 0).hasBubble = true;
   EXPECT_FALSE(makesReadyMatch(bubbled, 0, 0)) << "a bubbled tile breaks the run";
   FillGrid kinds = gridFrom({"999"});
-  kinds.at(2, 0).kind = 2;
+  kinds.at(2, 0).tile.kind = 2;
   EXPECT_FALSE(makesReadyMatch(kinds, 0, 0)) << "sugar boxes and popcorn do not match across kinds";
 }
 
@@ -90,7 +101,7 @@ TEST(StartFill, FillsWithoutReadyMatches) {
   for (const auto& rows : boards) {
     FillGrid grid = gridFrom(rows);
     Lcg random;
-    const auto placed = startFill(grid, weights, std::ref(random));
+    const auto placed = startFill(grid.board, grid.fillable, weights, std::ref(random));
     EXPECT_FALSE(anyReadyMatch(grid));
     for (const FillPlacement& p : placed) {
       EXPECT_GE(p.draw.type, 1);
@@ -102,17 +113,17 @@ TEST(StartFill, FillsWithoutReadyMatches) {
 TEST(StartFill, LeavesSkippedCellsAlone) {
   FillGrid grid = gridFrom({". .", "3 ."});
   Lcg random;
-  const auto placed = startFill(grid, SpawnTable{1, 1, 1, 1, 0, 0, 0, 0, 0, 0}, std::ref(random));
+  const auto placed = startFill(grid.board, grid.fillable, SpawnTable{1, 1, 1, 1, 0, 0, 0, 0, 0, 0}, std::ref(random));
   EXPECT_EQ(placed.size(), 3u);
   EXPECT_FALSE(grid.at(1, 0).hasTile);
   EXPECT_FALSE(grid.at(1, 1).hasTile);
-  EXPECT_EQ(grid.at(0, 0).type, 3);  // a map tile stays
+  EXPECT_EQ(grid.at(0, 0).tile.type, 3);  // a map tile stays
 }
 
 TEST(StartFill, OrderIsRowsUpwardThenColumns) {
   FillGrid grid = gridFrom({"..", ".."});
   Lcg random;
-  const auto placed = startFill(grid, SpawnTable{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, std::ref(random));
+  const auto placed = startFill(grid.board, grid.fillable, SpawnTable{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, std::ref(random));
   ASSERT_EQ(placed.size(), 4u);
   EXPECT_EQ(placed[1].column, 1);
   EXPECT_EQ(placed[1].row, 0);
@@ -123,7 +134,7 @@ TEST(StartFill, OrderIsRowsUpwardThenColumns) {
 TEST(StartFill, SingleColourIsBoundedAndPicksAQuietColour) {
   FillGrid grid = gridFrom({"...", "..."});
   int calls = 0;
-  const auto placed = startFill(grid, SpawnTable{0, 7, 0, 0, 0, 0, 0, 0, 0, 0}, [&calls] { return calls++; });
+  const auto placed = startFill(grid.board, grid.fillable, SpawnTable{0, 7, 0, 0, 0, 0, 0, 0, 0, 0}, [&calls] { return calls++; });
   EXPECT_EQ(placed.size(), 6u);
   EXPECT_LE(calls, 6 * kMaxStartRedraws);
   EXPECT_FALSE(anyReadyMatch(grid));
@@ -131,7 +142,7 @@ TEST(StartFill, SingleColourIsBoundedAndPicksAQuietColour) {
 
 TEST(StartFill, LevelledDrawsKeepTheirLevel) {
   FillGrid grid = gridFrom({"..."});
-  const auto placed = startFill(grid, SpawnTable{0, 0, 0, 0, 0, 0, 0, 0, 0, 305}, [] { return 0; });
+  const auto placed = startFill(grid.board, grid.fillable, SpawnTable{0, 0, 0, 0, 0, 0, 0, 0, 0, 305}, [] { return 0; });
   ASSERT_EQ(placed.size(), 3u);
   for (const FillPlacement& p : placed) {
     EXPECT_EQ(p.draw.type, 10);  // levelled tiles never match, so three in a row stand
