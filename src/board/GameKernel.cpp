@@ -61,17 +61,3 @@ bool GameKernel::init() {
   return true;
 }
 
-// The level screen, the booster bar, the pause button, the score and mascot timers, the video answer, the
-// touch handlers and the sugar-background step belong to later parts of the game; until they exist the set-up
-// still calls them in order and they do nothing.
-void GameKernel::initUi() {}
-void GameKernel::showWin() {}
-void GameKernel::initTool() {}
-void GameKernel::initPause() {}
-void GameKernel::updateScore(float /*dt*/) {}
-void GameKernel::updatedog(float /*dt*/) {}
-void GameKernel::videoResult(engine::Ref* /*object*/) {}
-bool GameKernel::onTouchesBegan(engine::Touch* /*touch*/, engine::Event* /*event*/) { return false; }
-void GameKernel::onTouchesMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
-void GameKernel::onTouchesEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
-void GameKernel::doSugarBg() {}

@@ -79,6 +79,11 @@ class GameKernel : public engine::Layer {
   void applyMarks(const board::Board& b);
   // The shape of a tile node, by its class.
   static board::TileShape shapeOf(const BaseBox& tile);
+  // Replaces the board's cells with `b` (tiles, blockers, layers, cell kinds and features; marks reset), for
+  // fixture boards in tests and benchmarks; the board's size becomes b's (at most the map's).
+  void setBoard(const board::Board& b);
+  // A tile node showing `t` (shape, type, level, special, sugar, armed) for (column, row).
+  static BaseBox* tileFrom(const board::Tile& t, int column, int row);
 
   // ---- Level map (GameKernel_Map.cpp) -----------------------------------------------------------------------
   // Reads the map's objects into the grids, builds the big blockers and runs the start fill.
@@ -108,7 +113,110 @@ class GameKernel : public engine::Layer {
   // The double-tile marker of one cell.
   void initDoubleBg(int column, int row);
 
-  // ---- Operations that later parts of the game fill in --------------------------------------------------------
+  // ---- Touch and swap (GameKernel_Touch.cpp) ----------------------------------------------------------------
+  // The board's touch handlers; began claims the touch (true) when the board takes input.
+  bool onTouchesBegan(engine::Touch* t, engine::Event* event);
+  void onTouchesMoved(engine::Touch* t, engine::Event* event);
+  void onTouchesEnded(engine::Touch* t, engine::Event* event);
+  // The animated swap of two neighbouring tiles; `first` is the dragged one. Resolves 0.2 s later.
+  void swapCenter(BaseBox* first, BaseBox* second);
+  // Exchanges two tiles' cells and grid slots with no animation and no test.
+  void changeBoxWithBox(BaseBox* a, BaseBox* b);
+  // Ends a booster selection (nothing when none is selected).
+  void toolOver();
+
+  // ---- In-level boosters (GameKernel_Booster.cpp) -------------------------------------------------------------
+  // Selects in-level booster `slot` as its button would; false (logged) when it cannot be used.
+  bool selectBooster(int slot);
+  // Applies the selected booster at the cell (input is already off); the caller then ends the selection.
+  void useTool(int column, int row);
+  // Booster 0's one-cell mark (the third argument is not used).
+  void markAvail(int column, int row, int unused = 0);
+
+  // ---- Matching (GameKernel_Match.cpp; the rules are board/Match.h) --------------------------------------------
+  // The swap test of one cell; marking writes the clear codes into the grids.
+  bool matchItem(int column, int row, bool mark);
+  // The scan of the whole board (with marking: always false).
+  bool matchAll(bool mark);
+  // Gives the blockers next to every cleared, uncaged cell their hit.
+  void markObstacle();
+
+  // ---- Firing special pieces (GameKernel_Fire.cpp) -------------------------------------------------------------
+  // Fires the tile at the cell; its run time in seconds, or -1 when it is no special.
+  float matchSpecial(int column, int row, int type);
+  // A line clearer's beams; with `count` the fired special is counted as a target (a copy of `colour`).
+  void matchRow(int column, int row, int colour, bool count);
+  void matchCol(int column, int row, int colour, bool count);
+  // A bomb's blast over the 3 x 3 cells around the cell (the third argument has no effect).
+  void matchArea(int column, int row, int colour);
+  // The colour effect of a ball at the cell on every tile of (type, kind); its run time in seconds.
+  float matchColor(int column, int row, int type, int kind);
+  // Gives the blockers next to a cleared cell their hit.
+  void markObstacle(int column, int row);
+  // Nudges the cell's tile: direction 1 up, 2 down, 3 left, 4 right.
+  void dongyidong(int column, int row, int direction);
+
+  // ---- Special combinations (GameKernel_Combo.cpp) -------------------------------------------------------------
+  // Starts the combination of the swapped tiles (both in their new cells); false when they do not combine.
+  bool matchSuper(BaseBox* first, BaseBox* second);
+  // A colour ball turning the tiles of `type` into line clearers / bombs and firing them; -1 (it drives its
+  // own clear passes).
+  float markColorAndCol(int column, int row, int type);
+  float markColorAndArea(int column, int row, int type);
+  // The 5 x 5 blast, the row and column through the cell, the whole board.
+  void markAreaAndArea(int column, int row);
+  void markColAndCol(int column, int row);
+  void markAllClear();
+  // The square comet from the cell, for tiles of `type`.
+  void buildSquare(int column, int row, int type);
+  // The whole board's ripple away from the cell.
+  void shakeAll(int column, int row);
+
+  // ---- Clear pass (GameKernel_Clear.cpp) ------------------------------------------------------------------------
+  // One clear pass; with `refill` its last run starts the refill.
+  void doClear(bool refill);
+  // The hit of one cell's bubble, floor and cage.
+  void clearPaoPao(int column, int row);
+  void clearFloor(int column, int row);
+  void clearCage(int column, int row);
+  // A cleared sugar box sugars its neighbours; the sugar particle of one cell.
+  void doSugar(int column, int row);
+  void sugarLizi(int column, int row, int type);
+
+  // ---- Refill (GameKernel_Refill.cpp; the rules are board/RefillPlan.h) ---------------------------------------------
+  // Lets the tiles fall and spawns new ones, then runs settleBoard after the longest fall.
+  void fillBox();
+
+  // ---- End of move (GameKernel_Settle.cpp) -------------------------------------------------------------------------
+  // After every refill: a cascade, the moving board, the once-per-move steps, the outcome and the hand-over.
+  void settleBoard();
+  // The shorter ending 0.5 s after the dye step.
+  void dyeContinuation();
+
+  // ---- Hints and the versus computer (GameKernel_Hint.cpp; the rules are board/SwapSearch.h) ------------------------
+  // The match level of the cell after a trial swap; marks its match in tipMark.
+  int checkAILv(int column, int row);
+  // The trial swap of two tiles.
+  bool checkSwap(BaseBox* a, BaseBox* b, int minLevel);
+  // The search for the hint / for the computer; with `animate` / `play` the swap found is shown / made.
+  bool checkTip(bool animate, int minLevel);
+  bool checkCanMatch(bool play, int minLevel);
+  // True when some valid swap is left.
+  bool validateBox();
+  // The hint, every 6 s while the player may move (seconds since the last call).
+  void showTip(float dt);
+  void showTipAction(BaseBox* a, BaseBox* b);
+  // The computer's turn at its level; the player's turn.
+  void doAI(int level);
+  void yourRound();
+  void showAiAction(BaseBox* a, BaseBox* b);
+  // Repaints a cleared cell for the side that is moving.
+  void setPkBackguand(int column, int row);
+  // Starts the hint timer (every 6 s); stops it.
+  void startHintTimer();
+  void stopHintTimer();
+
+  // ---- Operations of the level screen and outcome (GameKernel_LevelFlow.cpp; empty until the level flow) -----------
   // Booster bar and pause button.
   void initTool();
   void initPause();
@@ -117,12 +225,40 @@ class GameKernel : public engine::Layer {
   void updatedog(float dt);
   // The rewarded-video answer ("VideoCallback").
   void videoResult(engine::Ref* object);
-  // The board's touch handlers.
-  bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
-  void onTouchesMoved(engine::Touch* touch, engine::Event* event);
-  void onTouchesEnded(engine::Touch* touch, engine::Event* event);
-  // Sugars the plain tiles standing on sugar background cells.
+  // Counts what a target may want (the one entry of target counting); `node` may be null.
+  void setTarget(int column, int row, int code, engine::Node* node = nullptr);
+  // Shows the moves left.
+  void setMove();
+  // The win and loss test: true when the level is decided (it then runs the outcome itself).
+  bool checkGame();
+  bool firstFail3Times();
+  // The shuffle when no move is left; the praise for the cascade.
+  void exchangeBox();
+  void doCombo();
+  // The tutorial step; the booster tip.
+  void showGrade();
+  void showToolTip();
+  // The end bonus detonating the specials left.
+  void doZestrel();
+
+  // ---- Per-move cell and blocker mechanics, clear visuals (GameKernel_Mechanics.cpp; empty until built) -------------
+  void clearObstacle(int column, int row);
+  void doOrange();
+  void setBigObjCan();
+  bool sprayPopcorn();
   void doSugarBg();
+  void doRanSe();
+  void doPPBg();
+  bool doBigObj();
+  bool doNut();
+  void extendObstacle();
+  void doCar();
+  bool hasSpecial();
+  void moveBoard();
+  void boxAction(int type, int column, int row);
+  void floorAction(int kind, int column, int row);
+  void cageAction(int kind, int column, int row);
+  void paopaoAction(int kind, int column, int row);
 
   // ---- Grids (column first; see BoardGrid.h) ----------------------------------------------------------------
   Grid<BaseBox*> pieces{};            // the cell's tile, or null
@@ -186,27 +322,55 @@ class GameKernel : public engine::Layer {
   std::array<int, 3> boosterCounts{};
 
   // ---- Turn state -------------------------------------------------------------------------------------------
+  // The touch in progress.
+  struct TouchState {
+    bool tileHeld = false;
+    engine::Vec2 touchStart;          // where it began, in the board node's space
+    CellPair heldCell{-1.0f, -1.0f};  // cell of the held tile
+    CellPair targetCell{-1.0f, -1.0f};  // cell of the drag's neighbour
+    int fingerId = -1;                // the claimed touch; other fingers are ignored
+    CellPair refusedCell{-1.0f, -1.0f};  // the neighbour a tutorial refused in this drag
+  };
+  // Per-move state read by the end of the move.
+  struct MoveFlags {
+    bool moveBoardDue = false;
+    bool spreadArmed = false;
+    bool sugarBgDone = false;
+    bool dyeDone = false;
+    bool bubbleFloorDone = false;
+    bool ballMade = false;  // a colour ball was made in this move: the side keeps the turn once
+  };
+  // Effect sounds started very recently (each clears itself a little later).
+  struct SoundCooldowns {
+    bool clear = false;
+    bool line = false;
+    bool bomb = false;
+  };
+  // The clear passes of one move: how many re-runs are scheduled and whether one owes the refill.
+  struct ClearChains {
+    int pending = 0;
+    bool refillOwed = false;
+    float refillDelay = 0;
+  };
+  // The in-level boosters' state.
+  struct BoosterState {
+    bool colourBoosterLook = false;  // the next colour effect plays the booster's look
+    int copyState = 0;               // booster 0's flying copy: 0 stays, 1 removed, 2 flies off
+  };
+
   bool inputEnabled = false;
-  bool tileHeld = false;
-  engine::Vec2 touchStart;
-  CellPair heldCell{};
-  CellPair targetCell{};
+  TouchState touch;
   bool tutorialPending = false;
   int tutorialStep = 0;
   int selectedBooster = -1;
+  BoosterState boosters;
   float superRunTime = 0;
-  bool moveBoardDue = false;
-  bool spreadArmed = false;
-  bool sugarBgDone = false;
-  bool dyeDone = false;
-  bool bubbleFloorDone = false;
+  MoveFlags moveFlags;
+  SoundCooldowns cooldowns;
+  ClearChains chains;
   bool movingBoard = false;
   bool hasDye = false;
-  bool clearSoundCooldown = false;
-  bool lineSoundCooldown = false;
-  bool bombSoundCooldown = false;
   int comboCount = 0;
-  std::array<int, board::kMaxCols> spawnCount{};
   bool computerTurn = false;
   int pk1Cells = 0;
   int pk2Cells = 0;
@@ -238,7 +402,56 @@ class GameKernel : public engine::Layer {
   // The start fill over the cells no object filled.
   void startFill();
   // Handles a touch on the mascot (the mascot's listener).
-  bool onMascotTouch(engine::Touch* touch);
+  bool onMascotTouch(engine::Touch* t);
+  // The decision when a swap's animation ends: a combination, a match, or the swap back.
+  void resolveSwap(BaseBox* first, BaseBox* second);
+  // A move is used: the count goes down and the per-move state starts.
+  void useMove();
+  // The clear sound of the cascade level, at most once per `cooldown` seconds.
+  void playClearSound(float cooldown);
+  // A line clearer's two beams across (or up and down) from the cell.
+  void fireBeams(int column, int row, int colour, bool count, bool across);
+  // Scores and counts a tile cleared at the cell, and plays its clear visual.
+  void scoreClearedTile(const BaseBox& tile, int column, int row);
+  // The colour beam from a ball's cell to the tile at (column, row), the k-th of its effect, after `delay`.
+  void playColourBeam(int fromColumn, int fromRow, int column, int row, int k, float delay);
+  // The beam's hit on the tile it aimed at, when that tile still stands in the cell.
+  void landColourBeam(BaseBox* aimed, int column, int row);
+  // Counts a copy of a line clearer used in a combination as a fired special.
+  void countLineCopy(const BaseBox& line);
+  // Two colour balls: their flight, the swirl, the whole board marked; the big blast at its end.
+  void wholeBoard(BaseBox* first, BaseBox* second);
+  void bigBlast(int column, int row);
+  // A colour ball turning the tiles of `type` into line clearers or armed bombs; then fires them one by one.
+  float colourToSpecials(int column, int row, int type, bool bombs);
+  void fireComboMarked(bool bombs);
+  // The clear pass's gathering (true when a tile moved) and removal (the extra refill delay, seconds).
+  bool gatherRuns();
+  float removeCleared();
+  // Nudges the four neighbours of a cleared tile away from it.
+  void nudgeNeighbours(int column, int row);
+  // One hit on the cell's floor.
+  void hitFloor(int column, int row);
+  // Hands the turn over at the end of a move: the side that made a colour ball keeps it, once.
+  void flipTurn();
+  // The steps the end of the move and the dye continuation share: bubble floors, big blockers, nuts, spreading,
+  // the outcome (with the third-loss offer when `withFirstFail`), the shuffle, the praise and the turn flip; true
+  // when one of them ended the step.
+  bool settleMechanicsAndOutcome(bool withFirstFail);
+  // A versus level's hand-over: the computer moves or the player's turn is announced.
+  void handTurnOver();
+  // The three boosters' own steps after the common ones.
+  void useSingleCell(int column, int row);
+  void useRowAndColumn(int column, int row);
+  void useColour(int column, int row);
+  // Booster 0's copy of the cell's top content (on the board node), or null when none is made; it goes when
+  // the clear pass starts.
+  engine::Node* makeBoosterCopy(int column, int row);
+  void sendBoosterCopy(engine::Node* copy, int column, int row);
+  // The first swap in search order reaching `minLevel`: its two tiles. False when there is none.
+  bool searchSwap(int minLevel, BaseBox*& a, BaseBox*& b);
+  // A tile node for a tile the refill spawned.
+  static BaseBox* createSpawned(const board::Tile& tile, int column, int row);
 };
 
 // Index of a cell of the fixed grid, for the controller's code.

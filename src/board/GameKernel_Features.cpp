@@ -17,6 +17,8 @@ void GameKernel::initListen() {
   listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchesBegan(t, e); };
   listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchesMoved(t, e); };
   listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchesEnded(t, e); };
+  // A cancelled touch ends like a lifted one, so the board does not wait for a finger that is gone.
+  listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchesEnded(t, e); };
   engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener, this);
 }
 
@@ -168,10 +170,10 @@ void GameKernel::addTouchListen() {
   engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener, mascot);
 }
 
-bool GameKernel::onMascotTouch(engine::Touch* touch) {
+bool GameKernel::onMascotTouch(engine::Touch* t) {
   if (mascotBusy || !inputEnabled || mascot == nullptr) return false;
-  const engine::Vec2 p = mascot->getParent() != nullptr ? mascot->getParent()->convertToNodeSpace(touch->location())
-                                                        : touch->location();
+  const engine::Vec2 p = mascot->getParent() != nullptr ? mascot->getParent()->convertToNodeSpace(t->location())
+                                                        : t->location();
   if (!mascot->getBoundingBox().containsPoint(p)) return true;
   mascotBusy = true;
   const std::string idle = "pingchang";

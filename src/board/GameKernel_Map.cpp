@@ -1,5 +1,6 @@
 // The level's record and map: which level is played, its settings, the spawn easing, and the map's objects
-// applied to the grids (one dispatch on the object's reading), then the big blockers and the start fill.
+// applied to the grids (one dispatch on the object's reading), then the big blockers and the start fill; also a
+// whole board value put on the grids (fixture boards).
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "board/Obstacle.h"
 #include "board/StartFill.h"
 #include "board/SugarBox.h"
+#include "engine/assert.h"
 #include "engine/kvstore.h"
 #include "engine/log.h"
 #include "engine/particle.h"
@@ -316,4 +318,67 @@ void GameKernel::startFill() {
     if (p.draw.type >= 10) tile->setLevel();
     placeTile(tile, p.column, p.row);
   }
+}
+
+void GameKernel::setBoard(const board::Board& b) {
+  if (!ENGINE_ASSERT(b.cols >= 1 && b.rows >= 1 && b.cols <= board::kMaxCols && b.rows <= board::kMaxRows)) return;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i] != nullptr) pieces[i]->removeFromParent();
+    if (floors[i] != nullptr) floors[i]->removeFromParent();
+    if (cages[i] != nullptr) cages[i]->removeFromParent();
+    if (bubbles[i] != nullptr) bubbles[i]->removeFromParent();
+    // A big blocker's four cells share one node.
+    if (obstacles[i] != nullptr && obstacles[i]->getParent() != nullptr) obstacles[i]->removeFromParent();
+    pieces[i] = nullptr;
+    floors[i] = nullptr;
+    cages[i] = nullptr;
+    bubbles[i] = nullptr;
+    obstacles[i] = nullptr;
+  }
+  cols = b.cols;
+  rows = b.rows;
+  for (std::size_t n = 0; n < teleportExits.size(); ++n) {
+    teleportExits[n] = CellPair(static_cast<float>(b.teleportExits[n].column), static_cast<float>(b.teleportExits[n].row));
+  }
+  for (int c = 0; c < board::kMaxCols; ++c) {
+    for (int r = 0; r < board::kMaxRows; ++r) {
+      const std::size_t i = cellAt(c, r);
+      const board::Cell outside;
+      const board::Cell& v = b.inside(c, r) ? b.at(c, r) : outside;
+      cellKind[i] = v.kind;
+      clearMark[i] = board::mark::kNone;
+      hitMark[i] = board::mark::kNone;
+      tipMark[i] = 0;
+      teleportIn[i] = v.teleportIn;
+      teleportOut[i] = v.teleportOut;
+      spawnTable[i] = v.spawnTable;
+      conveyorStep[i] = v.conveyorStep;
+      taskGroup[i] = v.taskGroup;
+      bigObstacleId[i] = v.bigObstacleId;
+      dyeColour[i] = v.dyeColour;
+      doubleTile[i] = v.doubleTile ? 1 : 0;
+      sugarBackground[i] = v.sugarBackground;
+      bubbleFloor[i] = v.bubbleFloor ? 1 : -1;
+      if (!b.inside(c, r)) continue;
+      if (v.hasTile) placeTile(tileFrom(v.tile, c, r), c, r);
+      if (v.hasBlocker) {
+        placeInSlot(obstacles, Obstacle::create(v.blocker.kind, v.blocker.level, v.blocker.category), c, r,
+                    board::layer::kBlocker);
+      }
+      if (v.hasFloor) placeInSlot(floors, Floor::create(v.floor.kind, v.floor.level), c, r, board::layer::kFloor);
+      if (v.hasCage) placeInSlot(cages, Cage::create(v.cage.kind, v.cage.level), c, r, board::layer::kCage);
+      if (v.hasBubble) placeInSlot(bubbles, PaoPao::create(v.bubble.kind, v.bubble.level), c, r, board::layer::kBubble);
+    }
+  }
+}
+
+BaseBox* GameKernel::tileFrom(const board::Tile& t, int column, int row) {
+  board::Tile base = t;
+  if (base.type == board::kBallType) base.type = 1;
+  BaseBox* tile = createSpawned(base, column, row);
+  if (tile == nullptr) return nullptr;
+  if (t.sugared) tile->setSugar(true);
+  if (t.special != board::special::kNone) tile->setSpecial(t.special);
+  if (t.armed) tile->willBomb();
+  return tile;
 }

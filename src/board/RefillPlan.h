@@ -36,7 +36,8 @@ struct TileFall {
 struct RefillPlan {
   std::vector<TileFall> falls;  // tiles with steps, by their final cell: rows 0 upwards, columns inner
   int passes = 0;               // passes run, the last of which moved nothing (unless capped)
-  bool capped = false;          // the pass bound was reached (a teleport loop): the board is left as it stood
+  bool capped = false;          // the pass bound was reached (a teleport loop): the board and `falls` are as the
+                                // last pass left them, every tile in exactly one cell
 };
 
 // Passes a refill may run before it stops: far more than any board needs, so only a teleport loop reaches it.

@@ -6,6 +6,9 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BoardText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Match.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SwapSearch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpecialEffects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RefillPlan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoosterCopy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CellGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FallPath.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelStartRules.cpp
@@ -23,6 +26,18 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Board.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Features.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Map.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Touch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Booster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Match.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Fire.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Combo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Clear.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Refill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Settle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Hint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_LevelFlow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Mechanics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KernelPlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NutBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Obstacle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SugarBox.cpp

@@ -362,6 +362,7 @@ TEST_F(KernelSetup, MascotTakesTouchesOnlyWhenIdleAndInputIsOn) {
     director.eventDispatcher().dispatchTouchBegan(id, screen);
     director.eventDispatcher().dispatchTouchEnded(id, screen);
   };
+  k->inputEnabled = false;
   tap(1);
   EXPECT_FALSE(k->mascotBusy) << "input is off";
   k->inputEnabled = true;

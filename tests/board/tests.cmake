@@ -17,16 +17,24 @@ tolvane_test(board_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/board_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_object_name_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/start_fill_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/special_effects_test.cpp
   LIBS game_static)
 
 # The level controller's set-up on fixture maps (tests/board/fixtures) and the sample manifest.
 tolvane_test(board_kernel_tests
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/BoardFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kernel_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tiles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/blockers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_boards_test.cpp
-  LIBS game_static)
+  LIBS tolvane_test_world)
 add_dependencies(board_kernel_tests levels_generated)
 target_compile_definitions(board_kernel_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+
+# The turn on the controller, on boards given as text and on the virtual clock.
+tolvane_test(board_turn_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/turn_test.cpp
+  LIBS tolvane_test_world)
+add_dependencies(board_turn_tests levels_generated)
+target_compile_definitions(board_turn_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")

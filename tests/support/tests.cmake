@@ -11,3 +11,13 @@ add_library(tolvane_test_jvm STATIC ${CMAKE_CURRENT_LIST_DIR}/TestJvm.cpp)
 target_include_directories(tolvane_test_jvm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tolvane_test_jvm PUBLIC engine_services JNI::JVM)
 tolvane_warnings(tolvane_test_jvm)
+
+# The game's test worlds (tests/support): a fresh save folder (SaveDir.h), a running world with the sample
+# assets (AppWorld.h) and a level controller on fixture or text boards (BoardWorld.h). Benchmarks use them too.
+add_library(tolvane_test_world STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/SaveDir.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppWorld.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoardWorld.cpp)
+target_include_directories(tolvane_test_world PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(tolvane_test_world PUBLIC game_static GTest::gtest)
+tolvane_warnings(tolvane_test_world)

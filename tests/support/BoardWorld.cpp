@@ -1,23 +1,24 @@
-// The board fixture's set-up: folders, the generated level table, the store and the view.
-#include "BoardFixture.h"
+// The board world's set-up: folders, the generated level table, maps for text boards, the store and the view.
+#include "BoardWorld.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 
-#include <unistd.h>
-
-#include "app/PropSystem.h"
-#include "app/SpinAnimation.h"
+#include "board/BoardText.h"
 #include "board/DebugBoard.h"
 #include "board/TargetUtils.h"
-#include "engine/armature.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/glview.h"
 #include "engine/kvstore.h"
 #include "engine/log.h"
-#include "engine/manifest.h"
+#include "engine/main_queue.h"
+#include "engine/notification.h"
 #include "engine/scene.h"
+#include "scenes/GameWorld.h"
 #include "scenes/LevelScene.h"
 
 namespace boardtest {
@@ -31,20 +32,20 @@ std::string env(const char* name) {
 
 }  // namespace
 
-void BoardFixture::SetUp() {
+bool BoardWorld::start(const std::string& fixtures) {
   engine::setLogSink([this](const std::string&, const std::string& line) { logs_.push_back(line); });
-  char pattern[] = "/tmp/board_fixture_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
+  char pattern[] = "/tmp/board_world_XXXXXX";
+  if (mkdtemp(pattern) == nullptr) return false;
   folder_ = pattern;
   engine::FileUtils& files = engine::FileUtils::instance();
-  files.setSearchPaths({folder_, std::string(TOLVANE_BOARD_FIXTURES), env("TOLVANE_ASSETS")});
-  files.setWritablePath(folder_);
+  files.setSearchPaths({folder_, fixtures, env("TOLVANE_ASSETS")});
+  files.setWritablePath(folder_ + "/");
   engine::KeyValueStore::instance().open(folder_ + "/store.json");
+  gameworld::reset();
   board::registerLevelAnimations();
-  PropSystem::purgeInstance();
-  TargetUtils::destroy();
   engine::Director& director = engine::Director::instance();
   director.reset();
+  engine::MainQueue::instance().clear();
   engine::GLView* view = engine::GLView::create("board");
   view->setFrameSize(720, 1280);
   view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::FixedHeight);
@@ -52,18 +53,20 @@ void BoardFixture::SetUp() {
   director.runWithScene(engine::Scene::create());
   director.step(0);
   std::srand(7);
+  return true;
 }
 
-void BoardFixture::TearDown() {
+void BoardWorld::finish() {
   engine::Director::instance().reset();
-  SpinAnimation::destroy();
-  TargetUtils::destroy();
+  engine::MainQueue::instance().clear();
+  engine::NotificationCenter::instance().clear();
+  gameworld::reset();
   engine::setLogSink(nullptr);
-  std::string command = "rm -rf '" + folder_ + "'";
-  if (std::system(command.c_str()) != 0) ADD_FAILURE() << "could not remove " << folder_;
+  const std::string command = "rm -rf '" + folder_ + "'";
+  if (std::system(command.c_str()) != 0) engine::log("BoardWorld: could not remove %s", folder_.c_str());
 }
 
-GameKernel* BoardFixture::open(int level) {
+GameKernel* BoardWorld::open(int level) {
   if (!tableWritten_) {
     std::ofstream out(folder_ + "/target.xml");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
@@ -85,7 +88,30 @@ GameKernel* BoardFixture::open(int level) {
   return kernel;
 }
 
-bool BoardFixture::logged(const std::string& part) const {
+GameKernel* BoardWorld::openText(const std::string& text, int level) {
+  board::Board b;
+  std::string error;
+  if (!board::parseBoard(text, b, error)) {
+    engine::log("BoardWorld: board text: %s", error.c_str());
+    return nullptr;
+  }
+  mkdir((folder_ + "/map").c_str(), 0700);
+  std::ofstream map(folder_ + "/map/map" + std::to_string(level) + ".tmx");
+  map << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.2\" orientation=\"orthogonal\" width=\""
+      << b.cols + 2 << "\" height=\"" << b.rows + 2
+      << "\" tilewidth=\"78\" tileheight=\"78\"><objectgroup id=\"1\" name=\"obj\"/></map>\n";
+  map.close();
+  GameKernel* kernel = open(level);
+  if (kernel != nullptr) kernel->setBoard(b);
+  return kernel;
+}
+
+void BoardWorld::play(double seconds) {
+  const double dt = 1.0 / 48;
+  for (double left = seconds; left > 1e-9; left -= dt) engine::Director::instance().step(left < dt ? left : dt);
+}
+
+bool BoardWorld::logged(const std::string& part) const {
   for (const std::string& line : logs_) {
     if (line.find(part) != std::string::npos) return true;
   }

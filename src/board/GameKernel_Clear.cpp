@@ -1,0 +1,285 @@
+// The clear pass: fires the marked specials, hits bubbles, floors, blockers and cages, collects task items,
+// sugars the neighbours of cleared sugar boxes, gathers the tiles of a run into the special it makes, then
+// removes, scores and counts the cleared tiles. While fired specials run it runs again after their run time;
+// then, after a short delay, every mark is reset and the refill starts.
+#include <algorithm>
+
+#include "app/AudioUtils.h"
+#include "board/BaseBox.h"
+#include "board/BoardLooks.h"
+#include "board/CellLayer.h"
+#include "board/GameKernel.h"
+#include "board/KernelPlay.h"
+#include "board/TargetUtils.h"
+#include "engine/log.h"
+
+namespace {
+
+constexpr int kLayerHitScore = 50;
+constexpr float kRefillDelay = 0.2f;
+constexpr float kGatherDelay = 0.4f;
+constexpr float kSquareDelay = 0.1f;
+
+// The special a clear code turns its tile into: 5 column, 6 row, 7 bomb, 8 colour ball.
+int specialOfCode(int code) {
+  switch (code) {
+    case board::mark::kColumnClearer: return board::special::kColumn;
+    case board::mark::kRowClearer: return board::special::kRow;
+    case board::mark::kBomb: return board::special::kBomb;
+    case board::mark::kColourBall: return board::special::kBall;
+    default: return board::special::kNone;
+  }
+}
+
+}  // namespace
+
+void GameKernel::doClear(bool refill) {
+  if (levelEnded) return;
+
+  float runTime = -1.0f;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const std::size_t i = cellAt(c, r);
+      if (clearMark[i] >= board::mark::kClear && pieces[i] != nullptr && cages[i] == nullptr) {
+        runTime = std::max(runTime, matchSpecial(c, r, pieces[i]->type));
+      }
+    }
+  }
+  for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < rows; ++r) clearPaoPao(c, r);
+  }
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) clearFloor(c, r);
+  }
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) clearObstacle(c, r);
+  }
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) clearCage(c, r);
+  }
+  doOrange();
+  for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const BaseBox* tile = pieces[cellAt(c, r)];
+      if (clearMark[cellAt(c, r)] == board::mark::kClear && tile != nullptr && tile->type == board::kSugarType &&
+          tile->kind == 1) {
+        doSugar(c, r);
+      }
+    }
+  }
+  float delay = gatherRuns() ? kGatherDelay : kRefillDelay;
+  delay += removeCleared();
+
+  if (runTime > 0) {
+    engine::log("run_time : %f", static_cast<double>(runTime));
+    chains.pending += 1;
+    kernelplay::after(this, runTime, [this, refill] {
+      chains.pending -= 1;
+      doClear(refill);
+    });
+    return;
+  }
+  if (refill) {
+    engine::log("delay_time : %f", static_cast<double>(delay));
+    chains.refillOwed = true;
+    chains.refillDelay = std::max(chains.refillDelay, delay);
+  }
+  // The refill waits for every pass of the move still to run, so no pass clears after it has begun.
+  if (chains.refillOwed && chains.pending == 0) {
+    const float wait = chains.refillDelay;
+    chains.refillOwed = false;
+    chains.refillDelay = 0;
+    kernelplay::after(this, wait, [this] {
+      for (int c = 0; c < cols; ++c) {
+        for (int r = 0; r < rows; ++r) {
+          clearMark[cellAt(c, r)] = board::mark::kNone;
+          hitMark[cellAt(c, r)] = board::mark::kNone;
+        }
+      }
+      fillBox();
+    });
+  }
+}
+
+bool GameKernel::gatherRuns() {
+  bool gathered = false;
+  for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const BaseBox* maker = pieces[cellAt(c, r)];
+      if (maker == nullptr || clearMark[cellAt(c, r)] < board::mark::kColumnClearer ||
+          maker->special != board::special::kNone) {
+        continue;
+      }
+      const engine::Vec2 to = getPoint(c, r);
+      auto gather = [&](int oc, int orow) {
+        if (oc == c && orow == r) return;
+        BaseBox* tile = pieces[cellAt(oc, orow)];
+        if (tile == nullptr || tile->type != maker->type || clearMark[cellAt(oc, orow)] != board::mark::kClear ||
+            tile->special != board::special::kNone) {
+          return;
+        }
+        tile->runAction(engine::MoveTo::create(0.3f, to));
+        gathered = true;
+      };
+      for (int oc = 0; oc < cols; ++oc) gather(oc, r);
+      for (int orow = 0; orow < rows; ++orow) gather(c, orow);
+    }
+  }
+  return gathered;
+}
+
+float GameKernel::removeCleared() {
+  float extra = 0;
+  for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const std::size_t i = cellAt(c, r);
+      BaseBox* tile = pieces[i];
+      if (tile == nullptr) {
+        clearMark[i] = board::mark::kNone;
+        continue;
+      }
+      const int code = clearMark[i];
+      if (code < board::mark::kClear) continue;
+      if (versus) setPkBackguand(c, r);
+      const bool blasted = tile->getTag() == board::kBlastTag;
+      if (!blasted) scoreClearedTile(*tile, c, r);
+      const bool plain = tile->special == board::special::kNone;
+      if (code == board::mark::kClear && plain) {
+        nudgeNeighbours(c, r);
+        if (blasted) {
+          tile->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::RemoveSelf::create()}));
+        } else {
+          tile->light();
+          tile->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.15f),
+                                                    engine::ScaleTo::create(0.2f, 0.0f), engine::RemoveSelf::create()}));
+        }
+        pieces[i] = nullptr;
+        clearMark[i] = board::mark::kNone;
+      } else if (code == board::mark::kClear && tile->special == board::special::kBomb && tile->armed) {
+        clearMark[i] = board::mark::kArmedStays;
+      } else if (!plain) {
+        // A special that stays keeps its code: it fires in a later pass.
+      } else if (code == board::mark::kSquare) {
+        nudgeNeighbours(c, r);
+        tile->runAction(engine::Sequence::create(
+            {engine::Spawn::create({engine::FadeTo::create(0.2f, 0), engine::ScaleTo::create(0.2f, 0.0f)}),
+             engine::RemoveSelf::create()}));
+        pieces[i] = nullptr;
+        buildSquare(c, r, tile->type);
+        extra += kSquareDelay;
+        clearMark[i] = board::mark::kNone;
+      } else {
+        const int special = specialOfCode(code);
+        tile->setSpecial(special);
+        if (special == board::special::kBall) moveFlags.ballMade = true;
+        AudioUtils::playSound("music/build.mp3");
+        clearMark[i] = board::mark::kNone;
+      }
+    }
+  }
+  return extra;
+}
+
+void GameKernel::nudgeNeighbours(int column, int row) {
+  dongyidong(column, row + 1, 1);
+  dongyidong(column, row - 1, 2);
+  dongyidong(column - 1, row, 3);
+  dongyidong(column + 1, row, 4);
+}
+
+void GameKernel::clearPaoPao(int column, int row) {
+  const std::size_t i = cellAt(column, row);
+  PaoPao* bubble = bubbles[i];
+  if (hitMark[i] != board::mark::kClear || bubble == nullptr) return;
+  score += kLayerHitScore;
+  const int kind = bubble->kind;
+  if (bubble->level >= 2) {
+    bubble->level -= 1;
+    bubble->setLevel();
+  } else {
+    bubble->runAction(engine::Sequence::create({engine::DelayTime::create(0.1f), engine::ScaleTo::create(0.2f, 1.1f),
+                                                engine::ScaleTo::create(0.2f, 0.0f), engine::RemoveSelf::create()}));
+    bubbles[i] = nullptr;
+  }
+  hitMark[i] = board::mark::kNone;
+  clearMark[i] = board::mark::kNone;
+  paopaoAction(kind, column, row);
+}
+
+void GameKernel::hitFloor(int column, int row) {
+  const std::size_t i = cellAt(column, row);
+  Floor* floor = floors[i];
+  if (floor == nullptr) return;
+  floorAction(floor->kind, column, row);
+  if (floor->level >= 2) {
+    floor->level -= 1;
+    floor->setLevel();
+    return;
+  }
+  setTarget(column, row, floor->kind + TargetCode::kFloorFirst);
+  floor->runAction(engine::Sequence::create({engine::FadeOut::create(0.3f), engine::RemoveSelf::create()}));
+  floors[i] = nullptr;
+}
+
+void GameKernel::clearFloor(int column, int row) {
+  const std::size_t i = cellAt(column, row);
+  if (clearMark[i] < board::mark::kClear || cages[i] != nullptr) return;
+  const BaseBox* tile = pieces[i];
+  if (tile == nullptr) {
+    hitFloor(column, row);
+    return;
+  }
+  const bool plainSugar = tile->type == board::kSugarType && tile->kind == 0;
+  if (plainSugar && floors[i] != nullptr && floors[i]->kind == 1) {
+    setTarget(column, row, TargetCode::kFloorFirst + 1);
+  } else {
+    hitFloor(column, row);
+  }
+  // A cleared plain sugar tile paints its cell.
+  if (plainSugar && floors[i] == nullptr) {
+    if (Floor* paint = Floor::create(1, 1)) {
+      paint->setPosition(getPoint(column, row));
+      paint->setScale(0.0f);
+      tileLayer->addChild(paint, board::layer::kFloor);
+      paint->runAction(engine::ScaleTo::create(0.3f, 1.0f));
+      floors[i] = paint;
+    }
+  }
+}
+
+void GameKernel::clearCage(int column, int row) {
+  const std::size_t i = cellAt(column, row);
+  Cage* cage = cages[i];
+  if (cage == nullptr || clearMark[i] < board::mark::kClear) return;
+  score += kLayerHitScore;
+  cageAction(cage->kind, column, row);
+  if (cage->level >= 2) {
+    cage->level -= 1;
+    cage->setLevel();
+  } else {
+    cage->runAction(engine::Sequence::create({engine::ScaleTo::create(0.2f, 0.0f), engine::RemoveSelf::create()}));
+    cages[i] = nullptr;
+  }
+  // The caged tile is freed, not cleared; codes of specials to make stay.
+  if (clearMark[i] == board::mark::kClear) clearMark[i] = board::mark::kNone;
+}
+
+void GameKernel::doSugar(int column, int row) {
+  const int around[4][2] = {{column + 1, row}, {column - 1, row}, {column, row + 1}, {column, row - 1}};
+  for (const auto& n : around) {
+    if (n[0] < 0 || n[0] >= cols || n[1] < 0 || n[1] >= rows) continue;
+    const std::size_t i = cellAt(n[0], n[1]);
+    BaseBox* tile = pieces[i];
+    if (clearMark[i] != board::mark::kNone || tile == nullptr || tile->type < 1 || tile->type > 8 ||
+        tile->special != board::special::kNone || tile->sugared) {
+      continue;
+    }
+    tile->setSugar(true);
+    sugarLizi(n[0], n[1], tile->type);
+  }
+}
+
+void GameKernel::sugarLizi(int column, int row, int type) {
+  if (type < 1 || type > 8) return;
+  board::addBurst(this, board::pictureName("lizi/cc%d.plist", type), 20, getActualPoint(getPoint(column, row)));
+}

@@ -1,0 +1,47 @@
+// The controller's shared playing helpers.
+#include "board/KernelPlay.h"
+
+#include "app/AudioUtils.h"
+#include "board/BoardLooks.h"
+#include "engine/armature.h"
+#include "engine/skeleton.h"
+
+namespace kernelplay {
+
+void playCooled(engine::Node* owner, bool& cooling, float seconds, const std::string& sound) {
+  if (cooling) return;
+  AudioUtils::playSound(sound);
+  cooling = true;
+  // The flag lives in the owner, which the action keeps alive until it runs.
+  after(owner, seconds, [&cooling] { cooling = false; });
+}
+
+engine::Node* playSkeletonOnce(engine::Node* parent, const std::string& name, const std::string& animation,
+                               const engine::Vec2& at, int z, float seconds) {
+  engine::SkeletonAnimation* skeleton = board::cachedSkeleton(name);
+  if (skeleton == nullptr || parent == nullptr) return nullptr;
+  skeleton->setPosition(at);
+  parent->addChild(skeleton, z);
+  skeleton->setAnimation(0, animation, false);
+  skeleton->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
+  return skeleton;
+}
+
+engine::Node* playArmature(engine::Node* parent, const std::string& name, int index, const engine::Vec2& at, int z,
+                           float seconds) {
+  engine::Armature* armature = engine::Armature::create(name);
+  if (armature == nullptr || parent == nullptr) return nullptr;
+  armature->setPosition(at);
+  parent->addChild(armature, z);
+  armature->getAnimation()->playWithIndex(index);
+  if (seconds > 0) {
+    armature->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
+  }
+  return armature;
+}
+
+engine::FiniteTimeAction* moveScale(float seconds, const engine::Vec2& by, float scaleX, float scaleY) {
+  return engine::Spawn::create({engine::MoveBy::create(seconds, by), engine::ScaleTo::create(seconds, scaleX, scaleY)});
+}
+
+}  // namespace kernelplay

@@ -1,0 +1,42 @@
+// What the level controller's files share to play the turn on nodes: timed callbacks on the controller, the
+// cooldown of effect sounds, and the effect nodes that play once and remove themselves. Private to the
+// GameKernel_*.cpp files.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/node.h"
+
+namespace kernelplay {
+
+// Points for every tile a pass clears (times the cascade factor comboCount + 1).
+constexpr int kTileScore = 20;
+
+// Runs `fn` after `seconds` of game time as an action on `owner` (which the action keeps alive while it waits).
+// The turn is a chain of such steps; a step is never cancelled once scheduled.
+inline void after(engine::Node* owner, float seconds, std::function<void()> fn) {
+  owner->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(seconds > 0 ? seconds : 0.0f), engine::CallFunc::create(std::move(fn))}));
+}
+
+// Plays `sound` unless `cooling` is set; then sets it and clears it `seconds` later on `owner`'s clock, so many
+// effects of one pass play one sound.
+void playCooled(engine::Node* owner, bool& cooling, float seconds, const std::string& sound);
+
+// Adds the skeleton `name` of the skeleton cache to `parent` at `at`, z, playing `animation` once, and removes it
+// after `seconds`; nothing when the skeleton is not cached. The node, or null.
+engine::Node* playSkeletonOnce(engine::Node* parent, const std::string& name, const std::string& animation,
+                               const engine::Vec2& at, int z, float seconds);
+
+// Adds the armature `name` to `parent` at `at`, z, playing its animation `index`, and removes it after `seconds`
+// (never when `seconds` is 0 or less). The node, or null when the armature is not registered.
+engine::Node* playArmature(engine::Node* parent, const std::string& name, int index, const engine::Vec2& at, int z,
+                           float seconds);
+
+// A move and a scale played together in `seconds` (the squash of a tile that moves).
+engine::FiniteTimeAction* moveScale(float seconds, const engine::Vec2& by, float scaleX, float scaleY);
+
+}  // namespace kernelplay

@@ -1,0 +1,62 @@
+// A level controller's world for tests and benchmarks: a fresh director with a 720 x 1280 view, a temporary
+// folder searched first (a generated level table, every record alike unless one is overridden, and maps written
+// for boards given as text) before the board fixtures and the sample assets, a fresh key-value store, the game
+// world reset, a fixed seed, and log lines captured.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/GameKernel.h"
+
+namespace boardtest {
+
+// The texts of one level record, as "target.xml" holds them.
+struct RecordText {
+  std::string mode = "1";
+  std::string move = "20";
+  std::string conditionNumber = "1";
+  std::string condition = "11:10";
+  std::string show = "10:10:10:10:10:0:0:0:0:0";
+  std::string star = "100:200:300";
+  std::string hard = "0";
+};
+
+class BoardWorld {
+ public:
+  // Makes the world; `fixtures` (a folder of maps and tables, such as the generated sample levels) is searched
+  // after the temporary folder and before the sample assets.
+  bool start(const std::string& fixtures);
+  // Tears it down and removes the temporary folder.
+  void finish();
+
+  // Overrides the record of one level; call before the first open.
+  void setRecord(int level, const RecordText& record) { records_[level] = record; }
+  // Writes the level table (once) and builds the controller of `level` on the running scene; null when the
+  // set-up failed.
+  GameKernel* open(int level);
+  // Opens `level` on a plain map of the text's size and puts the board of `text` (board text, see BoardText.h)
+  // on it; null when the text does not parse (the error is logged) or the set-up failed.
+  GameKernel* openText(const std::string& text, int level = 990);
+  // Steps frames of 1/48 s for `seconds` of game time.
+  static void play(double seconds);
+  // Steps frames until `done` answers true or `limit` seconds have passed; true when it answered true.
+  template <typename Done>
+  static bool playUntil(Done done, double limit) {
+    for (double t = 0; t < limit; t += 1.0 / 48) {
+      if (done()) return true;
+      play(1.0 / 48);
+    }
+    return done();
+  }
+  // True when a captured log line contains `part`.
+  bool logged(const std::string& part) const;
+
+  std::string folder_;
+  std::vector<std::string> logs_;
+  std::map<int, RecordText> records_;
+  bool tableWritten_ = false;
+};
+
+}  // namespace boardtest
