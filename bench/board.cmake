@@ -12,3 +12,9 @@ tolvane_bench(board_setup_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/board_setup_be
 target_compile_definitions(board_setup_bench PRIVATE TOLVANE_ASSETS_FOLDER="${TOLVANE_ASSETS_DIR}"
   TOLVANE_GENERATED_FOLDER="${TOLVANE_GENERATED_ASSETS}")
 add_dependencies(board_setup_bench levels_generated)
+
+# The refill of the largest board after its bottom three rows were cleared.
+tolvane_bench(board_refill_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/board_refill_bench.cpp LIBS game_static)
+
+# The marking-free match scan and the valid-swap test of a full board.
+tolvane_bench(board_match_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/board_match_bench.cpp LIBS game_static)

@@ -57,7 +57,7 @@ void registerLevelAnimations() {
     if (manifest.armature(name, info)) engine::ArmatureDataManager::instance().addArmatureFileInfo(info.file);
   }
   SpinAnimation* skeletons = SpinAnimation::getInstance();
-  for (const char* name : {"yunzhongzi", "kala", "boliqiu", "banbanji", "pizza", "paopaodiban"}) {
+  for (const char* name : {"yunzhongzi", "kala", "boliqiu", "banbanji", "pizza", "paopaodiban", "boom", "chuizi", "shaozi"}) {
     engine::SkeletonInfo info;
     if (skeletons->getSkeletonData(name) == nullptr && manifest.skeleton(name, info)) skeletons->addSkeletonData(name, info.atlas, info.skeleton);
   }

@@ -18,7 +18,7 @@ bool joins(const Board& board, int column, int row, const Tile& self) {
 
 // The run through the cell along (dc, dr), both sides walked outwards; marking gives the joiners code 3.
 int run(Board& board, int column, int row, int dc, int dr, bool mark) {
-  const Tile self = board.at(column, row).tile;
+  const Tile& self = board.at(column, row).tile;
   int count = 1;
   for (int side = -1; side <= 1; side += 2) {
     for (int c = column + side * dc, r = row + side * dr; joins(board, c, r, self); c += side * dc, r += side * dr) {
@@ -43,6 +43,31 @@ int scanRun(Board& board, int column, int row, int dc, int dr) {
 
 bool armedBomb(const Tile& tile) { return tile.special == special::kBomb && tile.armed; }
 
+// The scan's test without marking, looking only right and up from the cell: every run of three has a first
+// cell (its leftmost or lowest) and every block a lower-left one, so this finds on some cell what matchAuto finds
+// on any cell of the shape, with a third of the look-ups.
+bool shapeFrom(const Board& board, int column, int row) {
+  const Cell& cell = board.at(column, row);
+  if (!cell.hasTile || cell.hasBubble) return false;
+  const Tile& self = cell.tile;
+  if (armedBomb(self)) return true;
+  if (self.type > 9) return false;
+  const bool right = joins(board, column + 1, row, self);
+  if (right && joins(board, column + 2, row, self)) return true;
+  const bool up = joins(board, column, row + 1, self);
+  if (up && joins(board, column, row + 2, self)) return true;
+  return right && up && joins(board, column + 1, row + 1, self);
+}
+
+bool anyShape(const Board& board) {
+  for (int c = 0; c < board.cols; ++c) {
+    for (int r = 0; r < board.rows; ++r) {
+      if (shapeFrom(board, c, r)) return true;
+    }
+  }
+  return false;
+}
+
 // The four 2 x 2 blocks through a cell: the offsets of the corner diagonal to it.
 constexpr int kBlocks[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
@@ -65,8 +90,15 @@ bool specialOnRun(Board& board, int column, int row, int dc, int dr) {
   return false;
 }
 
-void setCode(Board& board, int column, int row, int code) {
-  if (board.inside(column, row)) board.at(column, row).clearMark = code;
+// Places the special of the cell's run along (dc, dr) `offset` cells ahead, but never past the run's far end.
+// The offset is meant from the run's first cell; when crossing runs holding specials already gave that cell and
+// the next ones code 3, a later cell places it, and the plain offset would land past the run: on another tile, an
+// empty cell or outside the board.
+void placeAhead(Board& board, int column, int row, int dc, int dr, int offset, int code) {
+  const Tile& self = board.at(column, row).tile;
+  int step = 0;
+  while (step < offset && joins(board, column + (step + 1) * dc, row + (step + 1) * dr, self)) ++step;
+  board.at(column + step * dc, row + step * dr).clearMark = code;
 }
 
 }  // namespace
@@ -78,7 +110,7 @@ int matchY(Board& board, int column, int row, bool mark) { return swapRun(board,
 bool squareBlock(const Board& board, int column, int row, std::array<CellRef, 3>& others) {
   const Tile* tile = board.tileAt(column, row);
   if (tile == nullptr || tile->type > 9) return false;
-  const Tile self = *tile;
+  const Tile& self = *tile;
   for (const auto& d : kBlocks) {
     const int c = column + d[0];
     const int r = row + d[1];
@@ -135,11 +167,10 @@ bool checkSame(const Board& board, int column, int row, int type, int kind) {
 }
 
 bool matchAll(Board& board, bool mark) {
+  if (!mark) return anyShape(board);
   for (int c = 0; c < board.cols; ++c) {
     for (int r = 0; r < board.rows; ++r) {
-      if (!board.at(c, r).hasTile) continue;
-      const bool found = matchAuto(board, c, r, mark);
-      if (found && !mark) return true;
+      if (board.at(c, r).hasTile) matchAuto(board, c, r, true);
     }
   }
   return false;
@@ -160,24 +191,24 @@ bool matchAuto(Board& board, int column, int row, bool mark) {
   } else if (h >= 5) {
     if (!matchAutoX(board, column, row)) {
       cell.clearMark = mark::kClear;
-      setCode(board, column + 2, row, mark::kColourBall);
+      placeAhead(board, column, row, 1, 0, 2, mark::kColourBall);
     }
   } else if (v >= 5) {
     if (!matchAutoY(board, column, row)) {
       cell.clearMark = mark::kClear;
-      setCode(board, column, row + 2, mark::kColourBall);
+      placeAhead(board, column, row, 0, 1, 2, mark::kColourBall);
     }
   } else if (h >= 3 && v >= 3) {
     if (!matchAutoY(board, column, row) && !matchAutoX(board, column, row)) cell.clearMark = mark::kBomb;
   } else if (h == 4) {
     if (!matchAutoX(board, column, row)) {
       cell.clearMark = mark::kClear;
-      setCode(board, column + 1, row, mark::kColumnClearer);
+      placeAhead(board, column, row, 1, 0, 1, mark::kColumnClearer);
     }
   } else if (v == 4) {
     if (!matchAutoY(board, column, row)) {
       cell.clearMark = mark::kClear;
-      setCode(board, column, row + 2, mark::kRowClearer);
+      placeAhead(board, column, row, 0, 1, 2, mark::kRowClearer);
     }
   } else if (s) {
     cell.clearMark = matchAutoSquare(board, column, row) ? mark::kClear : mark::kSquare;
@@ -216,9 +247,6 @@ bool matchAutoSquare(const Board& board, int column, int row) {
   return false;
 }
 
-bool anyMatch(const Board& board) {
-  Board copy = board;
-  return matchAll(copy, false);
-}
+bool anyMatch(const Board& board) { return anyShape(board); }
 
 }  // namespace board

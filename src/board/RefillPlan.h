@@ -45,7 +45,8 @@ constexpr int kMaxRefillPasses = 4 * kCellCount;
 // Draws a spawn may redraw to avoid a ready match before it keeps the last draw.
 constexpr int kMaxSpawnRedraws = 64;
 
-// Runs the refill on `board` (tiles moved, spawned tiles in place, marks untouched) with `random` as rand().
+// Runs the refill on `board` (tiles moved, spawned tiles in place, marks untouched) with `random` as rand(),
+// drawn in the order the spawns happen. A board larger than the fixed grid is refused: an assert, an empty plan.
 RefillPlan planRefill(Board& board, const SpawnRules& rules, const std::function<int()>& random);
 
 }  // namespace board

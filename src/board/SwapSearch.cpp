@@ -31,6 +31,27 @@ bool swappable(const Board& board, int column, int row) {
   return board.inside(column, row) && board.at(column, row).freeTile();
 }
 
+// The trial swap without the clearing of a failure; `marked` tells whether it set any tipMark (a match level of
+// 1 or more marks the match's other cells).
+bool trialSwap(Board& board, CellRef a, CellRef b, int minLevel, bool& marked) {
+  marked = false;
+  if (!board.inside(a.column, a.row) || !board.inside(b.column, b.row)) return false;
+  if (!board.at(a).hasTile || !board.at(b).hasTile) return false;
+  exchangeTiles(board, a, b);
+  // After the exchange a's tile stands at b and b's at a.
+  const Tile& ta = board.at(b).tile;
+  const Tile& tb = board.at(a).tile;
+  const int levelA = checkAILv(board, b.column, b.row);
+  const int levelB = levelA >= minLevel ? matchlevel::kNone : checkAILv(board, a.column, a.row);
+  marked = levelA > matchlevel::kNone || levelB > matchlevel::kNone;
+  const bool ok = levelA >= minLevel || levelB >= minLevel ||
+                  (ta.special == special::kBall && tb.type < kLevelledType) ||
+                  (tb.special == special::kBall && ta.type < kLevelledType) ||
+                  (ta.special != special::kNone && tb.special != special::kNone);
+  exchangeTiles(board, a, b);
+  return ok;
+}
+
 }  // namespace
 
 int checkAILv(Board& board, int column, int row) {
@@ -64,34 +85,29 @@ void exchangeTiles(Board& board, CellRef a, CellRef b) {
 }
 
 bool checkSwap(Board& board, CellRef a, CellRef b, int minLevel) {
-  if (!board.inside(a.column, a.row) || !board.inside(b.column, b.row)) return false;
-  if (!board.at(a).hasTile || !board.at(b).hasTile) return false;
-  exchangeTiles(board, a, b);
-  // After the exchange a's tile stands at b and b's at a.
-  const Tile& ta = board.at(b).tile;
-  const Tile& tb = board.at(a).tile;
-  bool ok = checkAILv(board, b.column, b.row) >= minLevel || checkAILv(board, a.column, a.row) >= minLevel;
-  if (!ok) {
-    ok = (ta.special == special::kBall && tb.type < kLevelledType) ||
-         (tb.special == special::kBall && ta.type < kLevelledType) ||
-         (ta.special != special::kNone && tb.special != special::kNone);
-  }
+  bool marked = false;
+  const bool ok = trialSwap(board, a, b, minLevel, marked);
   if (!ok) clearTips(board);
-  exchangeTiles(board, a, b);
   return ok;
 }
 
 bool findSwap(Board& board, int minLevel, Swap& found) {
+  // A failed trial clears every tipMark; once one has, the board holds only the marks later trials set, so a
+  // failure that set none has nothing to clear (the search before a shuffle fails on every pair).
+  bool maybeMarked = true;
   for (int r = 0; r < board.rows; ++r) {
     for (int c = 0; c < board.cols; ++c) {
       if (!swappable(board, c, r)) continue;
       const CellRef here{c, r};
       for (const CellRef there : {CellRef{c + 1, r}, CellRef{c, r + 1}}) {
         if (!swappable(board, there.column, there.row)) continue;
-        if (checkSwap(board, here, there, minLevel)) {
+        bool marked = false;
+        if (trialSwap(board, here, there, minLevel, marked)) {
           found = Swap{here, there};
           return true;
         }
+        if (marked || maybeMarked) clearTips(board);
+        maybeMarked = false;
       }
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "TextBoard.h"
 #include "board/BoardText.h"
 
 namespace board {
@@ -18,9 +19,7 @@ constexpr int kFenceType = 5;
 
 // A fixture board from its text, fenced.
 Board boardFrom(const std::string& text) {
-  Board board;
-  std::string error;
-  EXPECT_TRUE(parseBoard(text, board, error)) << error;
+  Board board = testsupport::textBoard(text);
   for (int c = 0; c < kMaxCols; ++c) {
     for (int r = 0; r < kMaxRows; ++r) {
       if (board.inside(c, r)) continue;

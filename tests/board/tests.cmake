@@ -16,8 +16,11 @@ tolvane_test(board_rules_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/board_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_object_name_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/match_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/swap_search_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/start_fill_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/special_effects_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/refill_plan_test.cpp
   LIBS game_static)
 
 # The level controller's set-up on fixture maps (tests/board/fixtures) and the sample manifest.

@@ -78,6 +78,8 @@ class AssetManifest {
   std::vector<std::string> armatureNames() const;
   // The skeleton `name`; false when missing.
   bool skeleton(const std::string& name, SkeletonInfo& out) const;
+  // The skeleton whose skeleton file is `file`, whatever its name; false when none lists it.
+  bool skeletonByFile(const std::string& file, SkeletonInfo& out) const;
 
   // The manifest files read, in reading order (full paths).
   std::vector<std::string> files() const;

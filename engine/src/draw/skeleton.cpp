@@ -36,7 +36,8 @@ bool findSkeleton(const std::string& skeletonFile, SkeletonInfo& out) {
       return true;
     }
   }
-  return false;
+  // A skeleton cached under another name than its folder's ("boom" in "ani/boom_zhadan/").
+  return AssetManifest::instance().skeletonByFile(skeletonFile, out);
 }
 
 std::map<std::string, RefPtr<SkeletonData>>& loadedFiles() {

@@ -265,6 +265,18 @@ bool AssetManifest::skeleton(const std::string& name, SkeletonInfo& out) const {
   return copyEntry(content_.skeletons, name, out);
 }
 
+bool AssetManifest::skeletonByFile(const std::string& file, SkeletonInfo& out) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ensureLoaded();
+  for (const auto& entry : content_.skeletons) {
+    if (entry.second.skeleton == file) {
+      out = entry.second;
+      return true;
+    }
+  }
+  return false;
+}
+
 std::vector<std::string> AssetManifest::files() const {
   std::lock_guard<std::mutex> lock(mutex_);
   ensureLoaded();
