@@ -18,3 +18,8 @@ tolvane_bench(board_refill_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/board_refill_
 
 # The marking-free match scan and the valid-swap test of a full board.
 tolvane_bench(board_match_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/board_match_bench.cpp LIBS game_static)
+
+# The turn played headless: one move through its cascades, and a level autoplayed on the virtual clock.
+tolvane_bench(board_turn_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/board_turn_bench.cpp LIBS tolvane_test_world)
+target_compile_definitions(board_turn_bench PRIVATE TOLVANE_GENERATED_FOLDER="${TOLVANE_GENERATED_ASSETS}")
+add_dependencies(board_turn_bench levels_generated)

@@ -419,6 +419,8 @@ class GameKernel : public engine::Layer {
   void landColourBeam(BaseBox* aimed, int column, int row);
   // Counts a copy of a line clearer used in a combination as a fired special.
   void countLineCopy(const BaseBox& line);
+  // Counts a new tile of `type` with `special` at `at` as a fired special (target code 82).
+  void countFiredCopy(int type, int special, int column, int row, const engine::Vec2& at);
   // Two colour balls: their flight, the swirl, the whole board marked; the big blast at its end.
   void wholeBoard(BaseBox* first, BaseBox* second);
   void bigBlast(int column, int row);

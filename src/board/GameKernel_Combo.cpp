@@ -25,11 +25,17 @@ bool isLine(int special) { return special == board::special::kRow || special == 
 }  // namespace
 
 void GameKernel::countLineCopy(const BaseBox& line) {
-  if (BaseBox* copy = BaseBox::create(line.type, line.column, line.row)) {
-    copy->setSpecial(line.special);
-    copy->setPosition(line.getPosition());
-    setTarget(line.column, line.row, TargetCode::kLineCopy, copy);
-  }
+  countFiredCopy(line.type, line.special, line.column, line.row, line.getPosition());
+}
+
+void GameKernel::countFiredCopy(int type, int special, int column, int row, const engine::Vec2& at) {
+  BaseBox* copy = BaseBox::create(type, column, row);
+  if (copy == nullptr) return;
+  copy->setSpecial(special);
+  copy->setPosition(at);
+  setTarget(column, row, TargetCode::kLineCopy, copy);
+  // A copy that target counting did not take stops its look's actions, so nothing keeps it alive.
+  if (copy->getParent() == nullptr) copy->cleanup();
 }
 
 bool GameKernel::matchSuper(BaseBox* first, BaseBox* second) {

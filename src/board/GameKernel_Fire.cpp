@@ -96,11 +96,7 @@ void GameKernel::matchCol(int column, int row, int colour, bool count) { fireBea
 
 void GameKernel::fireBeams(int column, int row, int colour, bool count, bool across) {
   if (count) {
-    if (BaseBox* copy = BaseBox::create(colour, column, row)) {
-      copy->setSpecial(across ? board::special::kRow : board::special::kColumn);
-      copy->setPosition(getPoint(column, row));
-      setTarget(column, row, TargetCode::kLineCopy, copy);
-    }
+    countFiredCopy(colour, across ? board::special::kRow : board::special::kColumn, column, row, getPoint(column, row));
   }
   board::Board b = snapshot();
   const std::vector<board::CellRef> jellies = across ? board::markRowBeam(b, column, row) : board::markColumnBeam(b, column, row);

@@ -1,0 +1,81 @@
+// The turn played headless on the virtual clock: one whole move (a swap through its cascades to the hand-back)
+// in CPU time, and a level autoplayed move after move, as simulated seconds per CPU second.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+
+#include "BoardWorld.h"
+#include "board/SwapSearch.h"
+#include "engine/director.h"
+#include "engine/event.h"
+
+namespace {
+
+using Phase = engine::EventDispatcher::TouchPhase;
+constexpr double kFrame = 1.0 / 48;
+
+// A world on the sample levels with level 1 open.
+struct LevelRun {
+  boardtest::BoardWorld world;
+  GameKernel* kernel = nullptr;
+  double simulated = 0;
+
+  LevelRun() {
+    world.start(TOLVANE_GENERATED_FOLDER);
+    world.tableWritten_ = true;  // the sample table
+    kernel = world.open(1);
+    step();
+  }
+  ~LevelRun() { world.finish(); }
+  void step() {
+    engine::Director::instance().step(kFrame);
+    simulated += kFrame;
+  }
+  // Plays the hint's swap and runs frames until the turn comes back; false when no swap is left.
+  bool move() {
+    for (int i = 0; i < 48 * 60 && !kernel->inputEnabled; ++i) step();
+    board::Board b = kernel->snapshot();
+    board::Swap s;
+    if (!board::hintSwap(b, s)) return false;
+    auto pointOf = [this](board::CellRef c) {
+      return kernel->convertToWorldSpace(kernel->getActualPoint(kernel->getPoint(c.column, c.row)));
+    };
+    auto& events = engine::Director::instance().eventDispatcher();
+    events.dispatchTouch(Phase::Began, 0, pointOf(s.a));
+    events.dispatchTouch(Phase::Moved, 0, pointOf(s.b));
+    events.dispatchTouch(Phase::Ended, 0, pointOf(s.b));
+    step();
+    for (int i = 0; i < 48 * 60 && !kernel->inputEnabled; ++i) step();
+    return kernel->inputEnabled;
+  }
+};
+
+void OneMove(benchmark::State& state) {
+  auto run = std::make_unique<LevelRun>();
+  for (auto _ : state) {
+    if (!run->move()) {
+      state.PauseTiming();
+      run = std::make_unique<LevelRun>();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(OneMove)->Unit(benchmark::kMicrosecond);
+
+void AutoplayLevel(benchmark::State& state) {
+  double simulated = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    LevelRun run;
+    const std::clock_t start = std::clock();
+    for (int m = 0; m < 30 && run.move(); ++m) {
+    }
+    cpu += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    simulated += run.simulated;
+  }
+  state.counters["simulated_per_cpu_second"] = cpu > 0 ? simulated / cpu : 0;
+}
+BENCHMARK(AutoplayLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
