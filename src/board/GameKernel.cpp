@@ -75,3 +75,7 @@ bool GameKernel::onTouchesBegan(engine::Touch* /*touch*/, engine::Event* /*event
 void GameKernel::onTouchesMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
 void GameKernel::onTouchesEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
 void GameKernel::doSugarBg() {}
+bool GameKernel::selectBooster(int slot) {
+  engine::log("GameKernel: booster %d cannot be selected yet", slot);
+  return false;
+}

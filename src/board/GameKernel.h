@@ -123,6 +123,8 @@ class GameKernel : public engine::Layer {
   void onTouchesEnded(engine::Touch* touch, engine::Event* event);
   // Sugars the plain tiles standing on sugar background cells.
   void doSugarBg();
+  // Selects in-level booster `slot` as its button would; false (logged) when it cannot be used
+  bool selectBooster(int slot);
 
   // ---- Grids (column first; see BoardGrid.h) ----------------------------------------------------------------
   Grid<BaseBox*> pieces{};            // the cell's tile, or null
