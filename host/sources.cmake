@@ -38,5 +38,9 @@ target_compile_definitions(host PRIVATE
   HOST_SAMPLE_ASSETS="${TOLVANE_ASSETS_DIR}"
   HOST_GENERATED_ASSETS="${TOLVANE_GENERATED_ASSETS}"
 )
+# The sanitizer build keeps the JVM's own allocations out of the leak report (the file says which).
+if(TOLVANE_SANITIZE)
+  target_sources(host PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
+endif()
 add_dependencies(host host_java game assets)
 tolvane_warnings(host)

@@ -48,15 +48,14 @@ class HostRun : public ::testing::Test {
   }
 
   // Runs the host on the stub game with `args`; TMPDIR points into the fixture's folder so that the host's own
-  // temporary save folder can be checked. Under the sanitizers the host's JVM handles SIGSEGV itself and keeps
-  // its own allocations to the end; leaks of our code are still reported.
+  // temporary save folder can be checked. Under the sanitizers the host's JVM handles SIGSEGV itself; the JVM's
+  // own allocations are left out of the leak report by the host's build, so any leak reported is a real one.
   HostOutput host(const std::vector<std::string>& args, const char* library = STUB_LIBRARY,
                   const std::string& environment = "") {
     std::string command = environment + " TMPDIR=" + shellQuoted(dir_) +
                           " ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=1"
-                          " LSAN_OPTIONS=print_suppressions=0:suppressions=" +
-                          shellQuoted(JVM_LEAK_SUPPRESSIONS) + " " + shellQuoted(HOST_BINARY) + " --lib " +
-                          shellQuoted(library);
+                          " LSAN_OPTIONS=print_suppressions=0 " +
+                          shellQuoted(HOST_BINARY) + " --lib " + shellQuoted(library);
     for (const std::string& a : args) command += " " + shellQuoted(a);
     const std::string errPath = dir_ + "/stderr.txt";
     command += " 2>" + shellQuoted(errPath);
@@ -437,6 +436,36 @@ TEST_F(HostRun, OutputThatCannotBeWrittenIsReportedWithCodeThree) {
     EXPECT_EQ(run.exitCode, 3) << args.back() << run.err;
     EXPECT_CONTAINS(run.err, "host: cannot write to standard output: No space left on device\n");
   }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
+// The host's sanitizer build leaves the JVM's own allocations out of the leak report, but not a leak of the
+// game's code that Java called back (its stack passes through the JVM's call frames).
+TEST_F(HostRun, TheLeakCheckIgnoresTheJvmButNotTheGameCalledFromJava) {
+  if (!kLeakChecked) GTEST_SKIP() << "only the sanitizer build checks for leaks";
+  const std::string classPath = "TOLVANE_HOST_CLASSPATH=" + shellQuoted(TEST_CLASS_PATH);
+  const HostOutput clean = host({"--quiet", "-e", "wait 3; log"}, STUB_LIBRARY, classPath);
+  EXPECT_EQ(clean.exitCode, 0) << clean.err;
+  EXPECT_CONTAINS(clean.out, "stub video answer 1 7");
+  EXPECT_EQ(clean.err.find("LeakSanitizer"), std::string::npos) << clean.err;
+
+  const HostOutput leaking = host({"--quiet", "-e", "wait 3; log"}, STUB_LIBRARY,
+                                  classPath + " STUB_LEAK_IN_CALLBACK=1");
+  EXPECT_NE(leaking.exitCode, 0);
+  EXPECT_CONTAINS(leaking.err, "LeakSanitizer: detected memory leaks");
+  EXPECT_CONTAINS(leaking.err, "Direct leak of 64 byte(s) in 1 object(s)");
+  EXPECT_CONTAINS(leaking.err, "Java_com_tolvane_TolvaneSdk_VideoCallBack");
 }
 
 }  // namespace

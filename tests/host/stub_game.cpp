@@ -133,12 +133,20 @@ class StubApp : public engine::Application {
 
 extern "C" void engine_app_main(JNIEnv* /*env*/) { new StubApp(); }
 
+// Volatile, so that the deliberate leak below is made and then lost as written.
+static int* volatile leakedBlock = nullptr;
+
 // One of the SDK class's callbacks, so that the host's linking of Java natives into the library is exercised;
-// the others are left out on purpose.
+// the others are left out on purpose. With STUB_LEAK_IN_CALLBACK set it leaks a block, so that the sanitizer
+// build's test can see that a leak in the game's code called back from Java is still reported.
 extern "C" JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_VideoCallBack(JNIEnv* /*env*/, jclass /*type*/,
                                                                              jint result, jint second) {
   engine::log("stub video answer %d %d at %.3f", static_cast<int>(result), static_cast<int>(second),
               engine::Director::instance().elapsed());
+  if (std::getenv("STUB_LEAK_IN_CALLBACK") != nullptr) {
+    leakedBlock = new int[16]();
+    leakedBlock = nullptr;
+  }
 }
 
 #ifndef STUB_WITHOUT_DEBUG_ENTRIES

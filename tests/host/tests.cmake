@@ -29,7 +29,6 @@ if(TARGET engine_platform)
     STUB_LIBRARY="$<TARGET_FILE:host_stub_game>"
     STUB_LIBRARY_WITHOUT_DEBUG="$<TARGET_FILE:host_stub_game_without_debug>"
     GAME_LIBRARY="$<TARGET_FILE:game>"
-    JVM_LEAK_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/jvm_leaks.supp"
     TEST_CLASS_PATH="${HOST_TEST_SDK_JAR}:${TOLVANE_HOST_JAR}")
   add_dependencies(host_run_tests host host_stub_game host_stub_game_without_debug game host_test_sdk)
 
