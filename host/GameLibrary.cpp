@@ -6,6 +6,12 @@
 namespace host {
 namespace {
 
+// The entry `symbol` when the library has it, else null.
+template <typename Fn>
+void lookUpOptional(void* handle, const char* symbol, Fn& out) {
+  out = reinterpret_cast<Fn>(dlsym(handle, symbol));
+}
+
 template <typename Fn>
 bool lookUp(void* handle, const char* symbol, Fn& out, std::string& error) {
   void* address = dlsym(handle, symbol);
@@ -43,8 +49,13 @@ bool openGameLibrary(const std::string& path, GameLibrary& out, std::string& err
     dlclose(library.handle);
     return false;
   }
-  library.debugOpenLevel = reinterpret_cast<int (*)(int)>(dlsym(library.handle, "tolvane_debug_open_level"));
-  library.debugBoard = reinterpret_cast<const char* (*)()>(dlsym(library.handle, "tolvane_debug_board"));
+  lookUpOptional(library.handle, "tolvane_debug_open_level", library.debugOpenLevel);
+  lookUpOptional(library.handle, "tolvane_debug_board", library.debugBoard);
+  lookUpOptional(library.handle, kDebugStateEntry, library.debugState);
+  lookUpOptional(library.handle, kDebugCellEntry, library.debugCell);
+  lookUpOptional(library.handle, kDebugInputEntry, library.debugInput);
+  lookUpOptional(library.handle, kDebugBoosterEntry, library.debugBooster);
+  lookUpOptional(library.handle, kDebugHintEntry, library.debugHint);
   out = library;
   return true;
 }

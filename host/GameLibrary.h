@@ -32,15 +32,29 @@ struct GameLibrary {
   HOST_ENTRY(nativeIsIdle);
   HOST_ENTRY(nativeDesignSize);
   HOST_ENTRY(nativeShutdown);
-  // The game's debugging entries (plain C functions, not Java natives); null when the library lacks them.
-  int (*debugOpenLevel)(int level) = nullptr;  // opens a level as the level scene would; 1 when it has a board
+  // The game's debugging entries (plain C functions, not Java natives, src/board/DebugBoard.cpp); null when the
+  // library lacks them. Returned text belongs to the library and stays valid until the entry's next call.
+  int (*debugOpenLevel)(int level) = nullptr;  // opens a level as the level scene would; the level played, 0 none
   const char* (*debugBoard)() = nullptr;        // the running board as text, one line a row
+  const char* (*debugState)() = nullptr;        // "moves=.. score=.. combo=.. input=.. turn=.. hash=..", or "no board"
+  // -1 no board, 0 outside it, 1 an empty cell, 2 a cell with a tile; *x, *y: its centre, world design points
+  int (*debugCell)(int column, int row, float* x, float* y) = nullptr;
+  int (*debugInput)() = nullptr;                 // -1 no board, 0 the board takes no input now, 1 it does
+  int (*debugBooster)(int slot) = nullptr;       // selects booster slot 0..2: 1 selected, 0 refused (logged)
+  int (*debugHint)(int* column1, int* row1, int* column2, int* row2) = nullptr;  // the hint's swap: 1, none: 0
 };
+
+// The symbol names of the debugging entries, for the lines that say one is missing.
+constexpr const char* kDebugStateEntry = "tolvane_debug_state";
+constexpr const char* kDebugCellEntry = "tolvane_debug_cell";
+constexpr const char* kDebugInputEntry = "tolvane_debug_input";
+constexpr const char* kDebugBoosterEntry = "tolvane_debug_booster";
+constexpr const char* kDebugHintEntry = "tolvane_debug_hint";
 
 #undef HOST_ENTRY
 
 // Loads the library at `path` and looks up every entry; false with `error` naming the path or the first missing
-// entry.
+// native entry (a missing debugging entry only leaves its pointer null).
 bool openGameLibrary(const std::string& path, GameLibrary& out, std::string& error);
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Numbers.h"
+#include "Script.h"
 
 namespace host {
 namespace {
@@ -131,21 +132,36 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
   return true;
 }
 
-const char* usageText() {
-  return "usage: host [options]\n"
-         "  --assets DIR        an asset folder searched before the sample assets (repeatable; earlier wins)\n"
-         "  --screen WxH        screen size in pixels (default 720x1280)\n"
-         "  --time \"YYYY-MM-DD HH:MM:SS\"  local time the clock starts at (default: now)\n"
-         "  --seed N            seed of the C library's rand\n"
-         "  --save DIR          the writable folder (default: a fresh temporary one, removed at exit)\n"
-         "  --lib PATH          the game library (default: the one of this build tree)\n"
-         "  --script FILE       play the commands of FILE (repeatable)\n"
-         "  -e 'cmd; cmd'       play these commands (repeatable)\n"
-         "  --until-idle        after start-up, run until nothing is pending (at most 600 s of game time)\n"
-         "  --quiet             do not echo the game's log lines as they come\n"
-         "commands: wait SECONDS | frames N | touch X Y | down ID X Y | move ID X Y | up ID X Y |\n"
-         "          drag X1 Y1 X2 Y2 [SECONDS] | back | background | foreground | dump | log | quit\n"
-         "  (X Y in design points, origin bottom-left; one frame is 1/48 s of game time)\n";
+std::string usageText() {
+  std::string text =
+      "usage: host [options]\n"
+      "  --assets DIR        an asset folder searched before the sample assets (repeatable; earlier wins)\n"
+      "  --screen WxH        screen size in pixels (default 720x1280)\n"
+      "  --time \"YYYY-MM-DD HH:MM:SS\"  local time the clock starts at (default: now)\n"
+      "  --seed N            seed of the C library's rand\n"
+      "  --save DIR          the writable folder (default: a fresh temporary one, removed at exit)\n"
+      "  --lib PATH          the game library (default: the one of this build tree)\n"
+      "  --script FILE       play the commands of FILE (repeatable)\n"
+      "  -e 'cmd; cmd'       play these commands (repeatable)\n"
+      "  --until-idle        after start-up, run until nothing is pending (at most 600 s of game time)\n"
+      "  --quiet             do not echo the game's log lines as they come\n"
+      "  --help, -h          print this text\n"
+      "commands (separated by ';' or new lines):\n";
+  // From the script grammar itself, so that no command can be left out.
+  std::string line = " ";
+  for (const std::string& form : commandForms()) {
+    if (line.size() > 1 && line.size() + form.size() + 3 > 100) {
+      text += line + "\n";
+      line = " ";
+    }
+    line += (line.size() > 1 ? " | " : " ") + form;
+  }
+  text += line + "\n";
+  text +=
+      "  (X Y in design points, origin bottom-left; C R a cell, column from the left, row from the bottom;\n"
+      "   one frame is 1/48 s of game time; a command the game cannot carry out prints \"host: <command>: <why>\")\n"
+      "exit codes: 0 done, 1 bad input, 2 set-up failure, 3 standard output could not be written\n";
+  return text;
 }
 
 }  // namespace host

@@ -45,7 +45,7 @@ bool parseLocalTime(const std::string& text, LocalTime& out);
 // Reads "WxH" (both 1..16384 pixels); false when malformed.
 bool parseScreenSize(const std::string& text, int& width, int& height);
 
-// The usage text printed by --help.
-const char* usageText();
+// The usage text printed by --help: the options, every command of the script language and the exit codes.
+std::string usageText();
 
 }  // namespace host

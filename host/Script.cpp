@@ -33,6 +33,11 @@ constexpr Grammar kGrammar[] = {
     {"quit", CommandKind::Quit, 0, 0, ""},
     {"level", CommandKind::Level, 1, 1, "N"},
     {"board", CommandKind::Board, 0, 0, ""},
+    {"swap", CommandKind::Swap, 4, 4, "C1 R1 C2 R2"},
+    {"tap", CommandKind::Tap, 2, 2, "C R"},
+    {"booster", CommandKind::Booster, 1, 1, "K"},
+    {"autoplay", CommandKind::Autoplay, 0, 1, "[N]"},
+    {"state", CommandKind::State, 0, 0, ""},
 };
 
 const Grammar* findGrammar(const std::string& name) {
@@ -79,38 +84,40 @@ class ArgumentReader {
 
   bool frameCount(size_t index, int& frames) {
     const long long maxFrames = static_cast<long long>(kMaxWaitSeconds / kFrameSeconds);
-    long long value = 0;
-    if (!parseInteger(tokens_[index], 0, maxFrames, value)) {
-      problem = name_ + ": expected a frame count 0.." + std::to_string(maxFrames) + ", got '" + tokens_[index] + "'";
-      return false;
-    }
-    frames = static_cast<int>(value);
-    return true;
+    return integer(index, 0, maxFrames, "a frame count 0.." + std::to_string(maxFrames), frames);
   }
 
-  bool levelNumber(size_t index, int& level) {
-    long long value = 0;
-    if (!parseInteger(tokens_[index], INT_MIN, INT_MAX, value)) {
-      problem = name_ + ": expected a level number, got '" + tokens_[index] + "'";
-      return false;
-    }
-    level = static_cast<int>(value);
-    return true;
-  }
+  bool levelNumber(size_t index, int& level) { return integer(index, INT_MIN, INT_MAX, "a level number", level); }
 
   bool touchId(size_t index, int& id) {
-    long long value = 0;
-    if (!parseInteger(tokens_[index], 0, kMaxTouchId, value)) {
-      problem = name_ + ": expected a touch id 0.." + std::to_string(kMaxTouchId) + ", got '" + tokens_[index] + "'";
-      return false;
-    }
-    id = static_cast<int>(value);
-    return true;
+    return integer(index, 0, kMaxTouchId, "a touch id 0.." + std::to_string(kMaxTouchId), id);
+  }
+
+  // Any integer: a cell outside the board is the running game's to refuse, not a malformed script.
+  bool cell(size_t index, int& number) { return integer(index, INT_MIN, INT_MAX, "a cell number", number); }
+
+  bool boosterSlot(size_t index, int& slot) {
+    return integer(index, 0, kBoosterSlots - 1, "a booster slot 0.." + std::to_string(kBoosterSlots - 1), slot);
+  }
+
+  bool moveCount(size_t index, int& moves) {
+    return integer(index, 1, kAutoplayMoveLimit, "a move count 1.." + std::to_string(kAutoplayMoveLimit), moves);
   }
 
   std::string problem;
 
  private:
+  // Reads an integer in [min, max]; `expected` says what it should have been, for the message.
+  bool integer(size_t index, long long min, long long max, const std::string& expected, int& out) {
+    long long value = 0;
+    if (!parseInteger(tokens_[index], min, max, value)) {
+      problem = name_ + ": expected " + expected + ", got '" + tokens_[index] + "'";
+      return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+  }
+
   const std::string& name_;
   const std::vector<std::string>& tokens_;
 };
@@ -157,6 +164,20 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
     case CommandKind::Level:
       ok = read.levelNumber(1, command.level);
       break;
+    case CommandKind::Swap:
+      ok = read.cell(1, command.column) && read.cell(2, command.row) && read.cell(3, command.column2) &&
+           read.cell(4, command.row2);
+      break;
+    case CommandKind::Tap:
+      ok = read.cell(1, command.column) && read.cell(2, command.row);
+      break;
+    case CommandKind::Booster:
+      ok = read.boosterSlot(1, command.slot);
+      break;
+    case CommandKind::Autoplay:
+      command.moves = kAutoplayMoveLimit;
+      if (argCount == 1) ok = read.moveCount(1, command.moves);
+      break;
     case CommandKind::Back:
     case CommandKind::Background:
     case CommandKind::Foreground:
@@ -164,6 +185,7 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
     case CommandKind::Log:
     case CommandKind::Quit:
     case CommandKind::Board:
+    case CommandKind::State:
       break;
   }
   if (!ok) problem = read.problem;
@@ -207,72 +229,119 @@ bool parseScript(const std::string& text, const std::string& sourceName, std::ve
   return true;
 }
 
+namespace {
+
+Step inputStep(Step::Kind kind, int id, double x, double y) {
+  Step step;
+  step.kind = kind;
+  step.touchId = id;
+  step.x = x;
+  step.y = y;
+  return step;
+}
+
+Step framesStep(int count) {
+  Step step;
+  step.count = count;
+  return step;
+}
+
+Step bareStep(Step::Kind kind) {
+  Step step;
+  step.kind = kind;
+  return step;
+}
+
+// A step that the session resolves against the running game, carrying the command's cells and count.
+Step resolvedStep(Step::Kind kind, const Command& command, int count) {
+  Step step = bareStep(kind);
+  step.count = count;
+  step.column = command.column;
+  step.row = command.row;
+  step.column2 = command.column2;
+  step.row2 = command.row2;
+  return step;
+}
+
+}  // namespace
+
+std::vector<std::string> commandForms() {
+  std::vector<std::string> forms;
+  for (const Grammar& g : kGrammar) forms.push_back(*g.usage ? std::string(g.name) + " " + g.usage : g.name);
+  return forms;
+}
+
+bool neighbourCells(int column1, int row1, int column2, int row2) {
+  // In 64 bits, so that cells at the ends of the int range cannot overflow into neighbours.
+  const long long across = static_cast<long long>(column2) - column1;
+  const long long up = static_cast<long long>(row2) - row1;
+  return (across == 0 && (up == 1 || up == -1)) || (up == 0 && (across == 1 || across == -1));
+}
+
+std::vector<Step> dragSteps(double x1, double y1, double x2, double y2, int frames) {
+  std::vector<Step> steps = {inputStep(Step::Kind::Down, 0, x1, y1), framesStep(1)};
+  // A zero-length drag still moves once, so the game sees a move between down and up.
+  const int moves = frames > 0 ? frames : 1;
+  for (int i = 1; i <= moves; ++i) {
+    const double t = static_cast<double>(i) / moves;
+    const double x = i == moves ? x2 : x1 + (x2 - x1) * t;
+    const double y = i == moves ? y2 : y1 + (y2 - y1) * t;
+    steps.push_back(inputStep(Step::Kind::Move, 0, x, y));
+    steps.push_back(framesStep(1));
+  }
+  steps.push_back(inputStep(Step::Kind::Up, 0, x2, y2));
+  steps.push_back(framesStep(1));
+  return steps;
+}
+
+std::vector<Step> touchSteps(double x, double y) {
+  return {inputStep(Step::Kind::Down, 0, x, y), framesStep(1), inputStep(Step::Kind::Up, 0, x, y), framesStep(1)};
+}
+
 std::vector<Step> expandCommand(const Command& command) {
-  auto input = [](Step::Kind kind, int id, double x, double y) {
-    Step step;
-    step.kind = kind;
-    step.touchId = id;
-    step.x = x;
-    step.y = y;
-    return step;
-  };
-  auto frames = [](int count) {
-    Step step;
-    step.count = count;
-    return step;
-  };
-  auto bare = [](Step::Kind kind) {
-    Step step;
-    step.kind = kind;
-    return step;
-  };
   switch (command.kind) {
     case CommandKind::Wait:
     case CommandKind::Frames:
-      return {frames(command.frames)};
+      return {framesStep(command.frames)};
     case CommandKind::Touch:
-      return {input(Step::Kind::Down, 0, command.x, command.y), frames(1),
-              input(Step::Kind::Up, 0, command.x, command.y), frames(1)};
+      return touchSteps(command.x, command.y);
     case CommandKind::Down:
-      return {input(Step::Kind::Down, command.touchId, command.x, command.y), frames(1)};
+      return {inputStep(Step::Kind::Down, command.touchId, command.x, command.y), framesStep(1)};
     case CommandKind::Move:
-      return {input(Step::Kind::Move, command.touchId, command.x, command.y), frames(1)};
+      return {inputStep(Step::Kind::Move, command.touchId, command.x, command.y), framesStep(1)};
     case CommandKind::Up:
-      return {input(Step::Kind::Up, command.touchId, command.x, command.y), frames(1)};
-    case CommandKind::Drag: {
-      std::vector<Step> steps = {input(Step::Kind::Down, 0, command.x, command.y), frames(1)};
-      // A zero-length drag still moves once, so the game sees a move between down and up.
-      const int moves = command.frames > 0 ? command.frames : 1;
-      for (int i = 1; i <= moves; ++i) {
-        const double t = static_cast<double>(i) / moves;
-        const double x = i == moves ? command.x2 : command.x + (command.x2 - command.x) * t;
-        const double y = i == moves ? command.y2 : command.y + (command.y2 - command.y) * t;
-        steps.push_back(input(Step::Kind::Move, 0, x, y));
-        steps.push_back(frames(1));
-      }
-      steps.push_back(input(Step::Kind::Up, 0, command.x2, command.y2));
-      steps.push_back(frames(1));
-      return steps;
-    }
+      return {inputStep(Step::Kind::Up, command.touchId, command.x, command.y), framesStep(1)};
+    case CommandKind::Drag:
+      return dragSteps(command.x, command.y, command.x2, command.y2, command.frames);
     case CommandKind::Back:
-      return {bare(Step::Kind::Back), frames(1)};
+      return {bareStep(Step::Kind::Back), framesStep(1)};
     case CommandKind::Background:
-      return {bare(Step::Kind::Background)};
+      return {bareStep(Step::Kind::Background)};
     case CommandKind::Foreground:
-      return {bare(Step::Kind::Foreground)};
+      return {bareStep(Step::Kind::Foreground)};
     case CommandKind::Dump:
-      return {bare(Step::Kind::Dump)};
+      return {bareStep(Step::Kind::Dump)};
     case CommandKind::Log:
-      return {bare(Step::Kind::Log)};
+      return {bareStep(Step::Kind::Log)};
     case CommandKind::Quit:
-      return {bare(Step::Kind::Quit)};
+      return {bareStep(Step::Kind::Quit)};
     case CommandKind::Level: {
-      Step open = bare(Step::Kind::Level);
+      Step open = bareStep(Step::Kind::Level);
       open.count = command.level;
-      return {open, frames(1)};
+      return {open, framesStep(1)};
     }
     case CommandKind::Board:
-      return {bare(Step::Kind::Board)};
+      return {bareStep(Step::Kind::Board)};
+    case CommandKind::Swap:
+      return {resolvedStep(Step::Kind::Swap, command, 0)};
+    case CommandKind::Tap:
+      return {resolvedStep(Step::Kind::Tap, command, 0)};
+    case CommandKind::Booster:
+      return {resolvedStep(Step::Kind::Booster, command, command.slot)};
+    case CommandKind::Autoplay:
+      return {resolvedStep(Step::Kind::Autoplay, command, command.moves)};
+    case CommandKind::State:
+      return {bareStep(Step::Kind::State)};
   }
   return {};
 }

@@ -16,9 +16,16 @@ constexpr double kMaxWaitSeconds = 86400.0;
 constexpr int kMaxTouchId = 9;
 // How long a drag takes when the script gives no duration, seconds.
 constexpr double kDefaultDragSeconds = 0.2;
+// In-level booster slots (the booster bar's three buttons).
+constexpr int kBoosterSlots = 3;
+// The most moves one autoplay plays; also its count when the script gives none.
+constexpr int kAutoplayMoveLimit = 500;
+// How long autoplay waits for the game to take input again before it gives up, seconds of game time.
+constexpr double kAutoplayWaitSeconds = 30.0;
 
 enum class CommandKind {
-  Wait, Frames, Touch, Down, Move, Up, Drag, Back, Background, Foreground, Dump, Log, Quit, Level, Board
+  Wait, Frames, Touch, Down, Move, Up, Drag, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
+  Swap, Tap, Booster, Autoplay, State
 };
 
 // One parsed command. Unused fields stay zero.
@@ -30,6 +37,10 @@ struct Command {
   double x = 0, y = 0;   // design points, origin bottom-left (the start for Drag)
   double x2 = 0, y2 = 0;  // Drag: the end point
   int level = 0;         // Level: the level to open
+  int column = 0, row = 0;    // Swap, Tap: the (first) cell, as the board text counts (row 0 at the bottom)
+  int column2 = 0, row2 = 0;  // Swap: the neighbour the tile moves to
+  int slot = 0;               // Booster: 0..kBoosterSlots-1
+  int moves = 0;              // Autoplay: the most moves to play
 };
 
 // Parses `text` (its messages name `sourceName`, e.g. "-e" or the file path) and appends its commands to `out`.
@@ -40,20 +51,39 @@ bool parseScript(const std::string& text, const std::string& sourceName, std::ve
 // Frames needed for `seconds` of virtual time: rounded up, so any positive wait runs at least one frame.
 int framesFor(double seconds);
 
+// Every command with its arguments ("wait SECONDS", "swap C1 R1 C2 R2", ...), in the grammar's order.
+std::vector<std::string> commandForms();
+
+// True when two cells are next to each other across or up/down (not diagonally, not the same cell).
+bool neighbourCells(int column1, int row1, int column2, int row2);
+
 // One thing the session does: inject an input, run frames, or print.
 struct Step {
-  enum class Kind { Frames, Down, Move, Up, Back, Background, Foreground, Dump, Log, Quit, Level, Board };
+  enum class Kind {
+    Frames, Down, Move, Up, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
+    Swap, Tap, Booster, Autoplay, State
+  };
   Kind kind = Kind::Frames;
-  int count = 0;        // Frames: how many; Level: the level
+  int count = 0;        // Frames: how many; Level: the level; Booster: the slot; Autoplay: the most moves
   int touchId = 0;      // Down, Move, Up
   double x = 0, y = 0;  // Down, Move, Up: design points
+  int column = 0, row = 0, column2 = 0, row2 = 0;  // Swap, Tap: cells (Tap uses the first)
 };
 
 // The steps of one command. Every input is followed by one frame so that the game has handled it before the
 // next command (inputs reach the game through its main-thread queue, drained at the start of a frame): touch is
 // down, frame, up, frame; drag is down, frame, then one move and frame per frame of its duration ending exactly
 // at the end point, then up, frame; level opens the level, then one frame shows it. background, foreground,
-// dump, log, board and quit run no frame.
+// dump, log, board, state and quit run no frame. swap, tap, booster and autoplay stay one step each: whether they
+// can be played and where their cells lie on the screen only the running game can say, so the session plays
+// them (a drag or a touch of dragSteps, touchSteps; a booster selected and one frame), or refuses them and runs
+// no frame.
 std::vector<Step> expandCommand(const Command& command);
+
+// The steps of a drag of finger 0 from (x1, y1) to (x2, y2), design points, over `frames` moves.
+std::vector<Step> dragSteps(double x1, double y1, double x2, double y2, int frames);
+
+// The steps of a tap of finger 0 at (x, y), design points.
+std::vector<Step> touchSteps(double x, double y);
 
 }  // namespace host

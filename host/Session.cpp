@@ -2,6 +2,8 @@
 // thread's JNIEnv and the engine's Java class, as the JVM would make it.
 #include "Session.h"
 
+#include <cerrno>
+
 #include "ScreenMap.h"
 
 namespace host {
@@ -136,7 +138,27 @@ void Session::printBlock(const char* title, const std::string& text) {
   std::fprintf(out_, "== %s t=%.3f\n", title, elapsed());
   std::fputs(text.c_str(), out_);
   if (!text.empty() && text.back() != '\n') std::fputc('\n', out_);
-  std::fflush(out_);
+  flushOutput();
+}
+
+void Session::printLine(const std::string& line) {
+  std::fputs(line.c_str(), out_);
+  std::fputc('\n', out_);
+  flushOutput();
+}
+
+void Session::refuse(const std::string& what, const std::string& why) { printLine("host: " + what + ": " + why); }
+
+void Session::flushOutput() {
+  // Output is flushed after every block, so a failed write shows here, next to the block it lost.
+  errno = 0;
+  if (std::fflush(out_) == 0 && !std::ferror(out_)) return;
+  if (!outputFailed_) outputError_ = errno;
+  outputFailed_ = true;
+}
+
+void Session::performAll(const std::vector<Step>& steps) {
+  for (const Step& step : steps) perform(step);
 }
 
 void Session::reportJavaException(const char* entry) {
@@ -174,14 +196,25 @@ bool Session::perform(const Step& step) {
       printBlock("log", takeLog());
       break;
     case Step::Kind::Level:
-      if (!game_.debugOpenLevel) {
-        std::fprintf(stderr, "host: level: the game library cannot open levels\n");
-      } else if (game_.debugOpenLevel(step.count) == 0) {
-        std::fprintf(stderr, "host: level %d: no board (see the log)\n", step.count);
-      }
+      openLevel(step.count);
       break;
     case Step::Kind::Board:
       printBlock("board", game_.debugBoard ? game_.debugBoard() : "the game library shows no board\n");
+      break;
+    case Step::Kind::State:
+      printState();
+      break;
+    case Step::Kind::Swap:
+      swap(step);
+      break;
+    case Step::Kind::Tap:
+      tap(step);
+      break;
+    case Step::Kind::Booster:
+      selectBooster(step.count);
+      break;
+    case Step::Kind::Autoplay:
+      autoplay(step.count);
       break;
     case Step::Kind::Quit:
       return false;

@@ -48,10 +48,51 @@ class Session {
 
   // Virtual seconds run since start.
   double elapsed() const { return frames_ * kFrameSeconds; }
+  // True once a write to the output failed (the output is then lost: the run should end).
+  bool outputFailed() const { return outputFailed_; }
+  // The errno of the first failed write, 0 when none failed.
+  int outputError() const { return outputError_; }
 
  private:
+  // A cell's centre as the game answers for it.
+  struct CellAnswer {
+    int kind = -1;        // tolvane_debug_cell's answer: -1 no board, 0 outside, 1 empty, 2 holds a tile
+    double x = 0, y = 0;  // world design points, when inside
+  };
+
   void injectTouch(Step::Kind kind, int id, double x, double y);
   void printBlock(const char* title, const std::string& text);
+  // Prints "host: <what>: <why>" to the output: a command that was not carried out, and why.
+  void refuse(const std::string& what, const std::string& why);
+  // Prints one line to the output (a newline is added) and flushes it, noting a failed write.
+  void printLine(const std::string& line);
+  // Flushes the output and notes the first failed write.
+  void flushOutput();
+  // Performs the input and frame steps of a drag or a touch.
+  void performAll(const std::vector<Step>& steps);
+
+  // ---- Playing a level through the game's debugging entries (Session_Board.cpp) -----------------------------
+  // Opens `level`; says which level it plays when that is another one.
+  void openLevel(int level);
+  // Prints the state block.
+  void printState();
+  // Plays the step's swap as a drag from cell to cell, or refuses it.
+  void swap(const Step& step);
+  // Taps the step's cell, or refuses it.
+  void tap(const Step& step);
+  // Selects booster `slot` (0..2) and runs one frame, or refuses it.
+  void selectBooster(int slot);
+  // Plays up to `moves` hinted swaps, one line each, waiting for input before each and after the last.
+  void autoplay(int moves);
+  // Where cell (column, row) lies, as the game answers (tolvane_debug_cell must be present).
+  CellAnswer cell(int column, int row);
+  // Why the swap of (c1, r1) with (c2, r2) cannot be played now; "" when it can, with the two centres set.
+  std::string swapRefusal(int column1, int row1, int column2, int row2, CellAnswer& from, CellAnswer& to);
+  // Runs frames until the board takes input, for at most `maxSeconds` of game time. The last answer of
+  // tolvane_debug_input: 1 on, 0 still off at the bound, -1 no board.
+  int waitForInput(double maxSeconds);
+  // The moves left as the state line says; -1 when the game does not say.
+  int movesLeft();
   // The log lines the library collected since the last call.
   std::string takeLog();
   bool isIdle();
@@ -70,6 +111,8 @@ class Session {
   double designWidth_ = 0, designHeight_ = 0;  // points, as the library last reported
   long long frames_ = 0;
   bool started_ = false;
+  bool outputFailed_ = false;
+  int outputError_ = 0;
 };
 
 }  // namespace host

@@ -1,9 +1,12 @@
 // The host program: plays the phone around the game library. It reads the command line and the scripts (bad
 // input ends it with exit code 1 before anything starts), starts a JVM and the library (a failure there is exit
-// code 2), runs the scripts on the virtual clock and prints what they ask for.
+// code 2), runs the scripts on the virtual clock and prints what they ask for (output that cannot be written
+// ends the run with exit code 3).
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -31,12 +34,24 @@ namespace {
 
 constexpr int kExitBadInput = 1;
 constexpr int kExitSetUp = 2;
+constexpr int kExitOutput = 3;
 // The bound of --until-idle, virtual seconds.
 constexpr double kIdleLimitSeconds = 600.0;
 
 int fail(int code, const std::string& message) {
   std::fprintf(stderr, "host: %s\n", message.c_str());
   return code;
+}
+
+// The message of a failed write to standard output, errno `error` (0: unknown).
+std::string outputFailure(int error) {
+  return std::string("cannot write to standard output: ") + (error != 0 ? std::strerror(error) : "write error");
+}
+
+// Flushes standard output; false when anything written to it was lost (errno tells why).
+bool flushStandardOutput() {
+  errno = 0;
+  return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
 bool readWholeFile(const std::string& path, std::string& out) {
@@ -106,13 +121,18 @@ int main(int argc, char** argv) {
     return fail(kExitBadInput, error);
   }
   if (options.help) {
-    std::fputs(host::usageText(), stdout);
-    return 0;
+    std::fputs(host::usageText().c_str(), stdout);
+    return flushStandardOutput() ? 0 : fail(kExitOutput, outputFailure(errno));
   }
 
   std::vector<host::Command> commands;
   for (const host::ScriptSource& source : options.scripts) {
     std::string text = source.text;
+    std::error_code ec;
+    // A folder opens like a file and reads as nothing, which would play an empty script.
+    if (!source.inlineText && std::filesystem::is_directory(source.text, ec)) {
+      return fail(kExitBadInput, "--script: '" + source.text + "' is a folder, not a script file");
+    }
     if (!source.inlineText && !readWholeFile(source.text, text)) {
       return fail(kExitBadInput, "--script: cannot read '" + source.text + "'");
     }
@@ -175,13 +195,19 @@ int main(int argc, char** argv) {
   bool running = true;
   for (size_t i = 0; running && i < commands.size(); ++i) {
     for (const host::Step& step : host::expandCommand(commands[i])) {
-      if (!session.perform(step)) {
+      // Nobody would see the rest of the run once its output is lost.
+      if (!session.perform(step) || session.outputFailed()) {
         running = false;
         break;
       }
     }
   }
   session.shutdown();
-  std::fflush(stdout);
-  return finish(0);
+  int outputError = session.outputError();
+  bool outputOk = !session.outputFailed();
+  if (!flushStandardOutput() && outputOk) {
+    outputOk = false;
+    outputError = errno;
+  }
+  return finish(outputOk ? 0 : fail(kExitOutput, outputFailure(outputError)));
 }

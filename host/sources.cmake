@@ -17,6 +17,7 @@ add_library(host_rules STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JniNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StateLine.cpp
 )
 target_include_directories(host_rules PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 tolvane_warnings(host_rules)
@@ -26,6 +27,7 @@ add_executable(host
   ${CMAKE_CURRENT_LIST_DIR}/GameLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Jvm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Session.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Session_Board.cpp
 )
 # The host reaches the game only through the library's entry points; of the engine it uses the entry signatures
 # (engine/platform.h) and the string conversions of the JNI support.
@@ -36,5 +38,9 @@ target_compile_definitions(host PRIVATE
   HOST_SAMPLE_ASSETS="${TOLVANE_ASSETS_DIR}"
   HOST_GENERATED_ASSETS="${TOLVANE_GENERATED_ASSETS}"
 )
+# The sanitizer build keeps the JVM's own allocations out of the leak report (the file says which).
+if(TOLVANE_SANITIZE)
+  target_sources(host PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
+endif()
 add_dependencies(host host_java game assets)
 tolvane_warnings(host)

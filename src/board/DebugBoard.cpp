@@ -1,19 +1,23 @@
-// Two debugging entries the host program calls by name: the running board as text, and opening a level the
-// way the level scene will, with the game-flow statics at their starting values. They hold no game rule.
+// The debugging entries the host program calls by name: opening a level the way the level scene will (the
+// game world reset to its starting values), and what a tester asks of the running board: its text, its state
+// line, where a cell lies, whether it takes input, a booster's selection and the hint's swap. They hold no game
+// rule: each reads the controller or hands over to it.
 #include "board/DebugBoard.h"
 
+#include <cinttypes>
+#include <cstdio>
 #include <string>
 
 #include "app/SpinAnimation.h"
+#include "board/BoardText.h"
 #include "board/GameKernel.h"
-#include "carnival/Carnival.h"
+#include "board/SwapSearch.h"
 #include "engine/director.h"
 #include "engine/armature.h"
 #include "engine/log.h"
 #include "engine/manifest.h"
 #include "engine/scene.h"
-#include "scenes/GameScene.h"
-#include "scenes/LevelScene.h"
+#include "scenes/GameWorld.h"
 
 namespace {
 
@@ -25,25 +29,6 @@ GameKernel* runningKernel() {
     if (auto* kernel = dynamic_cast<GameKernel*>(child)) return kernel;
   }
   return nullptr;
-}
-
-void resetGameFlow(int level) {
-  LevelScene::curLevel = level;
-  for (bool& boot : LevelScene::g_bringBoots) boot = false;
-  LevelScene::freeBoots = 0;
-  LevelScene::playNext = false;
-  LevelScene::unlockNew = false;
-  LevelScene::gameLose = false;
-  LevelScene::rewarding = false;
-  LevelScene::propshow = false;
-  LevelScene::g_gameRate = false;
-  LevelScene::managelayer = 0;
-  LevelScene::cur_task_num = 0;
-  GameScene::g_sceneType = 0;
-  Carnival::g_curLevel = 1;
-  Carnival::m_isPlay = false;
-  Carnival::m_playNext = false;
-  Carnival::m_isfree = false;
 }
 
 }  // namespace
@@ -65,24 +50,90 @@ void registerLevelAnimations() {
 
 }  // namespace board
 
+// Exported from the library (src/exports.map lets tolvane_debug_* through); plain C, so the host finds them by
+// name with dlsym.
+#define TOLVANE_DEBUG_ENTRY extern "C" __attribute__((visibility("default")))
+
 // The running board as text (one line a row, top row first), or a line saying there is none. The text stays
 // valid until the next call.
-extern "C" __attribute__((visibility("default"))) const char* tolvane_debug_board() {
+TOLVANE_DEBUG_ENTRY const char* tolvane_debug_board() {
   static std::string text;
   GameKernel* kernel = runningKernel();
   text = kernel != nullptr ? kernel->boardText() : std::string("no board\n");
   return text.c_str();
 }
 
-// Opens level `level` on a new scene as the level scene would; 1 when a controller was built, 0 otherwise
-// (the scene is still shown, without a controller, and the log says why).
-extern "C" __attribute__((visibility("default"))) int tolvane_debug_open_level(int level) {
-  resetGameFlow(level);
+// Opens level `level` on a new scene as the level scene would; the level the controller plays (1..1750: beyond
+// 1750 rank mode's stored level), or 0 when no controller was built (the scene is still shown, without a
+// controller, and the log says why).
+TOLVANE_DEBUG_ENTRY int tolvane_debug_open_level(int level) {
+  gameworld::reset(level);
   board::registerLevelAnimations();
   engine::Scene* scene = engine::Scene::create();
   if (scene == nullptr) return 0;
   GameKernel* kernel = GameKernel::create();
   if (kernel != nullptr) scene->addChild(kernel);
   engine::Director::instance().replaceScene(scene);
-  return kernel != nullptr ? 1 : 0;
+  return kernel != nullptr ? kernel->level : 0;
+}
+
+// The running board's state as one line of space-separated fields, "moves=.. score=.. combo=.. input=on|off
+// turn=player|computer hash=<16 hex digits>", or "no board". The text stays valid until the next call.
+TOLVANE_DEBUG_ENTRY const char* tolvane_debug_state() {
+  static std::string text;
+  const GameKernel* kernel = runningKernel();
+  if (kernel == nullptr) {
+    text = "no board";
+    return text.c_str();
+  }
+  char line[160];
+  std::snprintf(line, sizeof line, "moves=%d score=%d combo=%d input=%s turn=%s hash=%016" PRIx64, kernel->movesLeft,
+                kernel->score, kernel->comboCount, kernel->inputEnabled ? "on" : "off",
+                kernel->versus && kernel->computerTurn ? "computer" : "player", board::boardHash(kernel->snapshot()));
+  text = line;
+  return text.c_str();
+}
+
+// Cell (column, row) of the running board: -1 no board, 0 outside it, 1 an empty cell, 2 a cell holding a tile.
+// Inside, *x and *y (either may be null) get the cell's centre in world design points.
+TOLVANE_DEBUG_ENTRY int tolvane_debug_cell(int column, int row, float* x, float* y) {
+  const GameKernel* kernel = runningKernel();
+  if (kernel == nullptr) return -1;
+  if (column < 0 || row < 0 || column >= kernel->cols || row >= kernel->rows) return 0;
+  const engine::Vec2 centre = kernel->convertToWorldSpace(kernel->getActualPoint(kernel->getPoint(column, row)));
+  if (x != nullptr) *x = centre.x;
+  if (y != nullptr) *y = centre.y;
+  return kernel->pieces[cellAt(column, row)] != nullptr ? 2 : 1;
+}
+
+// Whether the running board takes input now: -1 no board, 0 no, 1 yes.
+TOLVANE_DEBUG_ENTRY int tolvane_debug_input() {
+  const GameKernel* kernel = runningKernel();
+  if (kernel == nullptr) return -1;
+  return kernel->inputEnabled ? 1 : 0;
+}
+
+// Selects in-level booster `slot` (0..2) as its button would: 1 selected, 0 refused (the log says why).
+TOLVANE_DEBUG_ENTRY int tolvane_debug_booster(int slot) {
+  GameKernel* kernel = runningKernel();
+  if (kernel == nullptr) {
+    engine::log("tolvane_debug_booster: no board to select booster %d on", slot);
+    return 0;
+  }
+  return kernel->selectBooster(slot) ? 1 : 0;
+}
+
+// The swap the game's own hint would show now, cells into the four pointers (none may be null): 1 found, 0 none
+// or no board.
+TOLVANE_DEBUG_ENTRY int tolvane_debug_hint(int* column1, int* row1, int* column2, int* row2) {
+  const GameKernel* kernel = runningKernel();
+  if (kernel == nullptr || column1 == nullptr || row1 == nullptr || column2 == nullptr || row2 == nullptr) return 0;
+  board::Board snapshot = kernel->snapshot();
+  board::Swap found;
+  if (!board::hintSwap(snapshot, found)) return 0;
+  *column1 = found.a.column;
+  *row1 = found.a.row;
+  *column2 = found.b.column;
+  *row2 = found.b.row;
+  return 1;
 }

@@ -60,4 +60,3 @@ bool GameKernel::init() {
                                                      [this](engine::Ref* object) { videoResult(object); });
   return true;
 }
-

@@ -53,7 +53,7 @@ bool anyReadyMatch(const GameKernel& k) {
 
 TEST_F(SampleBoards, SpreadOfLevelsOpensWithoutReadyMatch) {
   for (int level = 1; level <= 1750; level += level < 100 ? 1 : 47) {
-    ASSERT_EQ(tolvane_debug_open_level(level), 1) << level;
+    ASSERT_EQ(tolvane_debug_open_level(level), level) << level;
     GameKernel* k = running();
     ASSERT_NE(k, nullptr) << level;
     EXPECT_EQ(k->level, level);
@@ -80,7 +80,7 @@ TEST_F(SampleBoards, OpeningALevelStartsTheGameFlowAfresh) {
   LevelScene::freeBoots = 1;
   LevelScene::g_bringBoots[1] = true;
   LevelScene::g_gameRate = true;
-  ASSERT_EQ(tolvane_debug_open_level(2), 1);
+  ASSERT_EQ(tolvane_debug_open_level(2), 2);
   EXPECT_EQ(LevelScene::curLevel, 2);
   EXPECT_EQ(GameScene::g_sceneType, 0);
   EXPECT_FALSE(Carnival::m_isPlay);
@@ -104,6 +104,7 @@ TEST_F(SampleBoards, BoardTextHasOneLineARow) {
 }
 
 TEST_F(SampleBoards, RankModeAndMissingLevels) {
+  // The entry answers with the level played.
   ASSERT_EQ(tolvane_debug_open_level(5000), 1);
   GameKernel* k = running();
   ASSERT_NE(k, nullptr);

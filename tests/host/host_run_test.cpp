@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,15 +48,14 @@ class HostRun : public ::testing::Test {
   }
 
   // Runs the host on the stub game with `args`; TMPDIR points into the fixture's folder so that the host's own
-  // temporary save folder can be checked. Under the sanitizers the host's JVM handles SIGSEGV itself and keeps
-  // its own allocations to the end; leaks of our code are still reported.
+  // temporary save folder can be checked. Under the sanitizers the host's JVM handles SIGSEGV itself; the JVM's
+  // own allocations are left out of the leak report by the host's build, so any leak reported is a real one.
   HostOutput host(const std::vector<std::string>& args, const char* library = STUB_LIBRARY,
                   const std::string& environment = "") {
     std::string command = environment + " TMPDIR=" + shellQuoted(dir_) +
                           " ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=1"
-                          " LSAN_OPTIONS=print_suppressions=0:suppressions=" +
-                          shellQuoted(JVM_LEAK_SUPPRESSIONS) + " " + shellQuoted(HOST_BINARY) + " --lib " +
-                          shellQuoted(library);
+                          " LSAN_OPTIONS=print_suppressions=0 " +
+                          shellQuoted(HOST_BINARY) + " --lib " + shellQuoted(library);
     for (const std::string& a : args) command += " " + shellQuoted(a);
     const std::string errPath = dir_ + "/stderr.txt";
     command += " 2>" + shellQuoted(errPath);
@@ -82,6 +82,24 @@ class HostRun : public ::testing::Test {
 
 #define EXPECT_CONTAINS(haystack, needle) \
   EXPECT_NE((haystack).find(needle), std::string::npos) << "missing: " << (needle) << "\nin:\n" << (haystack)
+
+// The lines of `text` that start with `prefix`, in order.
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
+  std::vector<std::string> found;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.compare(0, prefix.size(), prefix) == 0) found.push_back(line);
+  }
+  return found;
+}
+
+// How often `needle` occurs in `text`.
+size_t occurrences(const std::string& text, const std::string& needle) {
+  size_t count = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++count;
+  return count;
+}
 
 TEST_F(HostRun, DumpShowsTheSceneAtItsVirtualTime) {
   const HostOutput run = host({"--quiet", "-e", "frames 1; dump; wait 1; dump"});
@@ -240,6 +258,12 @@ TEST_F(HostRun, BadInputIsNamedAndEndsWithCodeOne) {
       {{"-e", "dump", "-e", "frames\n\nframes x"}, "host: -e:1: frames: expected N, got 0 arguments\n"},
       {{"--script", script}, "host: " + script + ":3: touch: malformed number 'ten'\n"},
       {{"--script", dir_ + "/missing.txt"}, "host: --script: cannot read '" + dir_ + "/missing.txt'\n"},
+      // A folder opens like a file and reads as an empty script.
+      {{"--script", dir_}, "host: --script: '" + dir_ + "' is a folder, not a script file\n"},
+      {{"-e", "swap 1 2 3"}, "host: -e:1: swap: expected C1 R1 C2 R2, got 3 arguments\n"},
+      {{"-e", "level 1\ntap 1 x"}, "host: -e:2: tap: expected a cell number, got 'x'\n"},
+      {{"-e", "booster 3"}, "host: -e:1: booster: expected a booster slot 0..2, got '3'\n"},
+      {{"-e", "autoplay 501"}, "host: -e:1: autoplay: expected a move count 1..500, got '501'\n"},
       {{"--assets", dir_ + "/nowhere"}, "host: --assets: no such folder '" + dir_ + "/nowhere'\n"},
       {{"--screen", "720"}, "host: --screen: expected WxH (1..16384 pixels each), got '720'\n"},
       {{"--time", "2023-02-29 00:00:00"}, "host: --time: expected \"YYYY-MM-DD HH:MM:SS\" (from 1970 on)"},
@@ -271,6 +295,179 @@ TEST_F(HostRun, TheRealGameLibraryStartsAndStops) {
   EXPECT_CONTAINS(run.out, "== dump t=0.062\n");
 }
 
+// The stub's board (tests/host/stub_game.cpp): 5 x 4 cells, cell (c, r) centred at (100 + 60c, 300 + 60r).
+TEST_F(HostRun, SwapDragsAFingerFromCellCentreToCellCentre) {
+  const HostOutput run = host({"--quiet", "-e", "level 4; swap 1 1 2 1; swap 1 1 1 0; log; state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(linesStartingWith(run.out, "host: ").empty()) << run.out;
+  // Ten moves a swap (the default drag of 0.2 s), the last exactly on the neighbour's centre.
+  EXPECT_CONTAINS(run.out, "touch began 0 at (160,360)\ntouch moved 0 at (166,360)\n");
+  EXPECT_CONTAINS(run.out, "touch moved 0 at (220,360)\ntouch ended 0 at (220,360)\nstub swap 1 played\n");
+  EXPECT_CONTAINS(run.out, "touch moved 0 at (160,300)\ntouch ended 0 at (160,300)\nstub swap 2 played\n");
+  EXPECT_EQ(occurrences(run.out, "touch moved"), 20u) << run.out;
+  // Down, ten moves and up, a frame each: two swaps are 24 frames after the level's frame.
+  EXPECT_CONTAINS(run.out, "== state t=0.542\nmoves=998 ");
+}
+
+TEST_F(HostRun, BoardCommandsTheGameCannotCarryOutAreRefusedAndTheScriptGoesOn) {
+  struct Case {
+    const char* script;
+    const char* refusal;  // "" when the command is carried out
+    size_t swapsPlayed;
+  };
+  const Case cases[] = {
+      {"swap 0 0 1 0", "host: swap 0 0 1 0: no board", 0},
+      {"level 1; swap 5 0 4 0", "host: swap 5 0 4 0: cell 5,0 is outside the board", 0},
+      {"level 1; swap -1 0 0 0", "host: swap -1 0 0 0: cell -1,0 is outside the board", 0},
+      {"level 1; swap 0 3 0 4", "host: swap 0 3 0 4: cell 0,4 is outside the board", 0},
+      {"level 1; swap 4 3 3 3", "host: swap 4 3 3 3: cell 4,3 holds no tile", 0},
+      // A tile may move into an empty cell: whether that is a move is the game's to say.
+      {"level 1; swap 3 3 4 3", "", 1},
+      {"level 1; swap 0 0 1 1", "host: swap 0 0 1 1: the cells are not neighbours", 0},
+      {"level 1; swap 0 0 0 0", "host: swap 0 0 0 0: the cells are not neighbours", 0},
+      {"level 2; swap 0 0 1 0", "host: swap 0 0 1 0: input is off", 0},
+      // The second swap comes while the first one's turn still runs.
+      {"level 1; swap 0 0 1 0; swap 0 0 1 0", "host: swap 0 0 1 0: input is off", 1},
+      {"tap 0 0", "host: tap 0 0: no board", 0},
+      {"level 1; tap 0 4", "host: tap 0 4: cell 0,4 is outside the board", 0},
+      {"booster 1", "host: booster 1: no board", 0},
+      {"level 1; booster 0", "host: booster 0: the game refused it (see the log)", 0},
+      {"level 0", "host: level 0: no board (see the log)", 0},
+      {"level 1751", "host: level 1751 plays rank mode's level 7", 0},
+  };
+  for (const Case& c : cases) {
+    const HostOutput run = host({"--quiet", "-e", std::string(c.script) + "; log; state"});
+    ASSERT_EQ(run.exitCode, 0) << c.script << run.err;
+    const std::vector<std::string> expected = *c.refusal ? std::vector<std::string>{c.refusal}
+                                                         : std::vector<std::string>{};
+    EXPECT_EQ(linesStartingWith(run.out, "host: "), expected) << c.script << "\n" << run.out;
+    EXPECT_EQ(occurrences(run.out, "stub swap"), c.swapsPlayed) << c.script << "\n" << run.out;
+    // A refused command put no finger on the screen.
+    if (c.swapsPlayed == 0) {
+      EXPECT_EQ(run.out.find("touch began"), std::string::npos) << c.script << run.out;
+    }
+    EXPECT_CONTAINS(run.out, "== state t=");
+  }
+}
+
+TEST_F(HostRun, TapTouchesTheCellsCentreAndBoosterSelects) {
+  const HostOutput run = host({"--quiet", "-e", "level 1; tap 4 3; booster 1; log"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(linesStartingWith(run.out, "host: ").empty()) << run.out;
+  EXPECT_CONTAINS(run.out, "touch began 0 at (340,480)\ntouch ended 0 at (340,480)\nstub booster 1 selected\n");
+  EXPECT_EQ(run.out.find("stub swap"), std::string::npos) << run.out;
+}
+
+TEST_F(HostRun, AutoplayPlaysTheHintUntilItsCountOrABoundStopsIt) {
+  const std::string waited = "input still off after 30 s of game time";
+  struct Case {
+    const char* script;
+    size_t moves;
+    std::string stop;   // the line saying why autoplay stopped early, "" when it played its count
+    const char* state;  // the state after it
+  };
+  const Case cases[] = {
+      {"level 1; autoplay", 3, "host: autoplay: stopped after 3 moves: no moves left", "moves=0 "},
+      {"level 1; autoplay 5", 3, "host: autoplay: stopped after 3 moves: no moves left", "moves=0 "},
+      // After its last move it waits for the board to take input again.
+      {"level 1; autoplay 2", 2, "", "moves=1 score=20 combo=0 input=on "},
+      {"autoplay", 0, "host: autoplay: stopped after 0 moves: no board", "no board"},
+      {"level 2; autoplay", 0, "host: autoplay: stopped after 0 moves: " + waited, "moves=3 "},
+      {"level 3; autoplay", 0, "host: autoplay: stopped after 0 moves: no swap to play", "moves=3 "},
+      {"level 5; autoplay 1", 1, "host: autoplay: stopped after 1 move: " + waited, "moves=2 "},
+      // Without a count it stops at its limit of 500 moves.
+      {"level 4; autoplay", 500, "", "moves=500 "},
+  };
+  for (const Case& c : cases) {
+    const HostOutput run = host({"--quiet", "-e", std::string(c.script) + "; state; log"});
+    ASSERT_EQ(run.exitCode, 0) << c.script << run.err;
+    EXPECT_EQ(linesStartingWith(run.out, "== autoplay ").size(), c.moves) << c.script;
+    EXPECT_EQ(occurrences(run.out, "stub swap"), c.moves) << c.script;
+    const std::vector<std::string> stop = c.stop.empty() ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{c.stop};
+    EXPECT_EQ(linesStartingWith(run.out, "host: "), stop) << c.script << "\n" << run.out;
+    EXPECT_CONTAINS(run.out, c.state);
+  }
+}
+
+TEST_F(HostRun, AutoplaySaysWhatItPlaysAndWhen) {
+  const HostOutput run = host({"--quiet", "-e", "level 1; autoplay 2; state; level 2; autoplay; state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // A move's drag takes 12 frames and its turn 0.5 s from the frame that handled the finger's lift; only then may
+  // the next move start.
+  EXPECT_EQ(linesStartingWith(run.out, "== autoplay "),
+            (std::vector<std::string>{"== autoplay 1 t=0.042: 1,1 -> 2,1", "== autoplay 2 t=0.771: 1,1 -> 2,1"}));
+  EXPECT_CONTAINS(run.out, "== state t=1.521\n");
+  // The wait for input is bounded by 30 s of game time (after the second level's frame).
+  EXPECT_CONTAINS(run.out, "== state t=31.542\n");
+}
+
+TEST_F(HostRun, ALibraryWithoutTheDebuggingEntriesRefusesTheBoardCommands) {
+  const HostOutput run = host({"--quiet", "-e", "level 1; swap 0 0 1 0; tap 0 0; booster 0; autoplay; state; board"},
+                              STUB_LIBRARY_WITHOUT_DEBUG);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(linesStartingWith(run.out, "host: "),
+            (std::vector<std::string>{"host: level 1: the game library lacks tolvane_debug_open_level",
+                                      "host: swap 0 0 1 0: the game library lacks tolvane_debug_cell",
+                                      "host: tap 0 0: the game library lacks tolvane_debug_cell",
+                                      "host: booster 0: the game library lacks tolvane_debug_booster",
+                                      "host: autoplay: the game library lacks tolvane_debug_cell",
+                                      "host: state: the game library lacks tolvane_debug_state"}));
+  EXPECT_CONTAINS(run.out, "== board t=0.042\nthe game library shows no board\n");
+}
+
+TEST_F(HostRun, HelpListsEveryOptionAndCommand) {
+  const HostOutput run = host({"--help"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* item :
+       {"--assets DIR", "--screen WxH", "--time", "--seed N", "--save DIR", "--lib PATH", "--script FILE", "-e 'cmd",
+        "--until-idle", "--quiet", "--help", "wait SECONDS", "frames N", "touch X Y", "down ID X Y", "move ID X Y",
+        "up ID X Y", "drag X1 Y1 X2 Y2 [SECONDS]", "back", "background", "foreground", "dump", "log", "quit",
+        "level N", "board", "swap C1 R1 C2 R2", "tap C R", "booster K", "autoplay [N]", "state", "exit codes"}) {
+    EXPECT_CONTAINS(run.out, item);
+  }
+}
+
+TEST_F(HostRun, OutputThatCannotBeWrittenIsReportedWithCodeThree) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--quiet", "-e", "dump"},
+                                               std::vector<std::string>{"--quiet", "-e", "level 1; autoplay"},
+                                               std::vector<std::string>{"--help"}}) {
+    const HostOutput run = host(args, STUB_LIBRARY, "exec >/dev/full &&");
+    EXPECT_EQ(run.exitCode, 3) << args.back() << run.err;
+    EXPECT_CONTAINS(run.err, "host: cannot write to standard output: No space left on device\n");
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
+// The host's sanitizer build leaves the JVM's own allocations out of the leak report, but not a leak of the
+// game's code that Java called back (its stack passes through the JVM's call frames).
+TEST_F(HostRun, TheLeakCheckIgnoresTheJvmButNotTheGameCalledFromJava) {
+  if (!kLeakChecked) GTEST_SKIP() << "only the sanitizer build checks for leaks";
+  const std::string classPath = "TOLVANE_HOST_CLASSPATH=" + shellQuoted(TEST_CLASS_PATH);
+  const HostOutput clean = host({"--quiet", "-e", "wait 3; log"}, STUB_LIBRARY, classPath);
+  EXPECT_EQ(clean.exitCode, 0) << clean.err;
+  EXPECT_CONTAINS(clean.out, "stub video answer 1 7");
+  EXPECT_EQ(clean.err.find("LeakSanitizer"), std::string::npos) << clean.err;
+
+  const HostOutput leaking = host({"--quiet", "-e", "wait 3; log"}, STUB_LIBRARY,
+                                  classPath + " STUB_LEAK_IN_CALLBACK=1");
+  EXPECT_NE(leaking.exitCode, 0);
+  EXPECT_CONTAINS(leaking.err, "LeakSanitizer: detected memory leaks");
+  EXPECT_CONTAINS(leaking.err, "Direct leak of 64 byte(s) in 1 object(s)");
+  EXPECT_CONTAINS(leaking.err, "Java_com_tolvane_TolvaneSdk_VideoCallBack");
+}
+
 }  // namespace
 
 namespace host {
@@ -299,6 +496,23 @@ TEST_F(HostRun, LevelAndBoardShowASampleLevel) {
     EXPECT_EQ(columns, 9) << line;
   }
   EXPECT_EQ(rows, 9) << run.out;
+}
+
+// The real game's state line has the documented fields; a swap is played or refused as the board's input says.
+TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
+  const HostOutput run = host({"--quiet", "-e", "level 1; state; swap 0 0 1 0; state; level 1751; level 0"},
+                              GAME_LIBRARY);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::regex stateLine(
+      "== state t=[0-9]+\\.[0-9]{3}\n"
+      "moves=[0-9]+ score=-?[0-9]+ combo=[0-9]+ input=(on|off) turn=(player|computer) hash=[0-9a-f]{16}\n");
+  std::smatch first;
+  ASSERT_TRUE(std::regex_search(run.out, first, stateLine)) << run.out;
+  // A fresh save's rank mode stands at level 1; a level below 1 plays level 1.
+  std::vector<std::string> notes = {"host: level 1751 plays rank mode's level 1", "host: level 0 plays level 1"};
+  if (first[1] == "off") notes.insert(notes.begin(), "host: swap 0 0 1 0: input is off");
+  EXPECT_EQ(linesStartingWith(run.out, "host: "), notes) << run.out;
+  EXPECT_EQ(occurrences(run.out, "== state t="), 2u) << run.out;
 }
 
 TEST_F(HostRun, BoardWithoutALevelSaysSo) {

@@ -1,5 +1,5 @@
-// The host's script language: parsing (separators, comments, numbers, messages with lines) and the expansion of
-// commands into frames and inputs.
+// The host's script language: parsing (separators, comments, numbers, messages with lines), the expansion of
+// commands into frames and inputs, and the neighbour rule of swap.
 #include "Script.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +51,55 @@ TEST(HostScript, ArgumentsOfEachCommand) {
   EXPECT_EQ(c[8].kind, CommandKind::Foreground);
 }
 
+TEST(HostScript, BoardCommandsTakeCellsSlotsAndMoveCounts) {
+  struct Case {
+    const char* text;
+    CommandKind kind;
+    int column, row, column2, row2, slot, moves;
+  };
+  const Case cases[] = {
+      {"swap 2 3 2 4", CommandKind::Swap, 2, 3, 2, 4, 0, 0},
+      // Cells outside any board parse: the running game refuses them, the script goes on.
+      {"swap -1 0 99 100000", CommandKind::Swap, -1, 0, 99, 100000, 0, 0},
+      {"tap 8 10", CommandKind::Tap, 8, 10, 0, 0, 0, 0},
+      {"booster 0", CommandKind::Booster, 0, 0, 0, 0, 0, 0},
+      {"booster 2", CommandKind::Booster, 0, 0, 0, 0, 2, 0},
+      {"autoplay", CommandKind::Autoplay, 0, 0, 0, 0, 0, kAutoplayMoveLimit},
+      {"autoplay 1", CommandKind::Autoplay, 0, 0, 0, 0, 0, 1},
+      {"autoplay 500", CommandKind::Autoplay, 0, 0, 0, 0, 0, 500},
+      {"state", CommandKind::State, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Command> commands = parseOk(c.text);
+    ASSERT_EQ(commands.size(), 1u) << c.text;
+    const Command& command = commands[0];
+    EXPECT_EQ(command.kind, c.kind) << c.text;
+    EXPECT_EQ(command.column, c.column) << c.text;
+    EXPECT_EQ(command.row, c.row) << c.text;
+    EXPECT_EQ(command.column2, c.column2) << c.text;
+    EXPECT_EQ(command.row2, c.row2) << c.text;
+    EXPECT_EQ(command.slot, c.slot) << c.text;
+    EXPECT_EQ(command.moves, c.moves) << c.text;
+  }
+}
+
+TEST(HostScript, NeighboursAreOneStepAcrossOrUpDown) {
+  struct Case {
+    int column1, row1, column2, row2;
+    bool neighbours;
+  };
+  const Case cases[] = {
+      {2, 3, 3, 3, true},   {2, 3, 1, 3, true},    {2, 3, 2, 4, true},  {2, 3, 2, 2, true},
+      {2, 3, 2, 3, false},  {2, 3, 3, 4, false},   {2, 3, 4, 3, false}, {2, 3, 2, 5, false},
+      {0, 0, -1, 0, true},  // the rule knows no board: outside is refused before it is asked
+      {2147483647, 0, -2147483647 - 1, 0, false},  // no overflow into a difference of one
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(neighbourCells(c.column1, c.row1, c.column2, c.row2), c.neighbours)
+        << c.column1 << "," << c.row1 << " " << c.column2 << "," << c.row2;
+  }
+}
+
 TEST(HostScript, WaitRoundsUpToWholeFrames) {
   struct Case {
     double seconds;
@@ -86,6 +135,20 @@ TEST(HostScript, BadInputNamesSourceLineAndProblem) {
       {"level", "t.txt:1: level: expected N, got 0 arguments"},
       {"level one", "t.txt:1: level: expected a level number, got 'one'"},
       {"board 1", "t.txt:1: board: expected no arguments, got 1 argument"},
+      {"swap 1 2 3", "t.txt:1: swap: expected C1 R1 C2 R2, got 3 arguments"},
+      {"swap 1 2 3 4 5", "t.txt:1: swap: expected C1 R1 C2 R2, got 5 arguments"},
+      {"swap 1 2 3 x", "t.txt:1: swap: expected a cell number, got 'x'"},
+      {"swap 1.5 2 3 4", "t.txt:1: swap: expected a cell number, got '1.5'"},
+      {"swap 1 2 3 4294967296", "t.txt:1: swap: expected a cell number, got '4294967296'"},
+      {"tap 1", "t.txt:1: tap: expected C R, got 1 argument"},
+      {"tap one 2", "t.txt:1: tap: expected a cell number, got 'one'"},
+      {"booster", "t.txt:1: booster: expected K, got 0 arguments"},
+      {"booster 3", "t.txt:1: booster: expected a booster slot 0..2, got '3'"},
+      {"booster -1", "t.txt:1: booster: expected a booster slot 0..2, got '-1'"},
+      {"autoplay 0", "t.txt:1: autoplay: expected a move count 1..500, got '0'"},
+      {"autoplay 501", "t.txt:1: autoplay: expected a move count 1..500, got '501'"},
+      {"autoplay 1 2", "t.txt:1: autoplay: expected [N], got 2 arguments"},
+      {"state now", "t.txt:1: state: expected no arguments, got 1 argument"},
   };
   for (const Case& c : cases) {
     std::vector<Command> commands = parseOk("dump");
@@ -120,6 +183,14 @@ std::string describe(const std::vector<Step>& steps) {
       case Step::Kind::Quit: text += "quit"; break;
       case Step::Kind::Level: text += "level" + std::to_string(s.count); break;
       case Step::Kind::Board: text += "board"; break;
+      case Step::Kind::Swap:
+        text += "swap" + std::to_string(s.column) + "," + std::to_string(s.row) + ">" + std::to_string(s.column2) +
+                "," + std::to_string(s.row2);
+        break;
+      case Step::Kind::Tap: text += "tap" + std::to_string(s.column) + "," + std::to_string(s.row); break;
+      case Step::Kind::Booster: text += "booster" + std::to_string(s.count); break;
+      case Step::Kind::Autoplay: text += "autoplay" + std::to_string(s.count); break;
+      case Step::Kind::State: text += "state"; break;
     }
   }
   return text;
@@ -145,6 +216,13 @@ TEST(HostScript, CommandsExpandIntoInputsAndFrames) {
       {"quit", "quit"},
       {"level 16", "level16 F1"},
       {"board", "board"},
+      // Where the cells lie only the running game knows: the session turns these into a drag or a touch.
+      {"swap 1 2 1 3", "swap1,2>1,3"},
+      {"tap 3 4", "tap3,4"},
+      {"booster 2", "booster2"},
+      {"autoplay", "autoplay500"},
+      {"autoplay 3", "autoplay3"},
+      {"state", "state"},
       // Four frames of moves: evenly spaced, the last exactly at the end point.
       {"drag 0 0 40 -20 0.0833", "D0@0,0 F1 M0@10,-5 F1 M0@20,-10 F1 M0@30,-15 F1 M0@40,-20 F1 U0@40,-20 F1"},
       // A drag of no time still moves once.
@@ -155,6 +233,13 @@ TEST(HostScript, CommandsExpandIntoInputsAndFrames) {
     ASSERT_EQ(commands.size(), 1u) << c.command;
     EXPECT_EQ(describe(expandCommand(commands[0])), c.steps) << c.command;
   }
+}
+
+// The session plays a swap and a tap with these, so they must be the drag's and the touch's own steps.
+TEST(HostScript, SwapsAndTapsUseTheStepsOfDragAndTouch) {
+  EXPECT_EQ(describe(dragSteps(10, 20, 70, 20, framesFor(kDefaultDragSeconds))),
+            describe(expandCommand(parseOk("drag 10 20 70 20")[0])));
+  EXPECT_EQ(describe(touchSteps(5, 6)), describe(expandCommand(parseOk("touch 5 6")[0])));
 }
 
 TEST(HostScript, DefaultDragRunsTenMoveFrames) {

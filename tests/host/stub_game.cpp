@@ -1,7 +1,9 @@
 // A small game for the host's end-to-end test: it defines the start-up hook and an application that shows two
 // nodes (one moving for a second), logs its lifecycle, its touches and the back key, and reports what the phone
 // told it (clock, seed, folders) so that the test can check each crossing of the native entries. It implements
-// one Java callback of the SDK class.
+// one Java callback of the SDK class, and the game's debugging entries over a fixed board (left out when built
+// with STUB_WITHOUT_DEBUG_ENTRIES, as an older library would be).
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/action_interval.h"
@@ -30,6 +32,42 @@ void logTouch(const char* phase, engine::Touch* touch) {
   engine::log("touch %s %d at (%.0f,%.0f)", phase, touch->id(), static_cast<double>(touch->location().x),
               static_cast<double>(touch->location().y));
 }
+
+#ifdef STUB_WITHOUT_DEBUG_ENTRIES
+void noteTouchEnded(engine::Touch* /*touch*/) {}
+#else
+// ---- The debugging entries, with fixed answers -----------------------------------------------------------------
+// A board of 5 columns x 4 rows whose cell (c, r) is centred at (100 + 60c, 300 + 60r) design points; every cell
+// holds a tile but (4, 3). The hint is always 1,1 -> 2,1. The level opened picks how the board behaves:
+//   1 and any other: 3 moves; a swap leaves input off for 0.5 s (its turn)
+//   2: the board never takes input      3: there is no hint      4: 1000 moves, input back at once
+//   5: input stays off after the first swap (the level has ended)
+//   0 and below: no board              above 1750: rank mode's level 7 (behaves as 1)
+struct StubBoard {
+  bool open = false;
+  int level = 0;
+  int moves = 0;
+  int swaps = 0;
+  double busyUntil = 0;  // game time, seconds
+};
+StubBoard stub;
+
+double now() { return engine::Director::instance().elapsed(); }
+
+bool takesInput() { return stub.open && stub.level != 2 && now() >= stub.busyUntil; }
+
+// A touch that ended away from where it began is a swap on the stub's board.
+void noteTouchEnded(engine::Touch* touch) {
+  const engine::Vec2 moved = touch->location() - touch->startLocation();
+  if (!stub.open || (moved.x == 0 && moved.y == 0)) return;
+  --stub.moves;
+  ++stub.swaps;
+  const double turn = stub.level == 4 ? 0.0 : stub.level == 5 ? 1e9 : 0.5;
+  stub.busyUntil = now() + turn;
+  engine::log("stub swap %d played", stub.swaps);
+}
+
+#endif
 
 class StubApp : public engine::Application {
  public:
@@ -66,7 +104,10 @@ class StubApp : public engine::Application {
       return true;
     };
     touches->onTouchMoved = [](engine::Touch* touch, engine::Event*) { logTouch("moved", touch); };
-    touches->onTouchEnded = [](engine::Touch* touch, engine::Event*) { logTouch("ended", touch); };
+    touches->onTouchEnded = [](engine::Touch* touch, engine::Event*) {
+      logTouch("ended", touch);
+      noteTouchEnded(touch);
+    };
     director.eventDispatcher().addListenerWithSceneGraphPriority(touches, scene);
     auto keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [](engine::KeyCode code, engine::Event*) {
@@ -92,10 +133,65 @@ class StubApp : public engine::Application {
 
 extern "C" void engine_app_main(JNIEnv* /*env*/) { new StubApp(); }
 
+// Volatile, so that the deliberate leak below is made and then lost as written.
+static int* volatile leakedBlock = nullptr;
+
 // One of the SDK class's callbacks, so that the host's linking of Java natives into the library is exercised;
-// the others are left out on purpose.
+// the others are left out on purpose. With STUB_LEAK_IN_CALLBACK set it leaks a block, so that the sanitizer
+// build's test can see that a leak in the game's code called back from Java is still reported.
 extern "C" JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_VideoCallBack(JNIEnv* /*env*/, jclass /*type*/,
                                                                              jint result, jint second) {
   engine::log("stub video answer %d %d at %.3f", static_cast<int>(result), static_cast<int>(second),
               engine::Director::instance().elapsed());
+  if (std::getenv("STUB_LEAK_IN_CALLBACK") != nullptr) {
+    leakedBlock = new int[16]();
+    leakedBlock = nullptr;
+  }
 }
+
+#ifndef STUB_WITHOUT_DEBUG_ENTRIES
+#define STUB_DEBUG_ENTRY extern "C" __attribute__((visibility("default")))
+
+STUB_DEBUG_ENTRY int tolvane_debug_open_level(int level) {
+  stub = StubBoard{};
+  if (level <= 0) return 0;
+  stub.open = true;
+  stub.level = level > 1750 ? 7 : level;
+  stub.moves = stub.level == 4 ? 1000 : 3;
+  return stub.level;
+}
+
+STUB_DEBUG_ENTRY const char* tolvane_debug_board() { return stub.open ? ".1 .2\n.3 .4\n" : "no board\n"; }
+
+STUB_DEBUG_ENTRY const char* tolvane_debug_state() {
+  static char line[128];
+  if (!stub.open) return "no board";
+  std::snprintf(line, sizeof line, "moves=%d score=%d combo=0 input=%s turn=player hash=%016x", stub.moves,
+                stub.swaps * 10, takesInput() ? "on" : "off", static_cast<unsigned>(stub.swaps));
+  return line;
+}
+
+STUB_DEBUG_ENTRY int tolvane_debug_cell(int column, int row, float* x, float* y) {
+  if (!stub.open) return -1;
+  if (column < 0 || column >= 5 || row < 0 || row >= 4) return 0;
+  *x = 100.0f + 60.0f * static_cast<float>(column);
+  *y = 300.0f + 60.0f * static_cast<float>(row);
+  return column == 4 && row == 3 ? 1 : 2;
+}
+
+STUB_DEBUG_ENTRY int tolvane_debug_input() { return stub.open ? (takesInput() ? 1 : 0) : -1; }
+
+STUB_DEBUG_ENTRY int tolvane_debug_booster(int slot) {
+  engine::log("stub booster %d %s", slot, stub.open && slot == 1 ? "selected" : "refused");
+  return stub.open && slot == 1 ? 1 : 0;
+}
+
+STUB_DEBUG_ENTRY int tolvane_debug_hint(int* column1, int* row1, int* column2, int* row2) {
+  if (!stub.open || stub.level == 3) return 0;
+  *column1 = 1;
+  *row1 = 1;
+  *column2 = 2;
+  *row2 = 1;
+  return 1;
+}
+#endif

@@ -5,14 +5,19 @@ tolvane_test(host_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/options_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/names_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/state_line_test.cpp
   LIBS host_rules)
 
 if(TARGET engine_platform)
-  # The stub game: the platform's entries around a two-node scene, loaded by the host like the real library.
-  add_library(host_stub_game SHARED ${CMAKE_CURRENT_LIST_DIR}/stub_game.cpp)
-  target_link_libraries(host_stub_game PRIVATE engine engine_platform)
-  target_link_options(host_stub_game PRIVATE -Wl,--no-undefined)
-  tolvane_warnings(host_stub_game)
+  # The stub game: the platform's entries around a two-node scene and the debugging entries over a fixed board,
+  # loaded by the host like the real library; and the same without the debugging entries, as an older library.
+  foreach(stub host_stub_game host_stub_game_without_debug)
+    add_library(${stub} SHARED ${CMAKE_CURRENT_LIST_DIR}/stub_game.cpp)
+    target_link_libraries(${stub} PRIVATE engine engine_platform)
+    target_link_options(${stub} PRIVATE -Wl,--no-undefined)
+    tolvane_warnings(${stub})
+  endforeach()
+  target_compile_definitions(host_stub_game_without_debug PRIVATE STUB_WITHOUT_DEBUG_ENTRIES)
 
   # A stand-in SDK class that answers through the stub's callback, put before the host's classes.
   add_jar(host_test_sdk SOURCES ${CMAKE_CURRENT_LIST_DIR}/java/com/tolvane/TolvaneSdk.java)
@@ -22,10 +27,10 @@ if(TARGET engine_platform)
   target_compile_definitions(host_run_tests PRIVATE
     HOST_BINARY="$<TARGET_FILE:host>"
     STUB_LIBRARY="$<TARGET_FILE:host_stub_game>"
+    STUB_LIBRARY_WITHOUT_DEBUG="$<TARGET_FILE:host_stub_game_without_debug>"
     GAME_LIBRARY="$<TARGET_FILE:game>"
-    JVM_LEAK_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/jvm_leaks.supp"
     TEST_CLASS_PATH="${HOST_TEST_SDK_JAR}:${TOLVANE_HOST_JAR}")
-  add_dependencies(host_run_tests host host_stub_game game host_test_sdk)
+  add_dependencies(host_run_tests host host_stub_game host_stub_game_without_debug game host_test_sdk)
 
   # The glue under the entries, with the test's own start-up hook (no JVM).
   tolvane_test(host_platform_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_test.cpp LIBS engine engine_platform)

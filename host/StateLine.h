@@ -1,0 +1,13 @@
+// The game's state line as the host reads it: space-separated "key=value" fields
+// ("moves=12 score=340 combo=0 input=on turn=player hash=..."). The host prints the line as it comes; autoplay
+// reads one number of it to know when the level has no moves left.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// The integer value of field `key` of `line`; false when the field is missing or its value is not an integer.
+bool stateNumber(const std::string& line, const std::string& key, long long& out);
+
+}  // namespace host
