@@ -1,4 +1,5 @@
 // Plain tiles: creation, the random draw, and the look changes (special, colour, level, sugar).
+#include "board/BoardGrid.h"
 #include "board/BaseBox.h"
 
 #include <cstdlib>
@@ -164,7 +165,7 @@ void BaseBox::setSugar(bool /*sugar*/) {
 }
 
 engine::Rect BaseBox::getBoxRect() {
-  return engine::Rect(getPositionX() - 39.0f, getPositionY() - 39.0f, 78.0f, 78.0f);
+  return engine::Rect(getPositionX() - board::kCellSize / 2, getPositionY() - board::kCellSize / 2, board::kCellSize, board::kCellSize);
 }
 
 void BaseBox::describe(engine::DumpLine& line) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/AudioUtils.h"
+#include "board/BoardGrid.h"
 #include "board/BaseBox.h"
 #include "board/BoardLooks.h"
 #include "engine/action_ease.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr float kCell = 78.0f;
+constexpr float kCell = board::kCellSize;
 
 engine::FiniteTimeAction* playSegment(const board::FallSegment& s) {
   using Kind = board::FallSegment::Kind;

@@ -20,7 +20,9 @@ constexpr int kCellPixels = 78;
 
 // Z-orders on the tile layer.
 namespace layer {
+constexpr int kHollow = 1;     // a dye cell's hollow
 constexpr int kFeature = 2;    // conveyor, sugar, dye and versus backgrounds, double-tile markers
+constexpr int kBubbleFloor = 3;
 constexpr int kFloor = 4;
 constexpr int kTile = 5;       // a tile at rest
 constexpr int kLifted = 6;     // a held tile, or one an effect is on its way to (a look only)

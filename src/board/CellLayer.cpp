@@ -1,4 +1,5 @@
 // Cell layers: one initialiser and one level change for the three layer classes, told apart by their picture.
+#include "board/BoardGrid.h"
 #include "board/CellLayer.h"
 
 #include "board/BoardLooks.h"
@@ -31,7 +32,7 @@ Cage* Cage::create(int /*kind*/, int level) { return make<Cage>(1, level); }
 PaoPao* PaoPao::create(int kind, int level) { return make<PaoPao>(kind, level); }
 
 engine::Rect Cage::getBoxRect() const {
-  return engine::Rect(getPositionX() - 39.0f, getPositionY() - 39.0f, 78.0f, 78.0f);
+  return engine::Rect(getPositionX() - board::kCellSize / 2, getPositionY() - board::kCellSize / 2, board::kCellSize, board::kCellSize);
 }
 
 void Cage::click() {

@@ -38,7 +38,7 @@ void GameKernel::initBigObs() {
       if (big == nullptr) continue;
       const float n = static_cast<float>(cells.size());
       big->setPosition(sum.x / n, sum.y / n);
-      tileLayer->addChild(big, 7, "big_obs_" + std::to_string(id));
+      tileLayer->addChild(big, board::layer::kBlocker, "big_obs_" + std::to_string(id));
       for (const std::size_t j : cells) {
         if (obstacles[j] != nullptr && obstacles[j] != big) obstacles[j]->removeFromParent();
         obstacles[j] = big;
@@ -81,7 +81,7 @@ void GameKernel::obstacleUi() {
         if (picture == nullptr) continue;
         const engine::Vec2 at = getPoint(c, r);
         picture->setPosition(at.x + j.x, at.y + j.y);
-        tileLayer->addChild(picture, 7);
+        tileLayer->addChild(picture, board::layer::kBlocker);
         held = picture;
       }
     }

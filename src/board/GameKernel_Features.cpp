@@ -34,7 +34,7 @@ void GameKernel::initMoveBoard() {
       // The path exists whether or not its picture does.
       movingBoard = true;
       if (bg == nullptr) continue;
-      tileLayer->addChild(bg, 2, "move_" + std::to_string(a - 1) + "_" + std::to_string(b));
+      tileLayer->addChild(bg, board::layer::kFeature, "move_" + std::to_string(a - 1) + "_" + std::to_string(b));
       bg->setPosition(getPoint(c, r));
     }
   }
@@ -113,7 +113,7 @@ void GameKernel::initSugarBg() {
       if (sugarBackground[i]) {
         if (engine::Armature* bean = engine::Armature::create("ccbean")) {
           bean->setPosition(at);
-          tileLayer->addChild(bean, 2);
+          tileLayer->addChild(bean, board::layer::kFeature);
           bean->getAnimation()->playWithIndex(0);
         }
       }
@@ -123,14 +123,14 @@ void GameKernel::initSugarBg() {
       engine::Sprite* hollow = engine::Sprite::create(dye == 10 ? "box/aoliao11.png" : "box/aocao.png");
       if (hollow != nullptr) {
         hollow->setPosition(at);
-        tileLayer->addChild(hollow, 1);
+        tileLayer->addChild(hollow, board::layer::kHollow);
       }
       const char* look = dyeArmature(dye);
       if (look == nullptr) continue;
       if (engine::Armature* juice = engine::Armature::create(look)) {
         juice->setPosition(at);
         juice->setScale(0.9f);
-        tileLayer->addChild(juice, 2);
+        tileLayer->addChild(juice, board::layer::kFeature);
         juice->runAction(engine::Sequence::create(
             {engine::DelayTime::create(static_cast<float>(std::rand() % 8) * 0.1f),
              engine::CallFuncN::create([](engine::Node* n) {
@@ -145,7 +145,7 @@ void GameKernel::initSugarBg() {
 void GameKernel::initDoubleBg(int column, int row) {
   engine::Sprite* marker = engine::Sprite::create("box/double_bg.png");
   if (marker == nullptr) return;
-  tileLayer->addChild(marker, 2);
+  tileLayer->addChild(marker, board::layer::kFeature);
   marker->setPosition(getPoint(column, row));
   engine::Sprite* stencil = engine::Sprite::create("box/double_bg.png");
   if (stencil != nullptr) stencil->setScale(0.89f);

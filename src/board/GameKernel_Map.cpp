@@ -142,7 +142,7 @@ void GameKernel::placeTile(BaseBox* tile, int column, int row) {
   if (tile == nullptr) return;
   tile->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   tile->setPosition(getPoint(column, row));
-  tileLayer->addChild(tile, 5);
+  tileLayer->addChild(tile, board::layer::kTile);
 }
 
 template <typename T>
@@ -196,16 +196,16 @@ void GameKernel::applyMapObject(const board::MapObject& o, int column, int row) 
       break;
     }
     case K::Floor:
-      placeInSlot(floors, Floor::create(o.a, o.b), column, row, 4);
+      placeInSlot(floors, Floor::create(o.a, o.b), column, row, board::layer::kFloor);
       break;
     case K::Cage:
-      placeInSlot(cages, Cage::create(o.a, o.b), column, row, 6);
+      placeInSlot(cages, Cage::create(o.a, o.b), column, row, board::layer::kCage);
       break;
     case K::Bubble:
-      placeInSlot(bubbles, PaoPao::create(o.a, o.b), column, row, 8);
+      placeInSlot(bubbles, PaoPao::create(o.a, o.b), column, row, board::layer::kBubble);
       break;
     case K::Obstacle:
-      placeInSlot(obstacles, Obstacle::create(o.a, o.b, o.c), column, row, 7);
+      placeInSlot(obstacles, Obstacle::create(o.a, o.b, o.c), column, row, board::layer::kBlocker);
       break;
     case K::Conveyor: {
       const std::size_t path = static_cast<std::size_t>(o.a - 1);
@@ -232,7 +232,7 @@ void GameKernel::applyMapObject(const board::MapObject& o, int column, int row) 
           owner->addChild(sparkle);
         }
       }
-      placeInSlot(versusTiles, owner, column, row, 2);
+      placeInSlot(versusTiles, owner, column, row, board::layer::kFeature);
       (computer ? pk1Cells : pk2Cells) += 1;
       break;
     }
@@ -262,7 +262,7 @@ void GameKernel::applyMapObject(const board::MapObject& o, int column, int row) 
         if (engine::SkeletonAnimation* floorLook = board::cachedSkeleton("paopaodiban")) {
           floorLook->setName(name);
           floorLook->setPosition(getPoint(column, row));
-          tileLayer->addChild(floorLook, 3);
+          tileLayer->addChild(floorLook, board::layer::kBubbleFloor);
         }
       }
       break;

@@ -1,5 +1,6 @@
 // Blockers: their looks by category and kind, built in one place, and the animations the hit and charging
 // rules play on them.
+#include "board/BoardGrid.h"
 #include "board/Obstacle.h"
 
 #include "board/BoardLooks.h"
@@ -137,7 +138,7 @@ void Obstacle::buildLook() {
 }
 
 engine::Rect Obstacle::getBoxRect() {
-  return engine::Rect(getPositionX() - 39.0f, getPositionY() - 39.0f, 78.0f, 78.0f);
+  return engine::Rect(getPositionX() - board::kCellSize / 2, getPositionY() - board::kCellSize / 2, board::kCellSize, board::kCellSize);
 }
 
 void Obstacle::click() {
@@ -358,7 +359,7 @@ bool BigObstacle::init() {
 }
 
 engine::Rect BigObstacle::getBoxRect() {
-  return engine::Rect(getPositionX() - 78.0f, getPositionY() - 78.0f, 156.0f, 156.0f);
+  return engine::Rect(getPositionX() - board::kCellSize, getPositionY() - board::kCellSize, 2 * board::kCellSize, 2 * board::kCellSize);
 }
 
 void BigObstacle::collect() {
