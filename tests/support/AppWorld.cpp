@@ -3,8 +3,6 @@
 
 #include "app/AudioUtils.h"
 #include "app/GlobalSchedule.h"
-#include "app/LifeSystem.h"
-#include "app/SDKUtil.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -13,6 +11,7 @@
 #include "engine/main_queue.h"
 #include "engine/notification.h"
 #include "engine/scene.h"
+#include "scenes/GameWorld.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -20,10 +19,10 @@
 
 namespace {
 
+// The game world's reset, and what only these tests change: the play-time counter and the audio switches.
 void forgetGame() {
   GlobalSchedule::stop();
-  LifeSystem::purgeInstance();
-  SDKUtil::purgeInstance();
+  gameworld::reset();
   AudioUtils::music = true;
   AudioUtils::sound = true;
   AudioUtils::nowid = -1;

@@ -1,8 +1,7 @@
 // The save-directory fixture; see SaveDir.h.
 #include "SaveDir.h"
 
-#include "app/DataManager.h"
-#include "app/PropSystem.h"
+#include "scenes/GameWorld.h"
 #include "engine/files.h"
 #include "engine/kvstore.h"
 
@@ -13,10 +12,7 @@
 
 namespace {
 
-void forgetSingletons() {
-  PropSystem::purgeInstance();
-  DataManager::purgeInstance();
-}
+void forgetSingletons() { gameworld::reset(); }
 
 }  // namespace
 
