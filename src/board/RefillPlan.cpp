@@ -64,6 +64,8 @@ class Refill {
   Refill(Board& board, const SpawnRules& rules, const std::function<int()>& random)
       : board_(board), rules_(rules), random_(random) {
     followed_.fill(kNotFollowed);
+    // Every cell's tile at most, spawned tiles included: the list never moves its steps while it grows.
+    falls_.reserve(kCellCount);
   }
 
   // One pass from the top row down, columns left to right; true when some tile moved.

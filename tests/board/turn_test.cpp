@@ -161,6 +161,39 @@ TEST_F(Turn, OneMoveEndToEndOnTheClock) {
   }
 }
 
+TEST_F(Turn, TilesThatFallIntoALineCascade) {
+  // The swap clears row 0 of columns 0..2; they fall one cell and row 1 becomes 5 5 5 with column 3.
+  ASSERT_NE(board(".2 .3 .4 .8\n.7 .5 .5 .4\n.3 .2 .1 .5\n.1 .1 .6 .7\n"), nullptr);
+  swap(2, 1, 0, -1);
+  play(0.21);
+  EXPECT_EQ(k->score, 60);
+  EXPECT_EQ(k->comboCount, 0);
+  ASSERT_TRUE(playUntil([this] { return k->comboCount >= 1; }, 3)) << "the refill's end finds the cascade";
+  EXPECT_GE(k->score, 120) << "the first cascade still scores at factor 1";
+  ASSERT_TRUE(waitForInput());
+  EXPECT_EQ(k->comboCount, 0) << "the praise ends the move's count";
+}
+
+TEST_F(Turn, ABombBlastsTwice) {
+  ASSERT_NE(board(".2 .3 .4 .5\n.3 .4 .1 .2\n.1b .1 .6 .4\n"), nullptr);
+  BaseBox* bomb = k->pieces[cellAt(0, 0)];
+  swap(2, 1, 0, -1);
+  play(0.21);
+  EXPECT_EQ(k->pieces[cellAt(0, 0)], bomb) << "the first blast leaves the bomb on the board";
+  EXPECT_TRUE(bomb->armed);
+  EXPECT_EQ(k->clearMark[cellAt(0, 0)], 0);
+  ASSERT_TRUE(waitForInput());
+  int blasts = 0;
+  for (const std::string& line : logs_) blasts += line.rfind("run_time : 0.2", 0) == 0 ? 1 : 0;
+  EXPECT_GE(blasts, 2) << "the next scan clears the armed bomb, which blasts again";
+  for (int c = 0; c < k->cols; ++c) {
+    for (int r = 0; r < k->rows; ++r) {
+      const BaseBox* t = k->pieces[cellAt(c, r)];
+      EXPECT_FALSE(t != nullptr && t->armed) << "no armed bomb is left";
+    }
+  }
+}
+
 TEST_F(Turn, SwapPutsTheSpecialOnTheSwappedCell) {
   struct Case {
     const char* board;
@@ -240,7 +273,14 @@ TEST_F(Turn, FiredColourBallWaitsForItsBeams) {
   const float runTime = std::stof(found->substr(found->find(':') + 1));
   // Colour 1 has 8 tiles, colour 2 has 6: the effect of either runs 1.3 s + 0.06 s a tile, past 1.5 s.
   EXPECT_TRUE(std::abs(runTime - (1.3f + 0.06f * 8)) < 1e-4f || std::abs(runTime - (1.3f + 0.06f * 6)) < 1e-4f) << runTime;
+  // A tile taken off the board before its beam lands is not touched by it.
+  BaseBox* gone = k->pieces[cellAt(4, 2)];
+  gone->retain();
+  k->pieces[cellAt(4, 2)] = nullptr;
+  gone->removeFromParent();
   play(static_cast<double>(runTime) - 0.05);
+  EXPECT_NE(gone->getLocalZOrder(), 21);
+  gone->release();
   EXPECT_FALSE(logged("delay_time")) << "no refill while beams are landing";
   ASSERT_TRUE(waitForInput());
 }
