@@ -4,9 +4,15 @@
 // game-flow statics and the player's state from the store and the player services.
 //
 // One class, several files by concern: GameKernel.cpp (construction and the set-up order),
-// GameKernel_Board.cpp (board node, tile layer, cell geometry, board text), GameKernel_Map.cpp (the level's
-// record and map), GameKernel_Blockers.cpp (big blockers, joiners), GameKernel_Features.cpp (listeners and
-// the pictures of cell features). Later concerns (touch, matching, the level screen) add their own files.
+// GameKernel_Board.cpp (board node, tile layer, cell geometry, the board as text and as a value),
+// GameKernel_Map.cpp (the level's record and map, a board value put on the grids), GameKernel_Blockers.cpp (big
+// blockers, joiners), GameKernel_Features.cpp (listeners and the pictures of cell features), and the turn:
+// GameKernel_Touch.cpp (touch and swap), _Booster, _Match, _Fire (firing specials), _Combo (combinations),
+// _Clear (the clear pass), _Refill, _Settle (the end of the move), _Hint (hints and the versus computer). The turn's
+// rules are plain functions over the board value (BoardModel.h, Match.h, SpecialEffects.h, RefillPlan.h,
+// SwapSearch.h); these files take a snapshot, run a rule and play its result with nodes, actions and sounds,
+// sharing the helpers of KernelPlay.h. GameKernel_LevelFlow.cpp and GameKernel_Mechanics.cpp hold what the turn
+// calls of the level flow and the board mechanics, empty until those are built.
 #pragma once
 
 #include <array>
