@@ -9,7 +9,7 @@
 // blockers, joiners), GameKernel_Features.cpp (listeners and the pictures of cell features), and the turn:
 // GameKernel_Touch.cpp (touch and swap), _Booster, _Match, _Fire (firing specials), _Combo (combinations),
 // _Clear (the clear pass), _Refill, _Settle (the end of the move), _Hint (hints and the versus computer). The turn's
-// rules are plain functions over the board value (BoardModel.h, Match.h, SpecialEffects.h, RefillPlan.h,
+// rules are plain functions over the board value (BoardModel.h, Match.h, EffectMarks.h, RefillPlan.h,
 // SwapSearch.h); these files take a snapshot, run a rule and play its result with nodes, actions and sounds,
 // sharing the helpers of KernelPlay.h. GameKernel_LevelFlow.cpp and GameKernel_Mechanics.cpp hold what the turn
 // calls of the level flow and the board mechanics, empty until those are built.

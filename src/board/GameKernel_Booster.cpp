@@ -14,7 +14,7 @@
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
 #include "board/Obstacle.h"
-#include "board/SpecialEffects.h"
+#include "board/EffectMarks.h"
 #include "engine/action_ease.h"
 #include "engine/log.h"
 

@@ -8,7 +8,7 @@
 #include "board/BaseBox.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
-#include "board/SpecialEffects.h"
+#include "board/EffectMarks.h"
 #include "board/TargetUtils.h"
 #include "engine/action_ease.h"
 #include "engine/particle.h"

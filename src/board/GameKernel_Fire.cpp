@@ -1,4 +1,4 @@
-// Firing special pieces: a fired piece marks what it clears or hits (the rules are board/SpecialEffects.h), plays
+// Firing special pieces: a fired piece marks what it clears or hits (the rules are board/EffectMarks.h), plays
 // its effect, adds its score and returns its run time, after which the clear pass runs again.
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
 #include "board/Match.h"
-#include "board/SpecialEffects.h"
+#include "board/EffectMarks.h"
 #include "board/TargetUtils.h"
 #include "engine/action_ease.h"
 #include "engine/layer_color.h"

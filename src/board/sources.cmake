@@ -6,7 +6,7 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BoardText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Match.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SwapSearch.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpecialEffects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EffectMarks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RefillPlan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoosterCopy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CellGeometry.cpp

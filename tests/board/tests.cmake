@@ -19,7 +19,7 @@ tolvane_test(board_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/match_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/swap_search_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/start_fill_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/special_effects_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effect_marks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/refill_plan_test.cpp
   LIBS game_static)
 

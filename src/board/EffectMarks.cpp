@@ -2,7 +2,7 @@
 // value. Beams, the bomb's blast and booster 0 share the one mark rule (markCell); the colour effect, the 5 x 5
 // blast and the whole board clear cells directly, as their own rules say. Every walk goes through Board::inside,
 // so that a corner, an edge or a board smaller than the fixed grid never reads or writes a cell off the board.
-#include "board/SpecialEffects.h"
+#include "board/EffectMarks.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // What specials, combinations, the square comet and booster 0 mark, on fixture boards in board text. Every
 // fixture board is fenced: the grid cells beyond its cols x rows hold a colour-5 tile under a blocker, which any
 // stray read would find and any stray write would mark, and every test checks the fence is untouched.
-#include "board/SpecialEffects.h"
+#include "board/EffectMarks.h"
 
 #include <gtest/gtest.h>
 
