@@ -406,7 +406,15 @@ bool setPiece(Builder& b, int n) {
       b.target(84, b.scatter(kTileSlot, 3, name("jelly_1"), 0, 4) + b.scatter(kTileSlot, 2, name("jelly_2"), 0, 4));
       return true;
     }
-    case 31: b.moves(25); b.scatter(kMarkSlot, 6, name("only_1"), 4, 8); b.colourTarget(2); return true;
+    case 31: {
+      // Fixed spawns act in the top row. Levelled tiles there never match; a fixed colour would stack a column of
+      // one colour, which cascades for ever.
+      const int top = b.plan().rows - 1;
+      b.moves(25);
+      b.scatter(kMarkSlot, 3, name("only_102"), top, top);
+      b.colourTarget(2);
+      return true;
+    }
     case 32: b.moves(28); b.scatter(kMarkSlot, 8, name("double_bg"), 0, 5); b.colourTarget(3); return true;
     case 33: b.moves(28); b.scatter(kTileSlot, 2, name("car_"), 2, 6); b.colourTarget(4); return true;
     case 34: b.moves(28); boosterLesson(b, 4); b.colourTarget(5); return true;

@@ -33,7 +33,7 @@
 //   28      bubble floors pp_bg
 //   29      nuts nut_1, nut_2 and nut spawns (egg)
 //   30      jelly jelly_1, jelly_2 (target 84) with jelly bottles
-//   31      fixed spawn cells only_1
+//   31      fixed spawn cells only_102 in the top row (levelled tiles of level 2)
 //   32      double tiles double_bg
 //   33      cars car_
 //   34      booster lesson cells

@@ -501,3 +501,54 @@ TEST(TurnDeterminism, SameSeedSameBoardsAfterEveryMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every tile stands in the slot of its own cell, at most once, and never in a cell that holds no tile.
+std::string boardFaults(const GameKernel& k) {
+  std::string faults;
+  for (int c = 0; c < k.cols; ++c) {
+    for (int r = 0; r < k.rows; ++r) {
+      const BaseBox* t = k.pieces[cellAt(c, r)];
+      if (t == nullptr) continue;
+      if (t->column != c || t->row != r) faults += "tile of " + std::to_string(c) + "," + std::to_string(r) + " thinks it is elsewhere; ";
+      if (k.cellKind[cellAt(c, r)] < 0) faults += "tile in a closed cell " + std::to_string(c) + "," + std::to_string(r) + "; ";
+      if (t->getParent() == nullptr) faults += "tile off the layer at " + std::to_string(c) + "," + std::to_string(r) + "; ";
+    }
+  }
+  return faults;
+}
+
+}  // namespace
+
+TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
+  boardtest::BoardWorld world;
+  const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
+  ASSERT_TRUE(world.start(generated != nullptr ? generated : ""));
+  world.tableWritten_ = true;  // the sample level table
+  int moves = 0;
+  for (int level = 1; level <= 1750; level += level < 60 ? 1 : 97) {
+    GameKernel* k = world.open(level);
+    ASSERT_NE(k, nullptr) << level;
+    for (int move = 0; move < 5; ++move) {
+      ASSERT_TRUE(boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 60))
+          << "level " << level << " move " << move << " never handed the turn back\n" << k->boardText();
+      board::Board b = k->snapshot();
+      board::Swap s;
+      if (!board::hintSwap(b, s)) break;
+      auto point = [k](board::CellRef c) { return k->convertToWorldSpace(k->getActualPoint(k->getPoint(c.column, c.row))); };
+      auto& events = engine::Director::instance().eventDispatcher();
+      events.dispatchTouch(Phase::Began, 0, point(s.a));
+      events.dispatchTouch(Phase::Moved, 0, point(s.b));
+      events.dispatchTouch(Phase::Ended, 0, point(s.b));
+      EXPECT_FALSE(k->inputEnabled) << "level " << level << ": the hint's swap was not taken";
+      ++moves;
+      EXPECT_EQ(boardFaults(*k), "") << "level " << level << " move " << move;
+    }
+    ASSERT_TRUE(boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 60)) << level;
+    EXPECT_EQ(boardFaults(*k), "") << "level " << level;
+    k->removeFromParent();
+  }
+  EXPECT_GT(moves, 250);
+  world.finish();
+}
