@@ -20,8 +20,9 @@ constexpr double kDefaultDragSeconds = 0.2;
 constexpr int kBoosterSlots = 3;
 // The most moves one autoplay plays; also its count when the script gives none.
 constexpr int kAutoplayMoveLimit = 500;
-// How long autoplay waits for the game to take input again before it gives up, seconds of game time.
-constexpr double kAutoplayWaitSeconds = 30.0;
+// How long autoplay waits for the game to take input again before it gives up, seconds of game time: a move whose
+// cascades keep making and firing specials can run for half a minute and more.
+constexpr double kAutoplayWaitSeconds = 120.0;
 
 enum class CommandKind {
   Wait, Frames, Touch, Down, Move, Up, Drag, Back, Background, Foreground, Dump, Log, Quit, Level, Board,

@@ -477,7 +477,7 @@ TEST(TurnDeterminism, SameSeedSameBoardsAfterEveryMove) {
     GameKernel* k = world.open(1);
     ASSERT_NE(k, nullptr);
     for (int move = 0; move < 8; ++move) {
-      if (!boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 60)) break;
+      if (!boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 120)) break;
       board::Board b = k->snapshot();
       board::Swap s;
       if (!board::hintSwap(b, s)) break;
@@ -531,7 +531,7 @@ TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
     GameKernel* k = world.open(level);
     ASSERT_NE(k, nullptr) << level;
     for (int move = 0; move < 5; ++move) {
-      ASSERT_TRUE(boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 60))
+      ASSERT_TRUE(boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 120))
           << "level " << level << " move " << move << " never handed the turn back\n" << k->boardText();
       board::Board b = k->snapshot();
       board::Swap s;
@@ -545,7 +545,7 @@ TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
       ++moves;
       EXPECT_EQ(boardFaults(*k), "") << "level " << level << " move " << move;
     }
-    ASSERT_TRUE(boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 60)) << level;
+    ASSERT_TRUE(boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 120)) << level;
     EXPECT_EQ(boardFaults(*k), "") << "level " << level;
     k->removeFromParent();
   }

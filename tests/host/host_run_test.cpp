@@ -359,7 +359,7 @@ TEST_F(HostRun, TapTouchesTheCellsCentreAndBoosterSelects) {
 }
 
 TEST_F(HostRun, AutoplayPlaysTheHintUntilItsCountOrABoundStopsIt) {
-  const std::string waited = "input still off after 30 s of game time";
+  const std::string waited = "input still off after 120 s of game time";
   struct Case {
     const char* script;
     size_t moves;
@@ -398,8 +398,8 @@ TEST_F(HostRun, AutoplaySaysWhatItPlaysAndWhen) {
   EXPECT_EQ(linesStartingWith(run.out, "== autoplay "),
             (std::vector<std::string>{"== autoplay 1 t=0.042: 1,1 -> 2,1", "== autoplay 2 t=0.771: 1,1 -> 2,1"}));
   EXPECT_CONTAINS(run.out, "== state t=1.521\n");
-  // The wait for input is bounded by 30 s of game time (after the second level's frame).
-  EXPECT_CONTAINS(run.out, "== state t=31.542\n");
+  // The wait for input is bounded by 120 s of game time (after the second level's frame).
+  EXPECT_CONTAINS(run.out, "== state t=121.542\n");
 }
 
 TEST_F(HostRun, ALibraryWithoutTheDebuggingEntriesRefusesTheBoardCommands) {
