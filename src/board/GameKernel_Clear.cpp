@@ -8,6 +8,7 @@
 #include "board/BaseBox.h"
 #include "board/BoardLooks.h"
 #include "board/CellLayer.h"
+#include "board/ClearRules.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
 #include "board/TargetUtils.h"
@@ -19,17 +20,6 @@ constexpr int kLayerHitScore = 50;
 constexpr float kRefillDelay = 0.2f;
 constexpr float kGatherDelay = 0.4f;
 constexpr float kSquareDelay = 0.1f;
-
-// The special a clear code turns its tile into: 5 column, 6 row, 7 bomb, 8 colour ball.
-int specialOfCode(int code) {
-  switch (code) {
-    case board::mark::kColumnClearer: return board::special::kColumn;
-    case board::mark::kRowClearer: return board::special::kRow;
-    case board::mark::kBomb: return board::special::kBomb;
-    case board::mark::kColourBall: return board::special::kBall;
-    default: return board::special::kNone;
-  }
-}
 
 }  // namespace
 
@@ -102,78 +92,66 @@ void GameKernel::doClear(bool refill) {
 }
 
 bool GameKernel::gatherRuns() {
-  bool gathered = false;
-  for (int c = 0; c < cols; ++c) {
-    for (int r = 0; r < rows; ++r) {
-      const BaseBox* maker = pieces[cellAt(c, r)];
-      if (maker == nullptr || clearMark[cellAt(c, r)] < board::mark::kColumnClearer ||
-          maker->special != board::special::kNone) {
-        continue;
-      }
-      const engine::Vec2 to = getPoint(c, r);
-      auto gather = [&](int oc, int orow) {
-        if (oc == c && orow == r) return;
-        BaseBox* tile = pieces[cellAt(oc, orow)];
-        if (tile == nullptr || tile->type != maker->type || clearMark[cellAt(oc, orow)] != board::mark::kClear ||
-            tile->special != board::special::kNone) {
-          return;
-        }
-        tile->runAction(engine::MoveTo::create(0.3f, to));
-        gathered = true;
-      };
-      for (int oc = 0; oc < cols; ++oc) gather(oc, r);
-      for (int orow = 0; orow < rows; ++orow) gather(c, orow);
+  const std::vector<board::Gather> moves = board::gatherMoves(snapshot());
+  for (const board::Gather& g : moves) {
+    if (BaseBox* tile = pieces[cellAt(g.from.column, g.from.row)]) {
+      tile->runAction(engine::MoveTo::create(0.3f, getPoint(g.to.column, g.to.row)));
     }
   }
-  return gathered;
+  return !moves.empty();
 }
 
 float GameKernel::removeCleared() {
   float extra = 0;
+  const board::Board b = snapshot();
   for (int c = 0; c < cols; ++c) {
     for (int r = 0; r < rows; ++r) {
       const std::size_t i = cellAt(c, r);
+      const board::CellClear decision = board::clearFate(b.at(c, r));
       BaseBox* tile = pieces[i];
-      if (tile == nullptr) {
+      if (decision.fate == board::ClearFate::NoTile) {
         clearMark[i] = board::mark::kNone;
         continue;
       }
-      const int code = clearMark[i];
-      if (code < board::mark::kClear) continue;
+      if (decision.fate == board::ClearFate::Untouched || tile == nullptr) continue;
       if (versus) setPkBackguand(c, r);
-      const bool blasted = tile->getTag() == board::kBlastTag;
-      if (!blasted) scoreClearedTile(*tile, c, r);
-      const bool plain = tile->special == board::special::kNone;
-      if (code == board::mark::kClear && plain) {
-        nudgeNeighbours(c, r);
-        if (blasted) {
-          tile->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::RemoveSelf::create()}));
-        } else {
-          tile->light();
-          tile->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.15f),
-                                                    engine::ScaleTo::create(0.2f, 0.0f), engine::RemoveSelf::create()}));
-        }
-        pieces[i] = nullptr;
-        clearMark[i] = board::mark::kNone;
-      } else if (code == board::mark::kClear && tile->special == board::special::kBomb && tile->armed) {
-        clearMark[i] = board::mark::kArmedStays;
-      } else if (!plain) {
-        // A special that stays keeps its code: it fires in a later pass.
-      } else if (code == board::mark::kSquare) {
-        nudgeNeighbours(c, r);
-        tile->runAction(engine::Sequence::create(
-            {engine::Spawn::create({engine::FadeTo::create(0.2f, 0), engine::ScaleTo::create(0.2f, 0.0f)}),
-             engine::RemoveSelf::create()}));
-        pieces[i] = nullptr;
-        buildSquare(c, r, tile->type);
-        extra += kSquareDelay;
-        clearMark[i] = board::mark::kNone;
-      } else {
-        const int special = specialOfCode(code);
-        tile->setSpecial(special);
-        if (special == board::special::kBall) moveFlags.ballMade = true;
-        AudioUtils::playSound("music/build.mp3");
-        clearMark[i] = board::mark::kNone;
+      if (decision.scored) scoreClearedTile(*tile, c, r);
+      switch (decision.fate) {
+        case board::ClearFate::Cleared:
+          nudgeNeighbours(c, r);
+          if (!decision.scored) {
+            tile->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::RemoveSelf::create()}));
+          } else {
+            tile->light();
+            tile->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.15f),
+                                                      engine::ScaleTo::create(0.2f, 0.0f), engine::RemoveSelf::create()}));
+          }
+          pieces[i] = nullptr;
+          clearMark[i] = board::mark::kNone;
+          break;
+        case board::ClearFate::ArmedStays:
+          clearMark[i] = board::mark::kArmedStays;
+          break;
+        case board::ClearFate::SquareComet:
+          nudgeNeighbours(c, r);
+          tile->runAction(engine::Sequence::create(
+              {engine::Spawn::create({engine::FadeTo::create(0.2f, 0), engine::ScaleTo::create(0.2f, 0.0f)}),
+               engine::RemoveSelf::create()}));
+          pieces[i] = nullptr;
+          buildSquare(c, r, tile->type);
+          extra += kSquareDelay;
+          clearMark[i] = board::mark::kNone;
+          break;
+        case board::ClearFate::BecomesSpecial:
+          tile->setSpecial(decision.special);
+          if (decision.special == board::special::kBall) moveFlags.ballMade = true;
+          AudioUtils::playSound("music/build.mp3");
+          clearMark[i] = board::mark::kNone;
+          break;
+        case board::ClearFate::SpecialStays:
+        case board::ClearFate::Untouched:
+        case board::ClearFate::NoTile:
+          break;
       }
     }
   }

@@ -9,6 +9,7 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EffectMarks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RefillPlan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoosterCopy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClearRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CellGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FallPath.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelStartRules.cpp

@@ -15,6 +15,8 @@ add_dependencies(board_levels_tests levels_generated)
 tolvane_test(board_rules_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/board_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/clear_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/booster_copy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_object_name_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/match_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/swap_search_test.cpp
