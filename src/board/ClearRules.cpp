@@ -8,11 +8,16 @@ namespace {
 // The special a clear code turns its tile into: 5 column, 6 row, 7 bomb, 8 colour ball.
 int specialOfCode(int code) {
   switch (code) {
-    case mark::kColumnClearer: return special::kColumn;
-    case mark::kRowClearer: return special::kRow;
-    case mark::kBomb: return special::kBomb;
-    case mark::kColourBall: return special::kBall;
-    default: return special::kNone;
+    case mark::kColumnClearer:
+      return special::kColumn;
+    case mark::kRowClearer:
+      return special::kRow;
+    case mark::kBomb:
+      return special::kBomb;
+    case mark::kColourBall:
+      return special::kBall;
+    default:
+      return special::kNone;
   }
 }
 

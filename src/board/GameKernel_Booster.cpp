@@ -11,10 +11,10 @@
 #include "board/BoardLooks.h"
 #include "board/BoosterCopy.h"
 #include "board/CellLayer.h"
+#include "board/EffectMarks.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
 #include "board/Obstacle.h"
-#include "board/EffectMarks.h"
 #include "engine/action_ease.h"
 #include "engine/log.h"
 
@@ -70,9 +70,15 @@ void GameKernel::useTool(int column, int row) {
     }
   }
   switch (slot) {
-    case 0: useSingleCell(column, row); break;
-    case 1: useRowAndColumn(column, row); break;
-    default: useColour(column, row); break;
+    case 0:
+      useSingleCell(column, row);
+      break;
+    case 1:
+      useRowAndColumn(column, row);
+      break;
+    default:
+      useColour(column, row);
+      break;
   }
   props->SaveData();
 }

@@ -123,8 +123,9 @@ float GameKernel::removeCleared() {
             tile->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::RemoveSelf::create()}));
           } else {
             tile->light();
-            tile->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.15f),
-                                                      engine::ScaleTo::create(0.2f, 0.0f), engine::RemoveSelf::create()}));
+            tile->runAction(
+                engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.15f), engine::ScaleTo::create(0.2f, 0.0f),
+                                          engine::RemoveSelf::create()}));
           }
           pieces[i] = nullptr;
           clearMark[i] = board::mark::kNone;

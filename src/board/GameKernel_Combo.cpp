@@ -6,9 +6,9 @@
 
 #include "app/AudioUtils.h"
 #include "board/BaseBox.h"
+#include "board/EffectMarks.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
-#include "board/EffectMarks.h"
 #include "board/TargetUtils.h"
 #include "engine/action_ease.h"
 #include "engine/particle.h"
@@ -111,9 +111,9 @@ void GameKernel::wholeBoard(BaseBox* first, BaseBox* second) {
   const engine::Vec2 meet = (first->getPosition() + second->getPosition()) * 0.5f + engine::Vec2(0, 20);
   for (BaseBox* ball : {first, second}) {
     ball->setLocalZOrder(board::layer::kLifted);
-    ball->runAction(engine::Sequence::create(
-        {kernelplay::moveScale(0.5f, engine::Vec2(0, 20), 1.25f, 1.25f), engine::DelayTime::create(0.3f),
-         engine::MoveTo::create(0.2f, meet), engine::FadeOut::create(0.1f)}));
+    ball->runAction(engine::Sequence::create({kernelplay::moveScale(0.5f, engine::Vec2(0, 20), 1.25f, 1.25f),
+                                              engine::DelayTime::create(0.3f), engine::MoveTo::create(0.2f, meet),
+                                              engine::FadeOut::create(0.1f)}));
   }
   const char* look = boosters.colourBoosterLook ? "candydaoju_caiqiu" : "candycaiseqiu";
   boosters.colourBoosterLook = false;
@@ -153,9 +153,11 @@ float GameKernel::colourToSpecials(int column, int row, int type, bool bombs) {
   engine::RefPtr<BaseBox> ball(pieces[ballCell]);
   if (ball) {
     ball->setTag(board::kBlastTag);
-    ball->runAction(engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.15f), engine::ScaleTo::create(0.2f, 0.0f)}));
+    ball->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.15f), engine::ScaleTo::create(0.2f, 0.0f)}));
   }
-  engine::RefPtr<engine::Node> look(kernelplay::playArmature(boardNode, "candycaiseqiu", 0, getPoint(column, row), 21, 0.0f));
+  engine::RefPtr<engine::Node> look(
+      kernelplay::playArmature(boardNode, "candycaiseqiu", 0, getPoint(column, row), 21, 0.0f));
   AudioUtils::playSound("music/butterfly.mp3");
 
   const std::vector<board::CellRef> targets = board::colourComboTiles(snapshot(), type);
@@ -234,9 +236,10 @@ void GameKernel::markAreaAndArea(int column, int row) {
     const int dc = j.column - column;
     const int dr = j.row - row;
     const engine::Vec2 away(10.0f * static_cast<float>(dc), 10.0f * static_cast<float>(dr));
-    jelly->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.5f), kernelplay::moveScale(0.2f, away, dc != 0 ? 0.8f : 1.0f, dr != 0 ? 0.8f : 1.0f),
-         engine::DelayTime::create(0.1f), kernelplay::moveScale(0.2f, -away, 1.0f, 1.0f)}));
+    jelly->runAction(
+        engine::Sequence::create({engine::DelayTime::create(0.5f),
+                                  kernelplay::moveScale(0.2f, away, dc != 0 ? 0.8f : 1.0f, dr != 0 ? 0.8f : 1.0f),
+                                  engine::DelayTime::create(0.1f), kernelplay::moveScale(0.2f, -away, 1.0f, 1.0f)}));
   }
   for (const board::CellRef& t : area.tiles) {
     BaseBox* tile = pieces[cellAt(t.column, t.row)];
@@ -251,7 +254,8 @@ void GameKernel::markAreaAndArea(int column, int row) {
                                               kernelplay::moveScale(0.15f, f * -10.0f, 1.1f, 1.1f)}));
   }
   const engine::Vec2 at = getPoint(column, row);
-  kernelplay::after(this, 0.5f, [this, at] { kernelplay::playSkeletonOnce(boardNode, "boom", "animation2", at, 20, 1.0f); });
+  kernelplay::after(this, 0.5f,
+                    [this, at] { kernelplay::playSkeletonOnce(boardNode, "boom", "animation2", at, 20, 1.0f); });
 }
 
 void GameKernel::markColAndCol(int column, int row) {
@@ -290,7 +294,8 @@ void GameKernel::buildSquare(int column, int row, int type) {
   auto land = [this, aimed, special] {
     if (!aimed) return;
     aimed->reserved = false;
-    const bool onBoard = board::inGrid(aimed->column, aimed->row) && pieces[cellAt(aimed->column, aimed->row)] == aimed.get();
+    const bool onBoard =
+        board::inGrid(aimed->column, aimed->row) && pieces[cellAt(aimed->column, aimed->row)] == aimed.get();
     if (onBoard && aimed->type >= 1 && aimed->type <= 8 && aimed->special == board::special::kNone) {
       AudioUtils::playSound("music/build.mp3");
       aimed->setSpecial(special);
@@ -316,7 +321,8 @@ void GameKernel::shakeAll(int column, int row) {
       if (tile == nullptr || tile->special == board::special::kBall) continue;
       const int dc = c - column;
       const int dr = r - row;
-      const engine::Vec2 f(dc == 0 ? 0.0f : 2.0f / static_cast<float>(dc), dr == 0 ? 0.0f : 2.0f / static_cast<float>(dr));
+      const engine::Vec2 f(dc == 0 ? 0.0f : 2.0f / static_cast<float>(dc),
+                           dr == 0 ? 0.0f : 2.0f / static_cast<float>(dr));
       const float peak = 1.5f - 0.1f * static_cast<float>(std::abs(dc) + std::abs(dr));
       tile->runAction(engine::Sequence::create(
           {kernelplay::moveScale(0.2f, f * -25.0f, 1.1f, 1.1f), engine::DelayTime::create(0.05f),

@@ -7,10 +7,10 @@
 #include "board/BaseBox.h"
 #include "board/BoardLooks.h"
 #include "board/CellLayer.h"
+#include "board/EffectMarks.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
 #include "board/Match.h"
-#include "board/EffectMarks.h"
 #include "board/TargetUtils.h"
 #include "engine/action_ease.h"
 #include "engine/layer_color.h"
@@ -36,9 +36,9 @@ float sign(int v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 // 0.1 s it comes back in 0.2 s.
 void squashJelly(BaseBox* jelly, float wait, float sx, float sy, const engine::Vec2& away) {
   if (jelly == nullptr) return;
-  jelly->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(wait), kernelplay::moveScale(0.2f, away, sx, sy), engine::DelayTime::create(0.1f),
-       kernelplay::moveScale(0.2f, -away, 1.0f, 1.0f)}));
+  jelly->runAction(
+      engine::Sequence::create({engine::DelayTime::create(wait), kernelplay::moveScale(0.2f, away, sx, sy),
+                                engine::DelayTime::create(0.1f), kernelplay::moveScale(0.2f, -away, 1.0f, 1.0f)}));
 }
 
 }  // namespace
@@ -82,8 +82,7 @@ float GameKernel::matchSpecial(int column, int row, int type) {
         for (int r = 0; r < b.rows; ++r) candidates += board::checkSame(b, c, r, colour, 0) ? 1 : 0;
       }
       kernelplay::after(this, kBallDelay, [this, column, row, colour] { matchColor(column, row, colour, 0); });
-      return std::max(kBallRunTime,
-                      kBallDelay + kColourRunBase + kBeamStagger * static_cast<float>(candidates));
+      return std::max(kBallRunTime, kBallDelay + kColourRunBase + kBeamStagger * static_cast<float>(candidates));
     }
     default:
       return -1.0f;
@@ -99,7 +98,8 @@ void GameKernel::fireBeams(int column, int row, int colour, bool count, bool acr
     countFiredCopy(colour, across ? board::special::kRow : board::special::kColumn, column, row, getPoint(column, row));
   }
   board::Board b = snapshot();
-  const std::vector<board::CellRef> jellies = across ? board::markRowBeam(b, column, row) : board::markColumnBeam(b, column, row);
+  const std::vector<board::CellRef> jellies =
+      across ? board::markRowBeam(b, column, row) : board::markColumnBeam(b, column, row);
   applyMarks(b);
   for (const board::CellRef& j : jellies) {
     const float away = across ? sign(j.column - column) * 15.0f : 0.0f;
@@ -166,7 +166,8 @@ float GameKernel::matchColor(int column, int row, int type, int kind) {
   AudioUtils::playSound("music/butterfly.mp3");
   for (std::size_t k = 1; k <= hits.size(); ++k) {
     const board::CellRef target = hits[k - 1];
-    playColourBeam(column, row, target.column, target.row, static_cast<int>(k), 0.1f + kBeamStagger * static_cast<float>(k));
+    playColourBeam(column, row, target.column, target.row, static_cast<int>(k),
+                   0.1f + kBeamStagger * static_cast<float>(k));
   }
   const float n = static_cast<float>(hits.size());
   engine::RefPtr<engine::Node> dimLayer(dim);
@@ -187,7 +188,8 @@ void GameKernel::playColourBeam(int fromColumn, int fromRow, int column, int row
   // The beam aims at the tile it chose: on landing the tile must still stand in its cell.
   engine::RefPtr<BaseBox> aimed(pieces[cellAt(column, row)]);
   kernelplay::after(this, delay, [this, start, curve, aimed, column, row, k] {
-    engine::MotionStreak* streak = engine::MotionStreak::create(0.5f, 1.0f, 22.0f, engine::Color3B::WHITE, "streak.png");
+    engine::MotionStreak* streak =
+        engine::MotionStreak::create(0.5f, 1.0f, 22.0f, engine::Color3B::WHITE, "streak.png");
     if (streak != nullptr) {
       streak->setPosition(start);
       boardNode->addChild(streak, 20);
@@ -196,17 +198,19 @@ void GameKernel::playColourBeam(int fromColumn, int fromRow, int column, int row
       if (engine::ParticleSystem* trail = engine::ParticleSystem::create("lizi/tuowei.plist")) {
         trail->setPosition(start);
         boardNode->addChild(trail, 20);
-        trail->runAction(engine::Sequence::create({engine::BezierTo::create(0.6f, curve), engine::DelayTime::create(0.5f),
-                                                   engine::RemoveSelf::create()}));
+        trail->runAction(engine::Sequence::create(
+            {engine::BezierTo::create(0.6f, curve), engine::DelayTime::create(0.5f), engine::RemoveSelf::create()}));
       }
     }
     engine::RefPtr<engine::Node> beam(streak);
     auto land = [this, aimed, beam, column, row] {
       landColourBeam(aimed.get(), column, row);
-      if (beam) beam->runAction(engine::Sequence::create({engine::DelayTime::create(0.8f), engine::RemoveSelf::create()}));
+      if (beam)
+        beam->runAction(engine::Sequence::create({engine::DelayTime::create(0.8f), engine::RemoveSelf::create()}));
     };
     if (streak != nullptr) {
-      streak->runAction(engine::Sequence::create({engine::BezierTo::create(0.6f, curve), engine::CallFunc::create(land)}));
+      streak->runAction(
+          engine::Sequence::create({engine::BezierTo::create(0.6f, curve), engine::CallFunc::create(land)}));
     } else {
       kernelplay::after(this, 0.6f, land);
     }
@@ -231,9 +235,9 @@ void GameKernel::landColourBeam(BaseBox* aimed, int column, int row) {
   aimed->setLocalZOrder(board::layer::kHighlight);
   aimed->runAction(engine::Sequence::create(
       {engine::ScaleTo::create(0.05f, 1.1f),
-       engine::Repeat::create(engine::Sequence::create({engine::RotateBy::create(0.05f, 5.0f),
-                                                        engine::RotateBy::create(0.05f, -5.0f)}),
-                              10)}));
+       engine::Repeat::create(
+           engine::Sequence::create({engine::RotateBy::create(0.05f, 5.0f), engine::RotateBy::create(0.05f, -5.0f)}),
+           10)}));
 }
 
 void GameKernel::dongyidong(int column, int row, int direction) {
@@ -246,11 +250,28 @@ void GameKernel::dongyidong(int column, int row, int direction) {
   float sx = 1.0f;
   float sy = 1.0f;
   switch (direction) {
-    case 1: by = engine::Vec2(0, 20); sx = 1.15f; sy = 0.85f; break;
-    case 2: by = engine::Vec2(0, -20); sx = 1.15f; sy = 0.85f; break;
-    case 3: by = engine::Vec2(-20, 0); sx = 0.85f; sy = 1.15f; break;
-    case 4: by = engine::Vec2(20, 0); sx = 0.85f; sy = 1.15f; break;
-    default: return;
+    case 1:
+      by = engine::Vec2(0, 20);
+      sx = 1.15f;
+      sy = 0.85f;
+      break;
+    case 2:
+      by = engine::Vec2(0, -20);
+      sx = 1.15f;
+      sy = 0.85f;
+      break;
+    case 3:
+      by = engine::Vec2(-20, 0);
+      sx = 0.85f;
+      sy = 1.15f;
+      break;
+    case 4:
+      by = engine::Vec2(20, 0);
+      sx = 0.85f;
+      sy = 1.15f;
+      break;
+    default:
+      return;
   }
   tile->runAction(engine::Sequence::create(
       {kernelplay::moveScale(0.2f, by, sx, sy), kernelplay::moveScale(0.2f, -by, 1.0f, 1.0f)}));

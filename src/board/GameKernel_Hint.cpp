@@ -57,7 +57,8 @@ int GameKernel::checkAILv(int column, int row) {
 bool GameKernel::checkSwap(BaseBox* a, BaseBox* b, int minLevel) {
   if (a == nullptr || b == nullptr) return false;
   board::Board board = snapshot();
-  const bool ok = board::checkSwap(board, board::CellRef{a->column, a->row}, board::CellRef{b->column, b->row}, minLevel);
+  const bool ok =
+      board::checkSwap(board, board::CellRef{a->column, a->row}, board::CellRef{b->column, b->row}, minLevel);
   applyMarks(board);
   return ok;
 }
@@ -107,8 +108,9 @@ void GameKernel::showTipAction(BaseBox* a, BaseBox* b) {
   const float sx = d.x == 0 ? 1.2f : 0.85f;
   const float sy = d.y == 0 ? 1.2f : 0.85f;
   auto nudge = [sx, sy](const engine::Vec2& first) {
-    auto* once = engine::Sequence::create({kernelplay::moveScale(0.2f, first, sx, sy), engine::DelayTime::create(0.1f),
-                                           kernelplay::moveScale(0.2f, -first, 1.0f, 1.0f), engine::DelayTime::create(0.1f)});
+    auto* once =
+        engine::Sequence::create({kernelplay::moveScale(0.2f, first, sx, sy), engine::DelayTime::create(0.1f),
+                                  kernelplay::moveScale(0.2f, -first, 1.0f, 1.0f), engine::DelayTime::create(0.1f)});
     return engine::EaseIn::create(engine::Repeat::create(once, 2), 1.5f);
   };
   a->runAction(nudge(-d));
@@ -121,8 +123,8 @@ void GameKernel::showTipAction(BaseBox* a, BaseBox* b) {
       tipMark[i] = 0;
       tile->guangxiao();
       tile->stopAllActions();
-      tile->runAction(engine::Sequence::create(
-          {engine::ScaleTo::create(0.2f, 1.15f), engine::DelayTime::create(0.6f), engine::ScaleTo::create(0.2f, 1.0f)}));
+      tile->runAction(engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.15f), engine::DelayTime::create(0.6f),
+                                                engine::ScaleTo::create(0.2f, 1.0f)}));
     }
   }
 }
@@ -197,7 +199,8 @@ void GameKernel::showAiAction(BaseBox* a, BaseBox* b) {
                                               engine::CallFunc::create([holder] { holder->removeFromParent(); })}));
   }
   const engine::Vec2 s(w * 0.5f + 140.0f, h - 235.0f);
-  const engine::Vec2 e = (getActualPoint(a->getPosition()) + getActualPoint(b->getPosition())) * 0.5f - engine::Vec2(0, 15);
+  const engine::Vec2 e =
+      (getActualPoint(a->getPosition()) + getActualPoint(b->getPosition())) * 0.5f - engine::Vec2(0, 15);
   if (engine::SkeletonAnimation* bolt = engine::SkeletonAnimation::createWithJsonFile(
           "ani/shandian/skeleton.json", "ani/shandian/skeleton.atlas", 0.85f)) {
     bolt->setPosition((s + e) * 0.5f);

@@ -1,7 +1,7 @@
 // Matching on the controller: the rules run on a snapshot of the board and their marks come back into the grids.
+#include "board/EffectMarks.h"
 #include "board/GameKernel.h"
 #include "board/Match.h"
-#include "board/EffectMarks.h"
 
 bool GameKernel::matchItem(int column, int row, bool mark) {
   board::Board b = snapshot();

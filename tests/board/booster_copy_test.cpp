@@ -1,9 +1,8 @@
 // The single-cell booster's flying copy, by what is on top of the cell.
-#include "board/BoosterCopy.h"
-
 #include <gtest/gtest.h>
 
 #include "TextBoard.h"
+#include "board/BoosterCopy.h"
 
 namespace board {
 namespace {
@@ -18,7 +17,7 @@ TEST(BoosterCopy, PictureAndFateByTopContent) {
   };
   const Case cases[] = {
       {".3........11", "box/paopao_11.png", copystate::kFliesOff, true, false},  // a bubble of level 1
-      {".3........12", "", copystate::kStays, false, false},                    // a stronger bubble stays
+      {".3........12", "", copystate::kStays, false, false},                     // a stronger bubble stays
       {".-..011", "box/obstacle_10.png", copystate::kFliesOff, true, false},
       {".-..021", "box/obstacle_21.png", copystate::kFliesOff, true, false},
       {".-..041", "box/obstacle_41.png", copystate::kFliesOff, true, false},
@@ -26,9 +25,9 @@ TEST(BoosterCopy, PictureAndFateByTopContent) {
       {".-..121", "box/milk_ball.png", copystate::kFliesOff, false, false},
       {".-..112", "box/kala.png", copystate::kFliesOff, false, false},
       {".-..111", "", copystate::kStays, false, false},
-      {".-..511", "", copystate::kStays, false, true},                            // category 5 leaves the state
+      {".-..511", "", copystate::kStays, false, true},  // category 5 leaves the state
       {".-..311", "", copystate::kStays, false, false},
-      {".3.......1", "", copystate::kStays, false, false},                        // a caged tile
+      {".3.......1", "", copystate::kStays, false, false},  // a caged tile
       {".3", "box/box3.png", copystate::kFliesOff, true, false},
       {".B", "box/sugar_box.png", copystate::kFliesOff, true, false},
       {".P", "box/popcorn.png", copystate::kFliesOff, true, false},

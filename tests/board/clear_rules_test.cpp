@@ -1,9 +1,8 @@
 // The clear pass's decisions: each cell's fate at removal, and which tiles a run gathers into its special.
-#include "board/ClearRules.h"
-
 #include <gtest/gtest.h>
 
 #include "TextBoard.h"
+#include "board/ClearRules.h"
 
 namespace board {
 namespace {
@@ -22,7 +21,7 @@ TEST(ClearFate, ByCodeAndTile) {
       {".3", 1, false, ClearFate::Untouched, false, 0},
       {".3", 0, false, ClearFate::Untouched, false, 0},
       {".3", 3, false, ClearFate::Cleared, true, 0},
-      {".3", 3, true, ClearFate::Cleared, false, 0},   // a blast scored it already
+      {".3", 3, true, ClearFate::Cleared, false, 0},  // a blast scored it already
       {".3a", 3, false, ClearFate::ArmedStays, true, 0},
       {".3b", 3, false, ClearFate::SpecialStays, true, 0},
       {".3r", 5, false, ClearFate::SpecialStays, true, 0},

@@ -48,7 +48,9 @@ class Turn : public BoardFixture {
     touch(Phase::Ended, id, start + engine::Vec2(dx, dy));
   }
   // Swaps (c, r) with its neighbour by a drag of 30 points.
-  void swap(int c, int r, int dc, int dr) { drag(c, r, 30.0f * static_cast<float>(dc), 30.0f * static_cast<float>(dr)); }
+  void swap(int c, int r, int dc, int dr) {
+    drag(c, r, 30.0f * static_cast<float>(dc), 30.0f * static_cast<float>(dr));
+  }
   int typeAt(int c, int r) const {
     const BaseBox* t = k->pieces[cellAt(c, r)];
     return t != nullptr ? t->type : 0;
@@ -76,8 +78,8 @@ TEST_F(Turn, DragThresholdsAndDirections) {
     int column, row;  // the neighbour picked
   };
   const Case cases[] = {
-      {5, 0, false, 2, 1},  {6, 0, true, 2, 1},   {-6, 0, true, 0, 1}, {0, 6, true, 1, 2},  {0, -6, true, 1, 0},
-      {6, 6, true, 1, 2},   {-6, -6, true, 1, 0}, {4, 5, false, 1, 2}, {3, 3, false, -1, -1}, {6, 2, true, 2, 1},
+      {5, 0, false, 2, 1}, {6, 0, true, 2, 1},   {-6, 0, true, 0, 1}, {0, 6, true, 1, 2},    {0, -6, true, 1, 0},
+      {6, 6, true, 1, 2},  {-6, -6, true, 1, 0}, {4, 5, false, 1, 2}, {3, 3, false, -1, -1}, {6, 2, true, 2, 1},
   };
   for (const Case& c : cases) {
     ASSERT_NE(board(kQuiet), nullptr);
@@ -202,11 +204,11 @@ TEST_F(Turn, SwapPutsTheSpecialOnTheSwappedCell) {
     int special;
   };
   const Case cases[] = {
-      {".5 .6 .1 .7 .8\n.1 .1 .2 .1 .3\n", 2, 1, 0, -1, 2, 0, 2},            // 4 across: column clearer
-      {".5 .6 .1 .7 .8\n.1 .1 .2 .1 .3\n", 2, 0, 0, 1, 2, 0, 2},             // the other tile of the swap matches
-      {".1 .1 .5 .1 .1\n.6 .7 .1 .8 .6\n", 2, 0, 0, 1, 2, 1, 4},             // 5 across: colour ball
-      {".6 .7 .1 .8\n.7 .8 .1 .6\n.1 .1 .5 .1\n", 3, 0, -1, 0, 2, 0, 3},    // 3 across and 3 up: bomb
-      {".2 .3 .4\n.5 .1 .6\n.1 .2 .1\n", 1, 1, 0, -1, 1, 0, -9},            // 3 across: cleared, nothing made
+      {".5 .6 .1 .7 .8\n.1 .1 .2 .1 .3\n", 2, 1, 0, -1, 2, 0, 2},         // 4 across: column clearer
+      {".5 .6 .1 .7 .8\n.1 .1 .2 .1 .3\n", 2, 0, 0, 1, 2, 0, 2},          // the other tile of the swap matches
+      {".1 .1 .5 .1 .1\n.6 .7 .1 .8 .6\n", 2, 0, 0, 1, 2, 1, 4},          // 5 across: colour ball
+      {".6 .7 .1 .8\n.7 .8 .1 .6\n.1 .1 .5 .1\n", 3, 0, -1, 0, 2, 0, 3},  // 3 across and 3 up: bomb
+      {".2 .3 .4\n.5 .1 .6\n.1 .2 .1\n", 1, 1, 0, -1, 1, 0, -9},          // 3 across: cleared, nothing made
   };
   for (const Case& c : cases) {
     ASSERT_NE(board(c.board), nullptr) << c.board;
@@ -221,17 +223,14 @@ TEST_F(Turn, CombinationsScoreAndRunTimes) {
   struct Case {
     const char* board;  // the swap is always (0, 0) to the right
     int score;
-    float runTime;      // < 0: the combination drives its passes
+    float runTime;  // < 0: the combination drives its passes
   };
   const Case cases[] = {
-      {".2 .3 .4\n.1r .2c .5\n", 400, 0.2f},
-      {".2 .3 .4\n.1r .2b .5\n", 400, 0.2f},
-      {".2 .3 .4\n.1b .2b .5\n", 400, 0.55f},
-      {".2 .3 .4\n.1b .@ .5\n", 0, -1.0f},
-      {".2 .3 .4\n.1c .@ .5\n", 0, -1.0f},
-      {".2 .3 .4\n.@ .@ .5\n", 0, 1.6f},
-      {".3 .4 .2\n.2 .@ .5\n", 200, 0},   // a plain tile dragged onto a ball scores 200
-      {".3 .4 .2\n.@ .2 .5\n", 0, 0},     // the ball dragged onto the same tile scores nothing
+      {".2 .3 .4\n.1r .2c .5\n", 400, 0.2f},  {".2 .3 .4\n.1r .2b .5\n", 400, 0.2f},
+      {".2 .3 .4\n.1b .2b .5\n", 400, 0.55f}, {".2 .3 .4\n.1b .@ .5\n", 0, -1.0f},
+      {".2 .3 .4\n.1c .@ .5\n", 0, -1.0f},    {".2 .3 .4\n.@ .@ .5\n", 0, 1.6f},
+      {".3 .4 .2\n.2 .@ .5\n", 200, 0},  // a plain tile dragged onto a ball scores 200
+      {".3 .4 .2\n.@ .2 .5\n", 0, 0},    // the ball dragged onto the same tile scores nothing
   };
   for (const Case& c : cases) {
     ASSERT_NE(board(c.board), nullptr) << c.board;
@@ -268,11 +267,13 @@ TEST_F(Turn, FiredColourBallWaitsForItsBeams) {
   ASSERT_NE(board(".1 .1 .2 .1 .1\n.2 .2 .1 .2 .2\n.1 .@ .2 .1 .1\n"), nullptr);
   k->clearMark[cellAt(1, 0)] = 3;
   k->doClear(true);
-  const auto found = std::find_if(logs_.begin(), logs_.end(), [](const std::string& l) { return l.find("run_time") == 0; });
+  const auto found =
+      std::find_if(logs_.begin(), logs_.end(), [](const std::string& l) { return l.find("run_time") == 0; });
   ASSERT_NE(found, logs_.end());
   const float runTime = std::stof(found->substr(found->find(':') + 1));
   // Colour 1 has 8 tiles, colour 2 has 6: the effect of either runs 1.3 s + 0.06 s a tile, past 1.5 s.
-  EXPECT_TRUE(std::abs(runTime - (1.3f + 0.06f * 8)) < 1e-4f || std::abs(runTime - (1.3f + 0.06f * 6)) < 1e-4f) << runTime;
+  EXPECT_TRUE(std::abs(runTime - (1.3f + 0.06f * 8)) < 1e-4f || std::abs(runTime - (1.3f + 0.06f * 6)) < 1e-4f)
+      << runTime;
   // A tile taken off the board before its beam lands is not touched by it.
   BaseBox* gone = k->pieces[cellAt(4, 2)];
   gone->retain();
@@ -301,7 +302,7 @@ TEST_F(Turn, SquareCometLandsOnTheTileItChoseWhereverItMoved) {
 TEST_F(Turn, BoostersClearWhatTheySayAndNeverGoBelowZero) {
   struct Case {
     int slot;
-    double at;      // seconds after the touch when the cells are empty
+    double at;  // seconds after the touch when the cells are empty
     std::vector<std::pair<int, int>> cleared;
   };
   const Case cases[] = {
@@ -327,7 +328,8 @@ TEST_F(Turn, BoostersClearWhatTheySayAndNeverGoBelowZero) {
     EXPECT_GE(props->tool0, 0) << "an empty slot stays at 0, not locked";
     play(c.at);
     for (const auto& cell : c.cleared) {
-      EXPECT_EQ(k->pieces[cellAt(cell.first, cell.second)], nullptr) << c.slot << ": " << cell.first << "," << cell.second;
+      EXPECT_EQ(k->pieces[cellAt(cell.first, cell.second)], nullptr)
+          << c.slot << ": " << cell.first << "," << cell.second;
     }
     ASSERT_TRUE(waitForInput()) << c.slot;
     EXPECT_EQ(k->movesLeft, moves) << "a booster uses no move";
@@ -439,7 +441,8 @@ TEST_F(VersusTurn, TheComputerMovesAndHandsTheTurnBack) {
   swap(2, 1, 0, -1);
   play(0.5);
   ASSERT_TRUE(playUntil([this] { return k->computerTurn; }, 5));
-  ASSERT_TRUE(playUntil([this, moves] { return k->movesLeft == moves - 2 || (k->inputEnabled && !k->computerTurn); }, 10));
+  ASSERT_TRUE(
+      playUntil([this, moves] { return k->movesLeft == moves - 2 || (k->inputEnabled && !k->computerTurn); }, 10));
   ASSERT_TRUE(waitForInput());
   EXPECT_FALSE(k->computerTurn);
   EXPECT_GT(k->pk2Cells, 0) << "the player's cleared cells are repainted for the player";
@@ -511,9 +514,12 @@ std::string boardFaults(const GameKernel& k) {
     for (int r = 0; r < k.rows; ++r) {
       const BaseBox* t = k.pieces[cellAt(c, r)];
       if (t == nullptr) continue;
-      if (t->column != c || t->row != r) faults += "tile of " + std::to_string(c) + "," + std::to_string(r) + " thinks it is elsewhere; ";
-      if (k.cellKind[cellAt(c, r)] < 0) faults += "tile in a closed cell " + std::to_string(c) + "," + std::to_string(r) + "; ";
-      if (t->getParent() == nullptr) faults += "tile off the layer at " + std::to_string(c) + "," + std::to_string(r) + "; ";
+      if (t->column != c || t->row != r)
+        faults += "tile of " + std::to_string(c) + "," + std::to_string(r) + " thinks it is elsewhere; ";
+      if (k.cellKind[cellAt(c, r)] < 0)
+        faults += "tile in a closed cell " + std::to_string(c) + "," + std::to_string(r) + "; ";
+      if (t->getParent() == nullptr)
+        faults += "tile off the layer at " + std::to_string(c) + "," + std::to_string(r) + "; ";
     }
   }
   return faults;
@@ -532,11 +538,14 @@ TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
     ASSERT_NE(k, nullptr) << level;
     for (int move = 0; move < 5; ++move) {
       ASSERT_TRUE(boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 120))
-          << "level " << level << " move " << move << " never handed the turn back\n" << k->boardText();
+          << "level " << level << " move " << move << " never handed the turn back\n"
+          << k->boardText();
       board::Board b = k->snapshot();
       board::Swap s;
       if (!board::hintSwap(b, s)) break;
-      auto point = [k](board::CellRef c) { return k->convertToWorldSpace(k->getActualPoint(k->getPoint(c.column, c.row))); };
+      auto point = [k](board::CellRef c) {
+        return k->convertToWorldSpace(k->getActualPoint(k->getPoint(c.column, c.row)));
+      };
       auto& events = engine::Director::instance().eventDispatcher();
       events.dispatchTouch(Phase::Began, 0, point(s.a));
       events.dispatchTouch(Phase::Moved, 0, point(s.b));
