@@ -141,7 +141,4 @@ struct Board {
 // Two tiles are alike when they have the same type and the same kind.
 inline bool alike(const Tile& a, const Tile& b) { return a.type == b.type && a.kind == b.kind; }
 
-// Sets every cell's clear and hit code back to "untouched".
-void resetMarks(Board& board);
-
 }  // namespace board

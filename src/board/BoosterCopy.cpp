@@ -7,8 +7,6 @@ namespace board {
 
 namespace {
 
-std::string picture(const char* pattern, int a, int b = 0) { return pictureName(pattern, a, b); }
-
 CopyLook flies(std::string name, bool hide, float scale = 1.0f) {
   CopyLook look;
   look.picture = std::move(name);
@@ -22,7 +20,7 @@ CopyLook flies(std::string name, bool hide, float scale = 1.0f) {
 
 CopyLook boosterCopyLook(const Cell& cell) {
   if (cell.hasBubble) {
-    if (cell.bubble.level == 1) return flies(picture("box/paopao_%d%d.png", cell.bubble.kind, 1), true);
+    if (cell.bubble.level == 1) return flies(pictureName("box/paopao_%d%d.png", cell.bubble.kind, 1), true);
     return CopyLook{};
   }
   if (cell.hasBlocker) {
@@ -32,7 +30,7 @@ CopyLook boosterCopyLook(const Cell& cell) {
         if (o.level != 1) return CopyLook{};
         if (o.kind == 1) return flies("box/obstacle_10.png", true, 1.1f);
         if (o.kind == 2) return flies("box/obstacle_21.png", true);
-        return flies(picture("box/obstacle_%d%d.png", o.kind, 1), true);
+        return flies(pictureName("box/obstacle_%d%d.png", o.kind, 1), true);
       case 1:
         if (o.kind != 1) return flies("box/milk_ball.png", false);
         if (o.level >= 2) return flies("box/kala.png", false);
@@ -51,9 +49,9 @@ CopyLook boosterCopyLook(const Cell& cell) {
   if (t.type <= kSugarType) {
     if (t.kind == 1) return flies("box/sugar_box.png", true);
     if (t.kind == 2) return flies("box/popcorn.png", true);
-    return flies(picture(t.sugared ? "box/sugar_%d.png" : "box/box%d.png", t.type), true);
+    return flies(pictureName(t.sugared ? "box/sugar_%d.png" : "box/box%d.png", t.type), true);
   }
-  if (t.kind == 0) return t.level == 1 ? flies(picture("box/box%d%d.png", t.type, t.level), true) : CopyLook{};
+  if (t.kind == 0) return t.level == 1 ? flies(pictureName("box/box%d%d.png", t.type, t.level), true) : CopyLook{};
   if (t.kind == 2) return flies("box/jelly_1.png", true);
   return CopyLook{};
 }

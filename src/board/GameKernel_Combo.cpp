@@ -18,8 +18,6 @@ namespace {
 constexpr int kComboScore = 400;
 constexpr int kColourComboScore = 200;
 
-float sign(int v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
-
 bool isLine(int special) { return special == board::special::kRow || special == board::special::kColumn; }
 
 }  // namespace
@@ -229,17 +227,12 @@ void GameKernel::markAreaAndArea(int column, int row) {
   board::Board b = snapshot();
   const board::AreaResult area = board::markBigBlast(b, column, row);
   applyMarks(b);
-  auto factor = [](int d) { return d == 0 ? 0.0f : (std::abs(d) == 1 ? 2.0f : 1.0f) * sign(d); };
+  auto factor = [](int d) { return d == 0 ? 0.0f : (std::abs(d) == 1 ? 2.0f : 1.0f) * kernelplay::sign(d); };
   for (const board::CellRef& j : area.jellies) {
-    BaseBox* jelly = pieces[cellAt(j.column, j.row)];
-    if (jelly == nullptr) continue;
     const int dc = j.column - column;
     const int dr = j.row - row;
     const engine::Vec2 away(10.0f * static_cast<float>(dc), 10.0f * static_cast<float>(dr));
-    jelly->runAction(
-        engine::Sequence::create({engine::DelayTime::create(0.5f),
-                                  kernelplay::moveScale(0.2f, away, dc != 0 ? 0.8f : 1.0f, dr != 0 ? 0.8f : 1.0f),
-                                  engine::DelayTime::create(0.1f), kernelplay::moveScale(0.2f, -away, 1.0f, 1.0f)}));
+    kernelplay::squashJelly(pieces[cellAt(j.column, j.row)], 0.5f, dc != 0 ? 0.8f : 1.0f, dr != 0 ? 0.8f : 1.0f, away);
   }
   for (const board::CellRef& t : area.tiles) {
     BaseBox* tile = pieces[cellAt(t.column, t.row)];

@@ -30,17 +30,6 @@ constexpr float kBallDelay = 0.1f;
 constexpr float kBeamStagger = 0.06f;
 constexpr float kColourRunBase = 1.2f;
 
-float sign(int v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
-
-// A jelly's squash away from an effect: after `wait`, in 0.2 s, scale to (sx, sy) while moving by `away`; after
-// 0.1 s it comes back in 0.2 s.
-void squashJelly(BaseBox* jelly, float wait, float sx, float sy, const engine::Vec2& away) {
-  if (jelly == nullptr) return;
-  jelly->runAction(
-      engine::Sequence::create({engine::DelayTime::create(wait), kernelplay::moveScale(0.2f, away, sx, sy),
-                                engine::DelayTime::create(0.1f), kernelplay::moveScale(0.2f, -away, 1.0f, 1.0f)}));
-}
-
 }  // namespace
 
 float GameKernel::matchSpecial(int column, int row, int type) {
@@ -102,9 +91,9 @@ void GameKernel::fireBeams(int column, int row, int colour, bool count, bool acr
       across ? board::markRowBeam(b, column, row) : board::markColumnBeam(b, column, row);
   applyMarks(b);
   for (const board::CellRef& j : jellies) {
-    const float away = across ? sign(j.column - column) * 15.0f : 0.0f;
-    const float up = across ? 0.0f : sign(j.row - row) * 15.0f;
-    squashJelly(pieces[cellAt(j.column, j.row)], 0.1f, across ? 0.75f : 1.0f, across ? 1.0f : 0.75f,
+    const float away = across ? kernelplay::sign(j.column - column) * 15.0f : 0.0f;
+    const float up = across ? 0.0f : kernelplay::sign(j.row - row) * 15.0f;
+    kernelplay::squashJelly(pieces[cellAt(j.column, j.row)], 0.1f, across ? 0.75f : 1.0f, across ? 1.0f : 0.75f,
                 engine::Vec2(away, up));
   }
   const float turn = across ? 0.0f : 90.0f;
@@ -123,14 +112,14 @@ void GameKernel::matchArea(int column, int row, int /*colour*/) {
   for (const board::CellRef& j : blast.jellies) {
     const int dc = j.column - column;
     const int dr = j.row - row;
-    squashJelly(pieces[cellAt(j.column, j.row)], 0.1f, dc != 0 ? 0.8f : 1.0f, dr != 0 ? 0.8f : 1.0f,
-                engine::Vec2(sign(dc) * 15.0f, sign(dr) * 15.0f));
+    kernelplay::squashJelly(pieces[cellAt(j.column, j.row)], 0.1f, dc != 0 ? 0.8f : 1.0f, dr != 0 ? 0.8f : 1.0f,
+                engine::Vec2(kernelplay::sign(dc) * 15.0f, kernelplay::sign(dr) * 15.0f));
   }
   for (const board::CellRef& p : blast.pushed) {
     BaseBox* tile = pieces[cellAt(p.column, p.row)];
     if (tile == nullptr) continue;
     tile->setTag(board::kBlastTag);
-    const engine::Vec2 out(sign(p.column - column), sign(p.row - row));
+    const engine::Vec2 out(kernelplay::sign(p.column - column), kernelplay::sign(p.row - row));
     const float peak = 1.35f - 0.1f * static_cast<float>(std::abs(p.row - row) + std::abs(p.column - column));
     tile->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::ScaleTo::create(0.1f, 1.1f), engine::MoveBy::create(0.15f, out * -20.0f)}),

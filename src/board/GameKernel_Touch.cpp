@@ -228,10 +228,7 @@ void GameKernel::useMove() {
 }
 
 void GameKernel::playClearSound(float cooldown) {
-  if (cooldowns.clear) return;
-  AudioUtils::playClearSound(comboCount + 1);
-  cooldowns.clear = true;
-  kernelplay::after(this, cooldown, [this] { cooldowns.clear = false; });
+  kernelplay::playCooled(this, cooldowns.clear, cooldown, [this] { AudioUtils::playClearSound(comboCount + 1); });
 }
 
 void GameKernel::toolOver() {

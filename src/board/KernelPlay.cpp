@@ -9,8 +9,12 @@
 namespace kernelplay {
 
 void playCooled(engine::Node* owner, bool& cooling, float seconds, const std::string& sound) {
+  playCooled(owner, cooling, seconds, [&sound] { AudioUtils::playSound(sound); });
+}
+
+void playCooled(engine::Node* owner, bool& cooling, float seconds, const std::function<void()>& play) {
   if (cooling) return;
-  AudioUtils::playSound(sound);
+  play();
   cooling = true;
   // The flag lives in the owner, which the action keeps alive until it runs.
   after(owner, seconds, [&cooling] { cooling = false; });
@@ -38,6 +42,12 @@ engine::Node* playArmature(engine::Node* parent, const std::string& name, int in
     armature->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
   }
   return armature;
+}
+
+void squashJelly(engine::Node* jelly, float wait, float sx, float sy, const engine::Vec2& away) {
+  if (jelly == nullptr) return;
+  jelly->runAction(engine::Sequence::create({engine::DelayTime::create(wait), moveScale(0.2f, away, sx, sy),
+                                             engine::DelayTime::create(0.1f), moveScale(0.2f, -away, 1.0f, 1.0f)}));
 }
 
 engine::FiniteTimeAction* moveScale(float seconds, const engine::Vec2& by, float scaleX, float scaleY) {

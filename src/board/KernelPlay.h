@@ -22,8 +22,10 @@ inline void after(engine::Node* owner, float seconds, std::function<void()> fn) 
       {engine::DelayTime::create(seconds > 0 ? seconds : 0.0f), engine::CallFunc::create(std::move(fn))}));
 }
 
-// Plays `sound` unless `cooling` is set; then sets it and clears it `seconds` later on `owner`'s clock, so many
-// effects of one pass play one sound.
+// Runs `play` unless `cooling` is set; then sets it and clears it `seconds` later on `owner`'s clock, so many
+// effects of one pass play one sound. `cooling` must live in `owner`.
+void playCooled(engine::Node* owner, bool& cooling, float seconds, const std::function<void()>& play);
+// The same for the effect sound `sound`.
 void playCooled(engine::Node* owner, bool& cooling, float seconds, const std::string& sound);
 
 // Adds the skeleton `name` of the skeleton cache to `parent` at `at`, z, playing `animation` once, and removes it
@@ -38,5 +40,12 @@ engine::Node* playArmature(engine::Node* parent, const std::string& name, int in
 
 // A move and a scale played together in `seconds` (the squash of a tile that moves).
 engine::FiniteTimeAction* moveScale(float seconds, const engine::Vec2& by, float scaleX, float scaleY);
+
+// A jelly's squash away from an effect: after `wait` seconds, in 0.2 s, it scales to (sx, sy) while moving by
+// `away` points; after 0.1 s it comes back in 0.2 s. Nothing for a null node.
+void squashJelly(engine::Node* jelly, float wait, float sx, float sy, const engine::Vec2& away);
+
+// -1, 0 or 1: the side of an offset in cells, as a factor of points.
+inline float sign(int v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
 }  // namespace kernelplay

@@ -2,7 +2,6 @@
 target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelRecordParse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TargetUtils.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BoardModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Match.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SwapSearch.cpp
