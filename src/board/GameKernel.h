@@ -8,11 +8,13 @@
 // GameKernel_Map.cpp (the level's record and map, a board value put on the grids), GameKernel_Blockers.cpp (big
 // blockers, joiners), GameKernel_Features.cpp (listeners and the pictures of cell features), and the turn:
 // GameKernel_Touch.cpp (touch and swap), _Booster, _Match, _Fire (firing specials), _Combo (combinations),
-// _Clear (the clear pass), _Refill, _Settle (the end of the move), _Hint (hints and the versus computer). The turn's
+// _Clear (the clear pass), _Refill, _Settle (the end of the move), _Hint (hints and the versus computer); the board
+// mechanics that the clear pass and the end of the move call: _Hits (blocker hits), _ClearVisuals, _Spray,
+// _BubbleFloor, _BigBlocker, _Nut, _Spread, _Car, _Conveyor, _TaskItems, _DoubleTile, _SugarBg and _Dye. The
 // rules are plain functions over the board value (BoardModel.h, Match.h, EffectMarks.h, RefillPlan.h,
-// SwapSearch.h); these files take a snapshot, run a rule and play its result with nodes, actions and sounds,
-// sharing the helpers of KernelPlay.h. GameKernel_LevelFlow.cpp and GameKernel_Mechanics.cpp hold what the turn
-// calls of the level flow and the board mechanics, empty until those are built.
+// SwapSearch.h, ...); these files take a snapshot, run a rule and play its result with nodes, actions and sounds,
+// sharing the helpers of KernelPlay.h. GameKernel_LevelFlow.cpp holds what the turn calls of the level flow,
+// empty until that is built.
 #pragma once
 
 #include <array>
@@ -27,6 +29,8 @@
 #include "board/TargetUtils.h"
 #include "engine/clipping.h"
 #include "engine/event.h"
+#include "engine/label.h"
+#include "engine/progress.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/tilemap.h"
@@ -231,8 +235,11 @@ class GameKernel : public engine::Layer {
   void updatedog(float dt);
   // The rewarded-video answer ("VideoCallback").
   void videoResult(engine::Ref* object);
-  // Counts what a target may want (the one entry of target counting); `node` may be null.
-  void setTarget(int column, int row, int code, engine::Node* node = nullptr);
+  // Counts what a target may want (the one entry of target counting); `node` may be null. The count is taken
+  // at once; the picture that flies to the target starts after `flyDelay` seconds. True when a target took it.
+  bool setTarget(int column, int row, int code, engine::Node* node = nullptr, float flyDelay = 0);
+  // The end of a target whose shown count reached 0.
+  void Targetlizi(int target);
   // Shows the moves left.
   void setMove();
   // The win and loss test: true when the level is decided (it then runs the outcome itself).
@@ -247,24 +254,61 @@ class GameKernel : public engine::Layer {
   // The end bonus detonating the specials left.
   void doZestrel();
 
-  // ---- Per-move cell and blocker mechanics, clear visuals (GameKernel_Mechanics.cpp; empty until built) -------------
+  // ---- Blocker hits (GameKernel_Hits.cpp) ---------------------------------------------------------------------
+  // One hit on the cell when its hitMark is 3: scores, plays the reaction, counts and removes what is used up.
   void clearObstacle(int column, int row);
-  void doOrange();
-  void setBigObjCan();
-  bool sprayPopcorn();
-  void doSugarBg();
-  void doRanSe();
-  void doPPBg();
-  bool doBigObj();
-  bool doNut();
-  void extendObstacle();
-  void doCar();
-  bool hasSpecial();
-  void moveBoard();
+  // Removes the joiner pictures that touch the cell.
+  void removeObstacleUi(int column, int row);
+  // When every gift box of `kind` is open, removes them all (true); else false.
+  bool checkGiftBox(int kind);
+
+  // ---- Clear visuals (GameKernel_ClearVisuals.cpp) -----------------------------------------------------------
+  // A cleared tile of `type` (also counts the daily task's candies); a floor and a cage about to take a hit;
+  // a bubble that took one; a blocker taking one.
   void boxAction(int type, int column, int row);
   void floorAction(int kind, int column, int row);
   void cageAction(int kind, int column, int row);
   void paopaoAction(int kind, int column, int row);
+  void obstacleAction(int kind, int column, int row);
+
+  // ---- Once-per-move blocker mechanics (GameKernel_Spray.cpp, _BubbleFloor, _BigBlocker, _Nut, _Spread, _Car) ----
+  // Every ready popcorn machine, bottle and sugar bottle sprays; true (and a refill 1 s later) when one was ready.
+  bool sprayPopcorn();
+  // One step of every bubble floor.
+  void doPPBg();
+  // Every big blocker may advance one stage at its next hit (called when a cascade step starts).
+  void setBigObjCan();
+  // Completes the big blockers at their last stage; true (and a refill 0.5 s later) when one completed.
+  bool doBigObj();
+  // Empties the blocker slots that hold this big blocker.
+  void resetBigObs(const Obstacle* big);
+  // Bursts the cracked nuts; true (and a refill 0.5 s later) when one burst.
+  bool doNut();
+  // One comet from the cell that makes a random tile special (the third argument is not used).
+  void buildSquare2(int column, int row, int unused = 0);
+  // At most one spreading blocker grows by one cell; one growth into a cell (direction 1 right, 2 left, 3 up,
+  // 4 down), true when it grew.
+  void extendObstacle();
+  bool extendObstacle(int column, int row, int kind, int direction);
+  // Charged cars throw levelled tiles; every car takes its end-of-move step.
+  void doCar();
+
+  // ---- Per-move cell mechanics (GameKernel_Conveyor.cpp, _TaskItems, _DoubleTile, _SugarBg, _Dye) ----------------
+  // Every conveyor path advances one step; the refill follows 0.5 s later.
+  void moveBoard();
+  // Moves the contents of step `from` of a path to step `to` (0-based).
+  void replaceBoard(int path, int from, int to);
+  // Collects every task item none of whose cells has a floor left.
+  void doOrange();
+  void checkOrange(int index);
+  // Counts a candy of `type` on a double tile twice for the open colour targets; false when the cell is none.
+  bool doDouble(int column, int row, int type);
+  // Sugars the plain candies on sugar-background cells.
+  void doSugarBg();
+  // The dye step: recolours, levels or makes special the candies on dye cells; its continuation follows.
+  void doRanSe();
+  // True when some tile on the board is a special piece.
+  bool hasSpecial() const;
 
   // ---- Grids (column first; see BoardGrid.h) ----------------------------------------------------------------
   Grid<BaseBox*> pieces{};            // the cell's tile, or null
@@ -351,6 +395,8 @@ class GameKernel : public engine::Layer {
     bool clear = false;
     bool line = false;
     bool bomb = false;
+    bool fruit = false;      // popcorn, fruit and spray sounds (0.15 s)
+    int obstacleSounds = 0;  // blocker hit sounds of the current burst: at most 4, reset 0.1 s after each
   };
   // The clear passes of one move: how many re-runs are scheduled and whether one owes the refill.
   struct ClearChains {
@@ -364,7 +410,28 @@ class GameKernel : public engine::Layer {
     int copyState = 0;               // booster 0's flying copy: 0 stays, 1 removed, 2 flies off
   };
 
+  // The target panel's counts and nodes (the level screen builds them; at most four targets).
+  struct TargetPanel {
+    std::array<int, board::kMaxLevelTargets> remainingTargets{};  // counted, copies in flight included
+    std::array<int, board::kMaxLevelTargets> targetShown{};       // shown on the plates
+    std::array<engine::Label*, board::kMaxLevelTargets> targetLabels{};
+    std::array<engine::Node*, board::kMaxLevelTargets> targetPlates{};
+    std::array<engine::Vec2, board::kMaxLevelTargets> targetSlots{};  // where copies aim
+  };
+  // The daily task's board in the level (the level screen builds it; no label: no collection).
+  struct DailyTask {
+    int taskIndex = 0;     // the task, 1..8 active
+    int taskTarget = 0;    // the amount it needs
+    int taskProgress = 0;  // collected so far, this level included
+    engine::Label* taskLabel = nullptr;
+    engine::ProgressTimer* taskBar = nullptr;
+    engine::Node* taskIndicator = nullptr;  // the board; its child "task_game_yuansu" is the task icon
+    bool taskIconPulsing = false;
+  };
+
   bool inputEnabled = false;
+  // The level start sequence switches input on first; until it has, no hand-over of the turn does.
+  bool startInputOn = false;
   TouchState touch;
   bool tutorialPending = false;
   int tutorialStep = 0;
@@ -382,6 +449,14 @@ class GameKernel : public engine::Layer {
   int pk2Cells = 0;
   bool bonusMode = false;
   bool levelEnded = false;
+  TargetPanel targetPanel;
+  DailyTask dailyTask;
+
+  // ---- Blocker hits and clear visuals: their own state ----
+
+  // ---- Once-per-move blocker mechanics: their own state ----
+
+  // ---- Cell mechanics: their own state ----
 
   // ---- Score and screen state (the level screen fills these) ------------------------------------------------
   int score = 0;
@@ -460,6 +535,14 @@ class GameKernel : public engine::Layer {
   bool searchSwap(int minLevel, BaseBox*& a, BaseBox*& b);
   // A tile node for a tile the refill spawned.
   static BaseBox* createSpawned(const board::Tile& tile, int column, int row);
+  // Gives the turn back to the player: input on (once the level start has switched it on) and the hints.
+  void handBackInput();
+
+  // ---- Blocker hits and clear visuals: their own steps ----
+
+  // ---- Once-per-move blocker mechanics: their own steps ----
+
+  // ---- Cell mechanics: their own steps ----
 };
 
 // Index of a cell of the fixed grid, for the controller's code.

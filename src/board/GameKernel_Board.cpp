@@ -145,3 +145,13 @@ void GameKernel::applyMarks(const board::Board& b) {
 }
 
 std::string GameKernel::boardText() const { return board::formatBoard(snapshot()); }
+
+bool GameKernel::hasSpecial() const {
+  for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const BaseBox* tile = pieces[cellAt(c, r)];
+      if (tile != nullptr && tile->special > board::special::kNone) return true;
+    }
+  }
+  return false;
+}

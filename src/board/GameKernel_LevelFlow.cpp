@@ -8,6 +8,7 @@
 // Until the level screen and its start sequence exist, a level starts at once: the board takes touches and the
 // hint timer runs.
 void GameKernel::initUi() {
+  startInputOn = true;
   inputEnabled = true;
   startHintTimer();
 }
@@ -17,7 +18,13 @@ void GameKernel::initPause() {}
 void GameKernel::updateScore(float /*dt*/) {}
 void GameKernel::updatedog(float /*dt*/) {}
 void GameKernel::videoResult(engine::Ref* /*object*/) {}
-void GameKernel::setTarget(int /*column*/, int /*row*/, int /*code*/, engine::Node* /*node*/) {}
+// Until target counting exists, every count is logged (so what the board mechanics count, and when, can be seen)
+// and taken by no target.
+bool GameKernel::setTarget(int column, int row, int code, engine::Node* /*node*/, float flyDelay) {
+  engine::log("GameKernel: count %d at (%d, %d), flies after %.2f s", code, column, row, static_cast<double>(flyDelay));
+  return false;
+}
+void GameKernel::Targetlizi(int /*target*/) {}
 void GameKernel::setMove() {}
 bool GameKernel::checkGame() { return false; }
 bool GameKernel::firstFail3Times() { return false; }
@@ -33,6 +40,5 @@ void GameKernel::exchangeBox() {
     handTurnOver();
     return;
   }
-  startHintTimer();
-  inputEnabled = true;
+  handBackInput();
 }

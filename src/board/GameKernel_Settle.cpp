@@ -52,8 +52,7 @@ void GameKernel::settleBoard() {
     return;
   }
   showToolTip();
-  startHintTimer();
-  inputEnabled = true;
+  handBackInput();
   doCar();
 }
 
@@ -69,8 +68,7 @@ void GameKernel::dyeContinuation() {
     handTurnOver();
     return;
   }
-  startHintTimer();
-  inputEnabled = true;
+  handBackInput();
 }
 
 bool GameKernel::settleMechanicsAndOutcome(bool withFirstFail) {
@@ -80,7 +78,11 @@ bool GameKernel::settleMechanicsAndOutcome(bool withFirstFail) {
   }
   if (doBigObj()) return true;
   if (doNut()) return true;
-  if (hasSpreading && moveFlags.spreadArmed) extendObstacle();
+  // Spreading disarms itself: the refills that later steps of the same move start come back here.
+  if (hasSpreading && moveFlags.spreadArmed) {
+    moveFlags.spreadArmed = false;
+    extendObstacle();
+  }
   if (checkGame()) return true;
   if (withFirstFail && firstFail3Times()) return true;
   if (!validateBox()) {
@@ -90,6 +92,11 @@ bool GameKernel::settleMechanicsAndOutcome(bool withFirstFail) {
   doCombo();
   flipTurn();
   return false;
+}
+
+void GameKernel::handBackInput() {
+  startHintTimer();
+  if (startInputOn) inputEnabled = true;
 }
 
 void GameKernel::handTurnOver() {

@@ -9,6 +9,10 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RefillPlan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoosterCopy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClearRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HitRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MechanicRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConveyorPlan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CellRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CellGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FallPath.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelStartRules.cpp
@@ -36,7 +40,19 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Settle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Hint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_LevelFlow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Mechanics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Hits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_ClearVisuals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Spray.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_BubbleFloor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_BigBlocker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Nut.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Spread.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Car.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Conveyor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_TaskItems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_DoubleTile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_SugarBg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Dye.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KernelPlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NutBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Obstacle.cpp

@@ -23,6 +23,10 @@ tolvane_test(board_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/start_fill_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effect_marks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/refill_plan_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hit_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mechanic_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/conveyor_plan_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cell_rules_test.cpp
   LIBS game_static)
 
 # The level controller's set-up on fixture maps (tests/board/fixtures) and the sample manifest.
@@ -43,3 +47,15 @@ tolvane_test(board_turn_tests
   LIBS tolvane_test_world)
 add_dependencies(board_turn_tests levels_generated)
 target_compile_definitions(board_turn_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+
+# The board mechanics on the controller: blocker hits and clear visuals, the once-per-move blocker mechanics, the
+# moving board and the cell mechanics, on boards given as text and on the virtual clock.
+tolvane_test(board_mechanics_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/hits_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/clear_visuals_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/blocker_mechanics_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cell_mechanics_test.cpp
+  LIBS tolvane_test_world)
+add_dependencies(board_mechanics_tests levels_generated)
+target_compile_definitions(board_mechanics_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
