@@ -283,6 +283,8 @@ bool setPiece(Builder& b, int n) {
       const int ones = b.scatter(kFloorSlot, 8, name("floor_11"), 0, 4);
       const int twos = b.scatter(kFloorSlot, 4, name("floor_12"), 0, 4);
       b.target(31, ones + twos);
+      b.target(33, b.scatter(kFloorSlot, 2, name("floor_33"), 0, 4));
+      b.target(35, b.scatter(kFloorSlot, 2, name("floor_51"), 0, 4));
       return true;
     }
     case 7: {
@@ -360,11 +362,14 @@ bool setPiece(Builder& b, int n) {
     }
     case 22: b.moves(25); b.colourTarget(4); return true;  // teleports: the committed map
     case 23: {
+      // Two items under floors: a pair across (picture 11, target 51) and a pair upright (picture 21, which
+      // turns as it flies; target 52). Each is collected when the last floor over it goes.
       b.moves(30);
-      b.put(2, 2, kMarkSlot, "task_01_1");
-      b.put(3, 2, kMarkSlot, "task_01_1");
-      b.put(5, 4, kMarkSlot, "task_02_2");
-      b.put(6, 4, kMarkSlot, "task_02_2");
+      const int cells[4][3] = {{2, 2, 1}, {3, 2, 1}, {5, 4, 2}, {5, 5, 2}};
+      for (const auto& cell : cells) {
+        b.put(cell[0], cell[1], kMarkSlot, cell[2] == 1 ? "task_11_1" : "task_21_2");
+        b.put(cell[0], cell[1], kFloorSlot, cell[2] == 1 ? "floor_11" : "floor_12");
+      }
       b.target(51, 1);
       b.target(52, 1);
       return true;
@@ -387,7 +392,7 @@ bool setPiece(Builder& b, int n) {
     }
     case 27: {
       b.moves(30);
-      for (int v : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) b.scatter(kMarkSlot, 1, [v](int) { return format("ranse_%d", v); });
+      for (int v : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}) b.scatter(kMarkSlot, 1, [v](int) { return format("ranse_%d", v); });
       b.colourTarget(5);
       return true;
     }

@@ -6,7 +6,7 @@
 //
 //   1       tutorial swipe (cells of step 2, hand down), colour target
 //   2-5     tutorial swipes (step 1; 2-4 to the left, 5 down), colour targets
-//   6       floors floor_11, floor_12 (target 31)
+//   6       floors floor_11, floor_12 (target 31), biscuit floor_33 (target 33), ice floor_51 (target 35)
 //   7       booster lesson cells grade_2_*, plain blockers obstacle_41..43 (target 44)
 //   8       numeric names: specials 11 22 33 44 52 41 13 24, colour ball 10, plain 30 and 1 2 3, levelled 101 104,
 //           names that put nothing (95, 110), empty start cells "0"
@@ -25,11 +25,11 @@
 //   20      conveyor paths move_A_B (committed map)
 //   21      cages cage_12 and cage_32
 //   22      teleports tp_down_N / tp_up_N across closed cells (committed map)
-//   23      task items task_01_1, task_02_2 (targets 51, 52)
+//   23      task items under floors: task_11_1 across, task_21_2 upright (targets 51, 52)
 //   24      gift boxes gift_box_1_2, gift_box_2_1 (targets 91, 92)
 //   25      sugar background sugar_bg (target 70)
 //   26      sugar boxes sugar_box, sugar bottles sugar_bottle, sugar spawns (target 70)
-//   27      dye ranse_1..8, ranse_10, ranse_11
+//   27      dye ranse_1..8, ranse_10 (levelled), ranse_11, ranse_12 (column clearer)
 //   28      bubble floors pp_bg
 //   29      nuts nut_1, nut_2 and nut spawns (egg)
 //   30      jelly jelly_1, jelly_2 (target 84) with jelly bottles

@@ -31,6 +31,61 @@ GameKernel* runningKernel() {
   return nullptr;
 }
 
+// "c,r" of a cell.
+std::string cellName(int column, int row) { return std::to_string(column) + "," + std::to_string(row); }
+
+// The cell features whose state the grid does not show, one line each, after an empty line; nothing when the
+// level has none. Conveyor paths list their steps in order; a task item says whether it still waits for its
+// cells' floors; bubble floors give their move count.
+std::string featureLines(const GameKernel& k) {
+  std::string out;
+  const auto line = [&out](const std::string& text) {
+    if (!text.empty()) out += text + "\n";
+  };
+  for (int a = 0; a < k.conveyorPathCount && a < board::kConveyorPaths; ++a) {
+    std::string text = "conveyor " + std::to_string(a + 1) + ":";
+    const auto path = static_cast<std::size_t>(a);
+    for (int j = 0; j < k.conveyorPathLength[path] && j < board::kConveyorSteps; ++j) {
+      const GameKernel::CellPair& cell = k.conveyorPaths[path][static_cast<std::size_t>(j)];
+      text += " " + cellName(static_cast<int>(cell.first), static_cast<int>(cell.second));
+    }
+    line(text);
+  }
+  for (int n = 1; n <= k.taskItemCount; ++n) {
+    std::string cells;
+    int floors = 0;
+    for (int r = 0; r < k.rows; ++r) {
+      for (int c = 0; c < k.cols; ++c) {
+        if (k.taskGroup[cellAt(c, r)] != n) continue;
+        cells += " " + cellName(c, r);
+        floors += k.floors[cellAt(c, r)] != nullptr ? 1 : 0;
+      }
+    }
+    if (cells.empty()) continue;
+    const bool waiting = k.boardNode != nullptr && k.boardNode->getChildByName("orange_" + std::to_string(n)) != nullptr;
+    line("task " + std::to_string(n) + ":" + cells + (waiting ? " waiting, floors " + std::to_string(floors) : " collected"));
+  }
+  std::string doubles;
+  std::string dyes;
+  std::string sugar;
+  std::string bubbleFloors;
+  for (int r = 0; r < k.rows; ++r) {
+    for (int c = 0; c < k.cols; ++c) {
+      const std::size_t i = cellAt(c, r);
+      if (k.doubleTile[i] == 1) doubles += " " + cellName(c, r);
+      if (k.dyeColour[i] > 0) dyes += " " + cellName(c, r) + "=" + std::to_string(k.dyeColour[i]);
+      if (k.sugarBackground[i]) sugar += " " + cellName(c, r);
+      if (k.bubbleFloor[i] >= 0) bubbleFloors += " " + cellName(c, r) + "=" + std::to_string(k.bubbleFloor[i]);
+    }
+  }
+  if (!doubles.empty()) line("double:" + doubles);
+  if (!dyes.empty()) line("dye:" + dyes);
+  if (!sugar.empty()) line("sugar:" + sugar);
+  if (!bubbleFloors.empty()) line("bubble floor:" + bubbleFloors);
+  if (k.hasSpreading) line(std::string("spreading: ") + (k.moveFlags.spreadArmed ? "armed" : "disarmed"));
+  return out.empty() ? out : "\n" + out;
+}
+
 }  // namespace
 
 namespace board {
@@ -54,12 +109,12 @@ void registerLevelAnimations() {
 // name with dlsym.
 #define TOLVANE_DEBUG_ENTRY extern "C" __attribute__((visibility("default")))
 
-// The running board as text (one line a row, top row first), or a line saying there is none. The text stays
-// valid until the next call.
+// The running board as text (one line a row, top row first) and, after an empty line, its cell features, or a
+// line saying there is none. The text stays valid until the next call.
 TOLVANE_DEBUG_ENTRY const char* tolvane_debug_board() {
   static std::string text;
   GameKernel* kernel = runningKernel();
-  text = kernel != nullptr ? kernel->boardText() : std::string("no board\n");
+  text = kernel != nullptr ? kernel->boardText() + featureLines(*kernel) : std::string("no board\n");
   return text.c_str();
 }
 

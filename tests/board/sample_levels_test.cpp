@@ -203,7 +203,12 @@ TEST_F(SampleLevels, EveryTargetAsksForWhatItsMapCanGive) {
       } else if (family == 4) {
         EXPECT_LE(t.count, map.obstacles(board::kCategoryGeneric, kind));
       } else if (family == 5) {
-        EXPECT_LE(t.count, map.count(MapObjectKind::Task, kind));
+        // An item counts as 50 + its picture number / 10, once for all its cells.
+        std::set<int> items;
+        for (const board::MapObject& o : map.objects) {
+          if (o.kind == MapObjectKind::Task && o.a / 10 == kind) items.insert(o.b);
+        }
+        EXPECT_LE(t.count, static_cast<int>(items.size()));
       } else if (t.id == TargetCode::kCarrot) {
         EXPECT_GE(map.obstacles(board::kCategoryCarrot, 1), 1);
       } else if (t.id == TargetCode::kMilk) {

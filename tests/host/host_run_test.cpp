@@ -498,6 +498,17 @@ TEST_F(HostRun, LevelAndBoardShowASampleLevel) {
   EXPECT_EQ(rows, 9) << run.out;
 }
 
+// After the grid and an empty line, `board` lists the cell features the grid does not show: level 20's two
+// conveyor paths, level 23's task items with the floors they wait for, level 36's spreading.
+TEST_F(HostRun, BoardListsTheCellFeatures) {
+  const HostOutput run = host({"--quiet", "-e", "level 20; board; level 23; board; level 36; board"}, GAME_LIBRARY);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "\n\nconveyor 1: 1,1 2,1 3,1 ");
+  EXPECT_CONTAINS(run.out, "\nconveyor 2: 3,3 4,3 5,3 5,4 5,5 4,5 3,5 3,4\n");
+  EXPECT_CONTAINS(run.out, "\n\ntask 1: 2,2 3,2 waiting, floors 2\ntask 2: 5,4 5,5 waiting, floors 2\n");
+  EXPECT_CONTAINS(run.out, "\n\nspreading: disarmed\n");
+}
+
 // The real game's state line has the documented fields; a swap is played or refused as the board's input says.
 TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
   const HostOutput run = host({"--quiet", "-e", "level 1; state; swap 0 0 1 0; state; level 1751; level 0"},
