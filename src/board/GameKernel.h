@@ -539,6 +539,20 @@ class GameKernel : public engine::Layer {
   void handBackInput();
 
   // ---- Blocker hits and clear visuals: their own steps ----
+  // The hit of the cell's blocker by its category; of the cell's levelled tile (type 10 or more).
+  void hitBlocker(Obstacle& blocker, int column, int row);
+  void hitLevelledTile(BaseBox& tile, int column, int row);
+  // A used-up generic blocker leaves its slot at once, is counted (`code`, 0 none; its picture flies after
+  // `flyDelay` seconds) and shrinks away; a boxed one (`boxed`) shows its box first.
+  void destroyBlocker(Obstacle& blocker, int code, float flyDelay, bool boxed, int column, int row);
+  // A popcorn machine, bottle or sugar bottle: ready (`readies`), or one charge up by `charge` with its sparkle.
+  void chargeBlocker(Obstacle& blocker, bool readies, void (Obstacle::*charge)(), int column, int row);
+  // A hit milk's sound and splash (its count is taken at the hit).
+  void pourMilk(int column, int row);
+  // The daily task's collection of a cleared candy of `type`, with its flying "+1".
+  void collectDailyTask(int type, int column, int row);
+  // The blocker hit sound, at most four in one burst.
+  void playObstacleSound();
 
   // ---- Once-per-move blocker mechanics: their own steps ----
 

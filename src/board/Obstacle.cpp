@@ -4,17 +4,36 @@
 #include "board/Obstacle.h"
 
 #include "board/BoardLooks.h"
+#include "board/HitRules.h"
 #include "board/MapObjectName.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/assert.h"
 #include "engine/clipping.h"
 #include "engine/dump.h"
+#include "engine/log.h"
 #include "engine/particle.h"
 
 namespace {
 
 const engine::Vec2 kBottom(0.5f, 0.0f);
+
+// Looks whose animation is chosen by the level: a level beyond the animations the look has (a map's bad value)
+// keeps the look as it is, so no animation that does not exist is ever asked for.
+bool hasMovement(engine::Armature* armature, int index) {
+  const int count = armature->getAnimation()->getMovementCount();
+  if (index >= 0 && index < count) return true;
+  engine::log("Obstacle: armature \"%s\" has no movement %d (%d movements)", armature->armatureName().c_str(), index,
+              count);
+  return false;
+}
+
+bool hasAnimation(const engine::SkeletonAnimation* skeleton, const std::string& name) {
+  if (skeleton->data() != nullptr && skeleton->data()->hasAnimation(name)) return true;
+  engine::log("Obstacle: skeleton \"%s\" has no animation \"%s\"",
+              skeleton->data() != nullptr ? skeleton->data()->name().c_str() : "", name.c_str());
+  return false;
+}
 
 }  // namespace
 
@@ -52,7 +71,8 @@ void Obstacle::buildLook() {
           armature->setAnchorPoint(kBottom);
           armature->setPosition(0.0f, -42.0f);
           addChild(armature);
-          if (level >= 1) armature->getAnimation()->playWithIndex(level - 1);
+          // Level 0 (a chocolate that cannot be destroyed) has no movement of its own: it keeps the first pose.
+          if (level >= 1 && hasMovement(armature, level - 1)) armature->getAnimation()->playWithIndex(level - 1);
         }
       } else if (kind == 5) {
         skeleton = board::cachedSkeleton("yunzhongzi");
@@ -84,7 +104,8 @@ void Obstacle::buildLook() {
           skeleton->setMix("kala_2_ani", "kala_2", 0.2f);
           skeleton->setMix("kala_3_ani", "kala_3", 0.2f);
           skeleton->setMix("kala_3", "kala_1", 0.2f);
-          skeleton->setAnimation(0, board::pictureName("kala_%d", level), true);
+          const std::string stage = board::pictureName("kala_%d", level);
+          if (hasAnimation(skeleton, stage)) skeleton->setAnimation(0, stage, true);
         }
       } else {
         sprite = addBottomSprite("box/milk.png", -39.0f);
@@ -125,7 +146,8 @@ void Obstacle::buildLook() {
         carSkeleton->setPosition(0.0f, -25.0f);
         addChild(carSkeleton);
         carSkeleton->setMix("bang3", "kong", 0.2f);
-        carSkeleton->setAnimation(0, level != 0 ? board::pictureName("bang%d", level) : std::string("kong"), false);
+        const std::string charge = level != 0 ? board::pictureName("bang%d", level) : std::string("kong");
+        if (hasAnimation(carSkeleton, charge)) carSkeleton->setAnimation(0, charge, false);
       }
       carHit = false;
       break;
@@ -148,7 +170,7 @@ void Obstacle::click() {
 void Obstacle::setLevel() {
   if (kind == 1) {
     if (armature == nullptr || level < 1) return;
-    armature->getAnimation()->playWithIndex(level - 1);
+    if (hasMovement(armature, level - 1)) armature->getAnimation()->playWithIndex(level - 1);
     runAction(engine::Sequence::create({engine::RotateTo::create(0.12f, -6.0f), engine::RotateTo::create(0.12f, 3.0f),
                                         engine::RotateTo::create(0.12f, -3.0f), engine::RotateTo::create(0.12f, 0.0f)}));
     board::addBurst(this, "lizi/tangguopaopao.plist", 20, armature->getPosition());
@@ -308,7 +330,8 @@ void Obstacle::doCar() {
     const int old = level;
     level = old + 1;
     if (old < 2) {
-      if (carSkeleton != nullptr) carSkeleton->setAnimation(0, board::pictureName("bang%d", old + 1), false);
+      const std::string charge = board::pictureName("bang%d", old + 1);
+      if (carSkeleton != nullptr && hasAnimation(carSkeleton, charge)) carSkeleton->setAnimation(0, charge, false);
     } else {
       level = 0;
       if (carSkeleton != nullptr) {
@@ -352,7 +375,8 @@ bool BigObstacle::init() {
   pizzaSkeleton = board::cachedSkeleton("pizza");
   if (pizzaSkeleton != nullptr) {
     addChild(pizzaSkeleton);
-    pizzaSkeleton->setAnimation(0, board::pictureName("pizza_%d", level), false);
+    const std::string stage = board::pictureName("pizza_%d", level);
+    if (hasAnimation(pizzaSkeleton, stage)) pizzaSkeleton->setAnimation(0, stage, false);
     pizzaSkeleton->setTimeScale(1.6f);
   }
   return true;
@@ -363,11 +387,15 @@ engine::Rect BigObstacle::getBoxRect() {
 }
 
 void BigObstacle::collect() {
+  // A complete big blocker has no stage after its last.
+  if (level >= board::kBigBlockerComplete) return;
   canCollect = false;
   const int old = level;
   level = old + 1;
-  if (pizzaSkeleton != nullptr) {
-    pizzaSkeleton->setAnimation(0, board::pictureName("pizza_%dto%d", old, old + 1), false);
-    pizzaSkeleton->addAnimation(0, board::pictureName("pizza_%d", old + 1), false);
+  const std::string step = board::pictureName("pizza_%dto%d", old, old + 1);
+  const std::string stage = board::pictureName("pizza_%d", old + 1);
+  if (pizzaSkeleton != nullptr && hasAnimation(pizzaSkeleton, step) && hasAnimation(pizzaSkeleton, stage)) {
+    pizzaSkeleton->setAnimation(0, step, false);
+    pizzaSkeleton->addAnimation(0, stage, false);
   }
 }

@@ -76,7 +76,7 @@ class BigObstacle : public Obstacle {
   static BigObstacle* create(int kind, int n, int category);
   // The 156 x 156 touch rectangle centred on the node (between its four cells).
   engine::Rect getBoxRect() override;
-  // A collected hit: one stage on, played as the stage change.
+  // A collected hit: one stage on, played as the stage change; a complete big blocker (stage 8) stays as it is.
   void collect();
 
   bool canCollect = false;

@@ -6,7 +6,7 @@
 namespace gameworld {
 
 // Resets the game-flow globals (LevelScene::curLevel = `level`), the services' singletons and the caches of
-// level records and skeletons, and the running level's spawn weights.
+// level records and skeletons, the particle pool, and the running level's spawn weights.
 void reset(int level = 1);
 
 }  // namespace gameworld

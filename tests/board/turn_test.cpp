@@ -382,13 +382,14 @@ TEST_F(Turn, RefusedTutorialSwapSoundsOncePerNeighbour) {
 }
 
 TEST_F(Turn, MarksAreResetBeforeTheRefill) {
-  // A levelled tile next to the match takes a hit mark that no blocker rule consumes yet.
-  ASSERT_NE(board(".2 .3 .4 .5\n.L .4 .1 .2\n.1 .1 .3 .4\n"), nullptr);
+  // A hit mark on a plain tile, which nothing on its cell takes, stays through the pass.
+  ASSERT_NE(board(".2 .3 .4 .5\n.3 .4 .1 .2\n.1 .1 .3 .4\n"), nullptr);
+  k->hitMark[cellAt(3, 2)] = 3;
   swap(2, 1, 0, -1);
   play(0.21);
-  EXPECT_EQ(k->hitMark[cellAt(0, 1)], 3);
+  EXPECT_EQ(k->hitMark[cellAt(3, 2)], 3);
   play(0.2);
-  EXPECT_EQ(k->hitMark[cellAt(0, 1)], 1);
+  EXPECT_EQ(k->hitMark[cellAt(3, 2)], 1);
 }
 
 TEST_F(Turn, HintShowsAfterSixIdleSeconds) {
