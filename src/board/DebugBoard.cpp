@@ -97,7 +97,8 @@ void registerLevelAnimations() {
     if (manifest.armature(name, info)) engine::ArmatureDataManager::instance().addArmatureFileInfo(info.file);
   }
   SpinAnimation* skeletons = SpinAnimation::getInstance();
-  for (const char* name : {"yunzhongzi", "kala", "boliqiu", "banbanji", "pizza", "paopaodiban", "boom", "chuizi", "shaozi"}) {
+  for (const char* name :
+       {"yunzhongzi", "kala", "boliqiu", "banbanji", "pizza", "paopaodiban", "boom", "chuizi", "shaozi", "cage"}) {
     engine::SkeletonInfo info;
     if (skeletons->getSkeletonData(name) == nullptr && manifest.skeleton(name, info)) skeletons->addSkeletonData(name, info.atlas, info.skeleton);
   }

@@ -34,14 +34,16 @@ class ClearVisuals : public EffectFixture {
     return nullptr;
   }
   // Caches the cage skeleton; with `bursts` from a manifest of this test that gives it its two burst animations.
+  // Caches the cage skeleton afresh; with `bursts` false its manifest entry (written first in the search path)
+  // lists no burst animations.
   void cacheCage(bool bursts) {
-    if (bursts) {
-      mkdir((folder_ + "/manifest").c_str(), 0700);
-      std::ofstream(folder_ + "/manifest/cage.json")
-          << R"({"skeletons": {"cage": {"skeleton": "ani/cage/skeleton.json", "atlas": "ani/cage/skeleton.atlas",
-                 "animations": {"longzi_1_zha": 0.8, "longzi_2_zha": 0.8}}}})";
-      engine::AssetManifest::instance().reload();
-    }
+    mkdir((folder_ + "/manifest").c_str(), 0700);
+    std::ofstream(folder_ + "/manifest/cage.json")
+        << R"({"skeletons": {"cage": {"skeleton": "ani/cage/skeleton.json", "atlas": "ani/cage/skeleton.atlas",
+               "animations": )"
+        << (bursts ? R"({"longzi_1_zha": 0.8, "longzi_2_zha": 0.8})" : R"({"animation": 1.0})") << "}}}";
+    engine::AssetManifest::instance().reload();
+    SpinAnimation::destroy();
     SpinAnimation::getInstance()->addSkeletonData("cage", "ani/cage/skeleton.atlas", "ani/cage/skeleton.json");
   }
 };
@@ -138,6 +140,7 @@ TEST_F(ClearVisuals, FloorEffectsByKindAndLevel) {
 
 TEST_F(ClearVisuals, CageBurstByLevel) {
   ASSERT_NE(board(".1.......1 .2.......2\n"), nullptr);
+  SpinAnimation::destroy();
   k->cageAction(1, 0, 0);
   EXPECT_EQ(playedSounds("music/obstacle_2.mp3"), 1);
   EXPECT_EQ(onBoard<engine::SkeletonAnimation>(), nullptr) << "no cage skeleton cached: only the sound";
@@ -147,7 +150,6 @@ TEST_F(ClearVisuals, CageBurstByLevel) {
   EXPECT_EQ(onBoard<engine::SkeletonAnimation>(), nullptr);
   EXPECT_TRUE(logged("skeleton \"cage\" has no animation \"longzi_2_zha\""));
 
-  SpinAnimation::destroy();
   cacheCage(true);
   struct Case {
     int column;

@@ -551,7 +551,16 @@ TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
       events.dispatchTouch(Phase::Began, 0, point(s.a));
       events.dispatchTouch(Phase::Moved, 0, point(s.b));
       events.dispatchTouch(Phase::Ended, 0, point(s.b));
-      EXPECT_FALSE(k->inputEnabled) << "level " << level << ": the hint's swap was not taken";
+      EXPECT_FALSE(k->inputEnabled) << "level " << level << ": the hint's swap was not taken: " << s.a.column << "," << s.a.row << " -> " << s.b.column << "," << s.b.row << "\n" << k->boardText() << [&] {
+        std::string d;
+        for (board::CellRef c : {s.a, s.b}) {
+          const BaseBox* t = k->pieces[cellAt(c.column, c.row)];
+          engine::Vec2 p = t->getPosition(), q = k->getPoint(c.column, c.row);
+          d += std::to_string(p.x) + "," + std::to_string(p.y) + " vs " + std::to_string(q.x) + "," + std::to_string(q.y) + " scale " + std::to_string(t->getScale()) + " actions " + std::to_string(t->getNumberOfRunningActions()) + "\n";
+        }
+        d += "finger " + std::to_string(k->touch.fingerId);
+        return d;
+      }();
       ++moves;
       EXPECT_EQ(boardFaults(*k), "") << "level " << level << " move " << move;
     }

@@ -259,6 +259,53 @@ TEST_F(ActionTest, SeveralActionsAtOnceAndStoppingByTag) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+// Movements running on one node at once add up, whichever started first and whichever ends last: a nudge out and
+// back during a fall leaves the node on the fall's goal; two moves by sum their displacements; a jump and a
+// Bezier path carry what a concurrent move adds. Where the game places a node during a move is kept too.
+TEST_F(ActionTest, MovementsRunningTogetherAddUp) {
+  struct Case {
+    const char* name;
+    std::function<void(Node*)> run;
+    Vec2 end;
+  };
+  const Case cases[] = {
+      {"a nudge out and back during a fall",
+       [](Node* n) {
+         n->runAction(MoveTo::create(0.5f, {0, -78}));
+         n->runAction(Sequence::create(MoveBy::create(0.1f, {0, 20}), MoveBy::create(0.6f, {0, -20})));
+       },
+       {0, -78}},
+      {"two moves by", [](Node* n) {
+         n->runAction(MoveBy::create(0.5f, {10, 0}));
+         n->runAction(MoveBy::create(0.25f, {0, -30}));
+       },
+       {10, -30}},
+      {"a jump and a move by", [](Node* n) {
+         n->runAction(JumpBy::create(0.5f, {40, 0}, 50, 2));
+         n->runAction(MoveBy::create(0.3f, {0, 8}));
+       },
+       {40, 8}},
+      {"a Bezier path and a move to", [](Node* n) {
+         n->runAction(BezierBy::create(0.4f, BezierConfig{{10, 50}, {30, 50}, {40, 0}}));
+         n->runAction(Sequence::create(DelayTime::create(0.2f), MoveBy::create(0.4f, {-5, 5})));
+       },
+       {35, 5}},
+      {"the game placing the node during a move", [](Node* n) {
+         n->runAction(MoveBy::create(0.5f, {100, 0}));
+         n->runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([n] { n->setPositionY(12); })));
+       },
+       {100, 12}},
+  };
+  for (const Case& c : cases) {
+    Node* node = addNode();
+    c.run(node);
+    frames(48);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << c.name;
+    EXPECT_NEAR(node->getPositionX(), c.end.x, 1e-3) << c.name;
+    EXPECT_NEAR(node->getPositionY(), c.end.y, 1e-3) << c.name;
+  }
+}
+
 TEST_F(ActionTest, RemoveSelfInsideASequenceStopsTheRestSafely) {
   Node* tile = addNode();
   bool after = false;

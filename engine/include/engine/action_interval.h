@@ -23,6 +23,27 @@ class ProgressTarget {
 
 // ---- Movement ---------------------------------------------------------------------------------------------
 
+// Movements that run on one node at the same time add up: each keeps what the others (or the game) moved the
+// node since its own last step, so a nudge during a fall still lands the node on the fall's goal plus the
+// nudge's net displacement. Alone, a movement ends exactly on its goal.
+class MoveDrift {
+ public:
+  void start(const Vec2& at) {
+    last_ = at;
+    offset_ = Vec2();
+  }
+  // The position for the movement's own `planned` point, the node standing at `current`.
+  Vec2 place(const Vec2& current, const Vec2& planned) {
+    offset_ = offset_ + (current - last_);
+    last_ = planned + offset_;
+    return last_;
+  }
+
+ private:
+  Vec2 last_;
+  Vec2 offset_;
+};
+
 class MoveTo : public ActionInterval {
  public:
   // Moves to a position in the parent's space.
@@ -36,6 +57,7 @@ class MoveTo : public ActionInterval {
   Vec2 from_;
   Vec2 to_;
   Vec2 goal_;
+  MoveDrift drift_;
 };
 
 class MoveBy : public MoveTo {
@@ -60,6 +82,7 @@ class JumpBy : public ActionInterval {
   Vec2 offset_;
   Vec2 delta_;
   Vec2 end_;
+  MoveDrift drift_;
   float height_ = 0;
   int jumps_ = 1;
 };
@@ -93,6 +116,7 @@ class BezierBy : public ActionInterval {
   BezierConfig path_;  // relative to from_
   Vec2 from_;
   Vec2 end_;
+  MoveDrift drift_;
 };
 
 class BezierTo : public BezierBy {

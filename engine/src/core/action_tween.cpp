@@ -39,10 +39,11 @@ void MoveTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   from_ = target->getPosition();
   to_ = goal_;
+  drift_.start(from_);
 }
 
 void MoveTo::update(float t) {
-  if (target_ != nullptr) target_->setPosition(lerpExact(from_, to_, t));
+  if (target_ != nullptr) target_->setPosition(drift_.place(target_->getPosition(), lerpExact(from_, to_, t)));
 }
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
@@ -74,17 +75,18 @@ void JumpBy::startWithTarget(Node* target) {
   from_ = target->getPosition();
   delta_ = offset_;
   end_ = from_ + offset_;
+  drift_.start(from_);
 }
 
 void JumpBy::update(float t) {
   if (target_ == nullptr) return;
-  if (t == 1.0f) {
-    target_->setPosition(end_);
-    return;
+  Vec2 planned = end_;
+  if (t != 1.0f) {
+    const float phase = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+    const float hop = height_ * 4 * phase * (1 - phase);
+    planned = Vec2(from_.x + delta_.x * t, from_.y + delta_.y * t + hop);
   }
-  const float phase = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-  const float hop = height_ * 4 * phase * (1 - phase);
-  target_->setPosition(from_.x + delta_.x * t, from_.y + delta_.y * t + hop);
+  target_->setPosition(drift_.place(target_->getPosition(), planned));
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
@@ -111,15 +113,13 @@ void BezierBy::startWithTarget(Node* target) {
   from_ = target->getPosition();
   path_ = config_;
   end_ = from_ + config_.endPosition;
+  drift_.start(from_);
 }
 
 void BezierBy::update(float t) {
   if (target_ == nullptr) return;
-  if (t == 1.0f) {
-    target_->setPosition(end_);
-    return;
-  }
-  target_->setPosition(from_ + bezierPoint(path_, t));
+  const Vec2 planned = t == 1.0f ? end_ : from_ + bezierPoint(path_, t);
+  target_->setPosition(drift_.place(target_->getPosition(), planned));
 }
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
