@@ -6,6 +6,7 @@
 #include "app/AudioUtils.h"
 #include "app/DataManager.h"
 #include "app/LifeSystem.h"
+#include "app/ParticalPool.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
 #include "app/SpinAnimation.h"
@@ -45,6 +46,7 @@ void reset(int level) {
   LifeSystem::purgeInstance();
   SDKUtil::purgeInstance();
   SpinAnimation::destroy();
+  ParticalPool::getInstance()->destroy();
   TargetUtils::destroy();
 }
 

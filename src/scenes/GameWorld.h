@@ -5,8 +5,8 @@
 
 namespace gameworld {
 
-// Resets the game-flow globals (LevelScene::curLevel = `level`), the services' singletons and the caches of
-// level records and skeletons, and the running level's spawn weights.
+// Resets the game-flow globals (LevelScene::curLevel = `level`), the services' singletons, the caches of level
+// records and skeletons, the particle pool, and the running level's spawn weights.
 void reset(int level = 1);
 
 }  // namespace gameworld

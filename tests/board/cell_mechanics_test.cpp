@@ -35,8 +35,6 @@ const char* const kQuiet3 =
 class CellMechanics : public BoardFixture {
  protected:
   void TearDown() override {
-    // The pool outlives the world; what it made goes with each test.
-    ParticalPool::getInstance()->destroy();
     engine::TextureCache::instance().setLoadFailure("lizi/9.png", false);
     BoardFixture::TearDown();
   }
