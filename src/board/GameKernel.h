@@ -296,7 +296,8 @@ class GameKernel : public engine::Layer {
   // ---- Per-move cell mechanics (GameKernel_Conveyor.cpp, _TaskItems, _DoubleTile, _SugarBg, _Dye) ----------------
   // Every conveyor path advances one step; the refill follows 0.5 s later.
   void moveBoard();
-  // Moves the contents of step `from` of a path to step `to` (0-based).
+  // Moves the contents of step `from` of a path to step `to` (0-based): the source is closed (-3), the target
+  // opened. Refused (logged) unless the source is plain and the target plain or closed and empty.
   void replaceBoard(int path, int from, int to);
   // Collects every task item none of whose cells has a floor left.
   void doOrange();
@@ -557,6 +558,11 @@ class GameKernel : public engine::Layer {
   // ---- Once-per-move blocker mechanics: their own steps ----
 
   // ---- Cell mechanics: their own steps ----
+  // A copy of a double-tile candy arriving at target `target`'s plate; `aim` is its aim point.
+  void landDoubleCopy(int target, const engine::Vec2& aim);
+  // The splash of a dye cell: the levelling cells' armature for texture 0, else a pooled particle system
+  // showing "lizi/%d.png" (none when that picture is missing).
+  void playDyeSplash(int column, int row, int texture);
 };
 
 // Index of a cell of the fixed grid, for the controller's code.
