@@ -161,7 +161,8 @@ void GameKernel::yourRound() {
     return;
   }
   showBanner(this, "game/pk2_turn.png", visibleSize.width * 0.5f, 50, [this] {
-    inputEnabled = true;
+    // Like every hand-over, not before the level's start has switched input on.
+    if (startInputOn) inputEnabled = true;
     AudioUtils::playSound("music/your_turn.mp3");
   });
   startHintTimer();
