@@ -515,4 +515,27 @@ TEST_F(Mechanics, ChargedCarWithNothingToThrowAtGivesTheTurnBack) {
   EXPECT_TRUE(k->inputEnabled) << "input must not stay off for good";
 }
 
+// ---- Refills while tiles still land ---------------------------------------------------------------------------
+
+TEST_F(Mechanics, ARefillOverUnfinishedLandingsLeavesEveryTileOnItsCell) {
+  // The mechanics refill often and soon; a tile still squashing from its last fall must not keep the offset.
+  ASSERT_NE(board(".1 .4\n.2 .5\n.- .6\n"), nullptr);
+  k->fillBox();
+  play(0.25);
+  BaseBox* landing = tileAt(0, 0);
+  ASSERT_NE(landing, nullptr);
+  landing->removeFromParent();
+  k->pieces[cellAt(0, 0)] = nullptr;
+  k->fillBox();
+  play(2.0);
+  for (int c = 0; c < 2; ++c) {
+    for (int r = 0; r < 3; ++r) {
+      const BaseBox* t = tileAt(c, r);
+      ASSERT_NE(t, nullptr) << c << "," << r;
+      EXPECT_NEAR(t->getPositionX(), k->getPoint(c, r).x, 0.01f) << c << "," << r;
+      EXPECT_NEAR(t->getPositionY(), k->getPoint(c, r).y, 0.01f) << c << "," << r;
+    }
+  }
+}
+
 }  // namespace
