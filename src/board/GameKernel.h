@@ -556,6 +556,27 @@ class GameKernel : public engine::Layer {
   void playObstacleSound();
 
   // ---- Once-per-move blocker mechanics: their own steps ----
+  // How a thrown tile flies (seconds, scales, points): after `wait` it grows to `liftScale` in 0.2 s, then jumps
+  // `height` high onto its cell in 0.5 s while it grows to `peakScale` and back to 1 (0.2 s each).
+  struct TileThrow {
+    float wait;
+    float liftScale;
+    float peakScale;
+    float height;
+  };
+  // The throw of a popcorn machine and a colour bottle (GameKernel_Spray.cpp), and a car's (GameKernel_Car.cpp).
+  static const TileThrow kSprayThrow;
+  static const TileThrow kCarThrow;
+  // Throws `tile` (new, not yet on the layer; may be null) from `from` (board space) onto the cell: it replaces
+  // the cell's tile in `pieces` at once and flies reserved at z 8; when it lands (after wait + 0.7 s) it rests
+  // at z 5, the replaced tile goes and `landed` runs. It plays its jump 0.7 s after the start. A null tile
+  // changes nothing, and `landed` still runs at that time.
+  void throwTile(BaseBox* tile, const engine::Vec2& from, int column, int row, const TileThrow& look,
+                 std::function<void()> landed);
+  // Sets a new node of a cell layer or blocker at the cell's point on the tile layer at z.
+  void addOnLayer(engine::Node* node, int column, int row, int z);
+  // A comet's landing on the cell: the tile there, when it is a colour, takes `special`, with its flash.
+  void landComet(int column, int row, int special);
 
   // ---- Cell mechanics: their own steps ----
   // A copy of a double-tile candy arriving at target `target`'s plate; `aim` is its aim point.

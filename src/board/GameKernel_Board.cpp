@@ -126,7 +126,7 @@ board::Board GameKernel::snapshot() const {
       v.dyeColour = dyeColour[i];
       v.doubleTile = doubleTile[i] == 1;
       v.sugarBackground = sugarBackground[i];
-      v.bubbleFloor = bubbleFloor[i] == 1;
+      v.bubbleFloor = bubbleFloor[i] >= 0;  // its count of moves since the last bubble, -1 none
     }
   }
   return b;
