@@ -62,12 +62,6 @@ void GameKernel::fillBox() {
       tileLayer->addChild(tile, board::layer::kTile);
     } else if (fall.tile.id > 0 && fall.tile.id <= board::kCellCount) {
       tile = before[static_cast<std::size_t>(fall.tile.id - 1)];
-      // Tweens capture their start, so a fall laid over an unfinished landing or nudge would leave the tile off
-      // its cell for good: the tile starts its fall from its cell.
-      if (tile != nullptr) {
-        tile->stopAllActions();
-        tile->setPosition(getPoint(fall.from.column, fall.from.row));
-      }
     }
     if (tile == nullptr) continue;
     tile->column = fall.to.column;
