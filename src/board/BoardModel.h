@@ -54,6 +54,12 @@ struct Tile {
   int id = 0;                // the controller's handle of the tile's node (0: none yet); rules only carry it
 };
 
+// A charging blocker (popcorn machine, bottle, sugar bottle) at this charge is ready to spray at the end of the
+// move.
+constexpr int kChargeReady = 4;
+// A big blocker at this stage is complete: it takes no further stage and goes at the end of the move.
+constexpr int kBigBlockerComplete = 8;
+
 // A cell's blocker.
 struct Blocker {
   int category = 0;

@@ -10,13 +10,13 @@
 #include "board/CellLayer.h"
 #include "board/ClearRules.h"
 #include "board/GameKernel.h"
+#include "board/HitRules.h"
 #include "board/KernelPlay.h"
 #include "board/TargetUtils.h"
 #include "engine/log.h"
 
 namespace {
 
-constexpr int kLayerHitScore = 50;
 constexpr float kRefillDelay = 0.2f;
 constexpr float kGatherDelay = 0.4f;
 constexpr float kSquareDelay = 0.1f;
@@ -170,7 +170,7 @@ void GameKernel::clearPaoPao(int column, int row) {
   const std::size_t i = cellAt(column, row);
   PaoPao* bubble = bubbles[i];
   if (hitMark[i] != board::mark::kClear || bubble == nullptr) return;
-  score += kLayerHitScore;
+  score += board::kHitScore;
   const int kind = bubble->kind;
   if (bubble->level >= 2) {
     bubble->level -= 1;
@@ -230,7 +230,7 @@ void GameKernel::clearCage(int column, int row) {
   const std::size_t i = cellAt(column, row);
   Cage* cage = cages[i];
   if (cage == nullptr || clearMark[i] < board::mark::kClear) return;
-  score += kLayerHitScore;
+  score += board::kHitScore;
   cageAction(cage->kind, column, row);
   if (cage->level >= 2) {
     cage->level -= 1;

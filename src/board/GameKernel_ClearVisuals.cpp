@@ -58,7 +58,7 @@ void GameKernel::boxAction(int type, int column, int row) {
     const BaseBox* tile = pieces[cellAt(column, row)];
     const bool popcorn = tile != nullptr && tile->kind == 2;
     if (!popcorn) board::addBurst(boardNode, "lizi/guojiang2.plist", board::kEffectZ, at);
-    kernelplay::playCooled(this, cooldowns.fruit, board::kFruitSoundCooldown, "music/fruit2.mp3");
+    kernelplay::playCooled(this, cooldowns.fruit, kernelplay::kFruitSoundCooldown, "music/fruit2.mp3");
     return;
   }
   playOnce(boardNode, "candyyuansuxiaochu222", at, kCandyZ);

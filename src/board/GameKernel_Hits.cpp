@@ -80,7 +80,7 @@ void GameKernel::hitBlocker(Obstacle& blocker, int column, int row) {
       kernelplay::after(this, board::kMilkPourWait, [this, column, row] { pourMilk(column, row); });
       break;
     case board::HitReaction::Popcorn:
-      kernelplay::playCooled(this, cooldowns.fruit, board::kFruitSoundCooldown, "music/fruit2.mp3");
+      kernelplay::playCooled(this, cooldowns.fruit, kernelplay::kFruitSoundCooldown, "music/fruit2.mp3");
       chargeBlocker(blocker, hit.readies, &Obstacle::doPopcorn, column, row);
       break;
     case board::HitReaction::Bottle:

@@ -24,8 +24,7 @@ constexpr int kFlyingZ = 8;
 constexpr float kThrowJumpAt = 0.7f;
 // Seconds from the spray to the refill: every flight has landed by then.
 constexpr float kSprayRefillDelay = 1.0f;
-// The spray sound and how long it keeps others of its kind quiet (seconds).
-constexpr float kFruitCooldown = 0.15f;
+// The spray sound.
 const char* const kFruitSound = "music/fruit1.mp3";
 
 // Flights of a jelly ball and of a sugar cube (seconds, points).
@@ -133,12 +132,12 @@ bool GameKernel::sprayPopcorn() {
         board::pickRandom(targets, board::kThrowPicks, [] { return std::rand(); });
     const engine::Vec2 from = getPoint(s.cell.column, s.cell.row);
     if (s.sprayer != board::Sprayer::PopcornMachine)
-      kernelplay::playCooled(this, cooldowns.fruit, kFruitCooldown, kFruitSound);
+      kernelplay::playCooled(this, cooldowns.fruit, kernelplay::kFruitSoundCooldown, kFruitSound);
     switch (s.sprayer) {
       case board::Sprayer::PopcornMachine:
         blocker->doPopcorn();
         for (const board::CellRef& t : picks) {
-          kernelplay::playCooled(this, cooldowns.fruit, kFruitCooldown, kFruitSound);
+          kernelplay::playCooled(this, cooldowns.fruit, kernelplay::kFruitSoundCooldown, kFruitSound);
           throwTile(SugarBox::create(2, t.column, t.row), from, t.column, t.row, kSprayThrow, nullptr);
         }
         break;

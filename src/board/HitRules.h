@@ -18,15 +18,6 @@ constexpr int kHitScore = 50;
 // The z-order of hit and clear effects, on the controller and on the board node alike.
 constexpr int kEffectZ = 20;
 
-// A big blocker's last stage: complete, it takes no more stages.
-constexpr int kBigBlockerComplete = 8;
-
-// A charging blocker (popcorn machine, bottle, sugar bottle) at this charge is ready to spray.
-constexpr int kChargeReady = 4;
-
-// The popcorn, fruit and spray sounds start at most once per this many seconds.
-constexpr float kFruitSoundCooldown = 0.15f;
-
 // Removal animations, seconds. A used-up generic blocker waits, then shrinks; a boxed one (kind 3) waits, grows
 // and shrinks; an opened gift box waits, grows and shrinks; a used-up levelled tile or jelly waits and shrinks.
 // The counted picture waits as long as the removal before its shrink.

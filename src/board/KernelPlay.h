@@ -15,6 +15,9 @@ namespace kernelplay {
 // Points for every tile a pass clears (times the cascade factor comboCount + 1).
 constexpr int kTileScore = 20;
 
+// The popcorn, fruit and spray sounds start at most once per this many seconds (GameKernel::cooldowns.fruit).
+constexpr float kFruitSoundCooldown = 0.15f;
+
 // Runs `fn` after `seconds` of game time as an action on `owner` (which the action keeps alive while it waits).
 // The turn is a chain of such steps; a step is never cancelled once scheduled.
 inline void after(engine::Node* owner, float seconds, std::function<void()> fn) {

@@ -48,7 +48,7 @@ std::vector<ReadySprayer> readySprayers(const Board& board) {
   for (const CellRef& cell : scan(board, [](const Cell& v) { return v.hasBlocker; })) {
     const Blocker& blocker = board.at(cell).blocker;
     const Sprayer sprayer = sprayerOf(blocker);
-    if (sprayer == Sprayer::None || blocker.level < kReadyCharge) continue;
+    if (sprayer == Sprayer::None || blocker.level < kChargeReady) continue;
     ready.push_back(ReadySprayer{cell, sprayer, sprayer == Sprayer::ColourBottle ? blocker.kind : 0});
   }
   return ready;
@@ -113,7 +113,7 @@ std::vector<CellRef> cometTargets(const Board& board, CellRef from) {
 
 std::vector<CellRef> completeBigBlockers(const Board& board) {
   return scan(board, [](const Cell& v) {
-    return v.hasBlocker && v.blocker.category == kCategoryBig && v.blocker.level > kBigLastStage;
+    return v.hasBlocker && v.blocker.category == kCategoryBig && v.blocker.level >= kBigBlockerComplete;
   });
 }
 

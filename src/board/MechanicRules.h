@@ -14,12 +14,8 @@
 
 namespace board {
 
-// The charge at which a popcorn machine, bottle or sugar bottle sprays at the end of the move.
-constexpr int kReadyCharge = 4;
 // The charge at which a car throws at the end of the turn.
 constexpr int kCarCharged = 2;
-// A big blocker whose stage is above this one is complete.
-constexpr int kBigLastStage = 7;
 // At most this many tiles are thrown or sprayed by one blocker.
 constexpr int kThrowPicks = 3;
 // Generic blockers of this kind and above spread.
@@ -53,7 +49,7 @@ struct ReadySprayer {
   int colour = 0;  // a colour bottle's colour (its kind), else 0
 };
 
-// Every charging blocker whose charge is kReadyCharge or more, in scan order.
+// Every charging blocker whose charge is kChargeReady or more, in scan order.
 std::vector<ReadySprayer> readySprayers(const Board& board);
 
 // The tiles a ready sprayer may aim at, in scan order, none reserved:
@@ -84,7 +80,7 @@ int cometSpecial(int roll);
 // cell it flies from.
 std::vector<CellRef> cometTargets(const Board& board, CellRef from);
 
-// The cells of big blockers (category 5) whose stage is above kBigLastStage, in scan order. A big blocker's
+// The cells of big blockers (category 5) that are complete (stage kBigBlockerComplete), in scan order. A big blocker's
 // four cells all appear: the controller completes the node once.
 std::vector<CellRef> completeBigBlockers(const Board& board);
 
