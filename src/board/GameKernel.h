@@ -453,12 +453,6 @@ class GameKernel : public engine::Layer {
   TargetPanel targetPanel;
   DailyTask dailyTask;
 
-  // ---- Blocker hits and clear visuals: their own state ----
-
-  // ---- Once-per-move blocker mechanics: their own state ----
-
-  // ---- Cell mechanics: their own state ----
-
   // ---- Score and screen state (the level screen fills these) ------------------------------------------------
   int score = 0;
   int stars = 0;
@@ -539,7 +533,7 @@ class GameKernel : public engine::Layer {
   // Gives the turn back to the player: input on (once the level start has switched it on) and the hints.
   void handBackInput();
 
-  // ---- Blocker hits and clear visuals: their own steps ----
+  // ---- Blocker hits and clear visuals ----
   // The hit of the cell's blocker by its category; of the cell's levelled tile (type 10 or more).
   void hitBlocker(Obstacle& blocker, int column, int row);
   void hitLevelledTile(BaseBox& tile, int column, int row);
@@ -555,7 +549,7 @@ class GameKernel : public engine::Layer {
   // The blocker hit sound, at most four in one burst.
   void playObstacleSound();
 
-  // ---- Once-per-move blocker mechanics: their own steps ----
+  // ---- Once-per-move blocker mechanics ----
   // How a thrown tile flies (seconds, scales, points): after `wait` it grows to `liftScale` in 0.2 s, then jumps
   // `height` high onto its cell in 0.5 s while it grows to `peakScale` and back to 1 (0.2 s each).
   struct TileThrow {
@@ -578,7 +572,7 @@ class GameKernel : public engine::Layer {
   // A comet's landing on the cell: the tile there, when it is a colour, takes `special`, with its flash.
   void landComet(int column, int row, int special);
 
-  // ---- Cell mechanics: their own steps ----
+  // ---- Per-move cell mechanics ----
   // A copy of a double-tile candy arriving at target `target`'s plate; `aim` is its aim point.
   void landDoubleCopy(int target, const engine::Vec2& aim);
   // The splash of a dye cell: the levelling cells' armature for texture 0, else a pooled particle system
