@@ -13,8 +13,8 @@
 // _BubbleFloor, _BigBlocker, _Nut, _Spread, _Car, _Conveyor, _TaskItems, _DoubleTile, _SugarBg and _Dye. The
 // rules are plain functions over the board value (BoardModel.h, Match.h, EffectMarks.h, RefillPlan.h,
 // SwapSearch.h, ...); these files take a snapshot, run a rule and play its result with nodes, actions and sounds,
-// sharing the helpers of KernelPlay.h. GameKernel_LevelFlow.cpp holds what the turn calls of the level flow,
-// empty until that is built.
+// sharing the helpers of KernelPlay.h. The level flow lives in src/level/ as further GameKernel_*.cpp files (the
+// screen, the start, the targets, the booster bar, the decision, the end bonus, the shuffle and their stand-ins).
 #pragma once
 
 #include <array>
@@ -30,10 +30,12 @@
 #include "engine/clipping.h"
 #include "engine/event.h"
 #include "engine/label.h"
+#include "engine/layer_color.h"
 #include "engine/progress.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/tilemap.h"
+#include "engine/widgets.h"
 
 class BaseBox;
 class Obstacle;
@@ -226,33 +228,87 @@ class GameKernel : public engine::Layer {
   void startHintTimer();
   void stopHintTimer();
 
-  // ---- Operations of the level screen and outcome (GameKernel_LevelFlow.cpp; empty until the level flow) -----------
-  // Booster bar and pause button.
-  void initTool();
-  void initPause();
-  // Score bar every frame, mascot every 2 s (seconds since the last call).
+  // ---- Level screen (level/GameKernel_Screen.cpp, _ScoreBar, _TaskBoard) ----------------------------------------
+  // The three star marks on `node` (the moves panel).
+  void initStar(engine::Node* node);
+  // Score, ring, stars and booster counts every frame; the mascot's idle every 2 s (both ignore `dt`).
   void updateScore(float dt);
   void updatedog(float dt);
-  // The rewarded-video answer ("VideoCallback").
-  void videoResult(engine::Ref* object);
-  // Counts what a target may want (the one entry of target counting); `node` may be null. The count is taken
-  // at once; the picture that flies to the target starts after `flyDelay` seconds. True when a target took it.
+  // Shows the moves left after every change of movesLeft (`moves` is the new value): the banner at 5, the
+  // video offer at 6.
+  void setMove(int moves);
+  // The pause button (hidden until the level start brings it in).
+  void initPause();
+
+  // ---- Level start (level/GameKernel_Start.cpp) ----------------------------------------------------------------
+  // The start sequence: the target banner over a dimmed screen, the start bonuses, input, the pause button, the
+  // tutorial step and the hint timer (the argument is ignored).
+  void showTarget(float unused = 0);
+
+  // ---- Target panel and counting (level/GameKernel_TargetPanel.cpp, _Counting) -------------------------------------
+  // The target plates on the plank.
+  void initTarget();
+  // Counts what a target may want (the one entry of target counting); `node` is the cleared thing's own node
+  // for task items (50..59) and fired line clearers (82), else null. The task item's flight waits `flyDelay`
+  // seconds. True when a target took it.
   bool setTarget(int column, int row, int code, engine::Node* node = nullptr, float flyDelay = 0);
+  // The flight of a counted copy to target `target`'s plate after `delay` (the fourth argument is not used).
+  void boxCollect(int target, int column, int row, int unused, engine::Node* copy, float delay);
   // The end of a target whose shown count reached 0.
   void Targetlizi(int target);
-  // Shows the moves left.
-  void setMove();
+  // Called by the clear code; does nothing.
+  void collectAdd1(int unused1, int unused2);
+  // The targets the level plays with: targetCount, clamped to 0..4, and 0 in a level without targets.
+  int activeTargetCount() const;
+
+  // ---- Booster bar and unlocks (level/GameKernel_BoosterBar.cpp, _BoosterUnlock) ----------------------------------
+  // The bar of the three in-level boosters.
+  void initTool();
+  // Enters the selection of selectedBooster; the board's dimming around the playable cells.
+  void perpareTool();
+  void initToolBg();
+  // The booster tip at exactly four moves left.
+  void showToolTip();
+  // The unlock of booster `booster` with a gift of three.
+  void openTools(int booster);
+  // A touch on booster `booster`'s button as it begins (the bar's handler; the host's `booster` calls it too).
+  void onToolButton(int booster);
+
+  // ---- Start bonuses (level/GameKernel_StartBonus.cpp) -----------------------------------------------------------
+  void initFreeBoots();
+  void initBringTools();
+  void liansheng();
+
+  // ---- Win and loss decision (level/GameKernel_Decision.cpp, _TaskProgress) --------------------------------------
   // The win and loss test: true when the level is decided (it then runs the outcome itself).
   bool checkGame();
   bool firstFail3Times();
+
+  // ---- Level complete and end bonus (level/GameKernel_EndBonus.cpp, _Celebration) ---------------------------------
+  void levelComplete();
+  void zestrelTime();
+  void doZestrel();
+  void pkShowWin();
+
+  // ---- Shuffle and praise (level/GameKernel_Shuffle.cpp, _Praise, _RainbowGift) -------------------------------------
   // The shuffle when no move is left; the praise for the cascade.
   void exchangeBox();
   void doCombo();
-  // The tutorial step; the booster tip.
+  // Mode 2: one random plain tile becomes a colour ball (other modes do nothing).
+  void rewardGift(int mode);
+
+  // ---- Operations built with the result hand-off, the offers and the tutorials (level/GameKernel_StandIns.cpp) ----
+  // The rewarded-video answer ("VideoCallback").
+  void videoResult(engine::Ref* object);
+  // The video offer during play / the offers when the moves are used up.
+  bool hasVideo(int videoReady);
+  // The in-level coin video button.
+  bool hasVideocoin(int available);
+  // Two extra moves (the start video).
+  void add2Step();
+  // The tutorial step; the tutorial hand and mask.
   void showGrade();
-  void showToolTip();
-  // The end bonus detonating the specials left.
-  void doZestrel();
+  void gradeTip(const engine::Vec2& at, const engine::Vec2& maskAt, float scaleX, float scaleY);
 
   // ---- Blocker hits (GameKernel_Hits.cpp) ---------------------------------------------------------------------
   // One hit on the cell when its hitMark is 3: scores, plays the reaction, counts and removes what is used up.
@@ -398,6 +454,7 @@ class GameKernel : public engine::Layer {
     bool bomb = false;
     bool fruit = false;      // popcorn, fruit and spray sounds (0.15 s)
     int obstacleSounds = 0;  // blocker hit sounds of the current burst: at most 4, reset 0.1 s after each
+    bool special = false;    // the special-creation sound of the end bonus (0.15 s)
   };
   // The clear passes of one move: how many re-runs are scheduled and whether one owes the refill.
   struct ClearChains {
@@ -418,7 +475,38 @@ class GameKernel : public engine::Layer {
     std::array<engine::Label*, board::kMaxLevelTargets> targetLabels{};
     std::array<engine::Node*, board::kMaxLevelTargets> targetPlates{};
     std::array<engine::Vec2, board::kMaxLevelTargets> targetSlots{};  // where copies aim
+    bool collectSoundLock = false;  // the collect sound played less than 0.2 s ago
   };
+  // The nodes of the level screen around the board (all children of the controller unless said).
+  struct LevelScreen {
+    engine::Sprite* movesPanel = nullptr;          // parent of movesLabel, scoreRing and starMarks
+    engine::ProgressTimer* scoreRing = nullptr;    // radial, percentage 0..100 (more shows a full circle)
+    std::array<engine::Sprite*, 3> starMarks{};    // tag 0 unlit, 1 lit
+    engine::Label* scoreLabel = nullptr;           // "Score:%d" of shownScore
+    engine::Label* movesLabel = nullptr;           // "%d" of movesLeft; only in a targets level
+    engine::Sprite* targetPlank = nullptr;         // under the target plates
+    engine::Sprite* lowerBackground = nullptr;
+    engine::ui::Button* pauseButton = nullptr;
+    int topBarBottom = 0;                          // y of the upper background's lower edge
+  };
+  // The level start sequence's own state.
+  struct LevelStart {
+    bool startMovesVideo = false;  // the start video was watched (two extra moves at the bonus step)
+    float startBonusWait = 0;      // seconds between the start bonuses and input coming on
+    bool startDone = false;        // the sequence has ended (pause button in, hint timer running)
+  };
+  // The booster bar (index: the booster slot 0..2).
+  struct BoosterBar {
+    std::array<engine::Sprite*, 3> toolBackgrounds{};
+    std::array<engine::ui::Button*, 3> toolButtons{};
+    std::array<engine::Sprite*, 3> toolBadges{};      // count, plus or lock
+    std::array<engine::Label*, 3> toolCountLabels{};
+    engine::Sprite* selectionOverlay = nullptr;        // made when a booster is selected
+    engine::LayerColor* boardDim = nullptr;            // dims all but the playable cells while selected
+  };
+  // How the level was decided, for testers (the host's state line): none yet, won, lost; and whether the
+  // outcome has been handed on (the win presentation or the loss offers were reached).
+  enum class Outcome { None, Won, Lost };
   // The daily task's board in the level (the level screen builds it; no label: no collection).
   struct DailyTask {
     int taskIndex = 0;     // the task, 1..8 active
@@ -452,9 +540,17 @@ class GameKernel : public engine::Layer {
   bool levelEnded = false;
   TargetPanel targetPanel;
   DailyTask dailyTask;
+  LevelScreen screen;
+  LevelStart levelStart;
+  BoosterBar boosterBar;
+  int shuffleCount = 0;      // shuffles since the last move that left a valid move
+  int continuesUsed = 0;     // continues taken in this level
+  Outcome outcome = Outcome::None;
+  bool outcomeHandedOn = false;
 
   // ---- Score and screen state (the level screen fills these) ------------------------------------------------
   int score = 0;
+  int shownScore = 0;  // rises towards score by 20 a frame
   int stars = 0;
   engine::SkeletonAnimation* mascot = nullptr;  // made by the level screen; null until then
   bool mascotBusy = false;
@@ -578,6 +674,26 @@ class GameKernel : public engine::Layer {
   // The splash of a dye cell: the levelling cells' armature for texture 0, else a pooled particle system
   // showing "lizi/%d.png" (none when that picture is missing).
   void playDyeSplash(int column, int row, int texture);
+
+  // ---- Level screen and start: their own steps ----
+
+  // ---- Level screen and start: their own state ----
+
+  // ---- Target panel and counting: their own steps ----
+
+  // ---- Target panel and counting: their own state ----
+
+  // ---- Booster bar, unlocks and start bonuses: their own steps ----
+
+  // ---- Booster bar, unlocks and start bonuses: their own state ----
+
+  // ---- Decision and end bonus: their own steps ----
+
+  // ---- Decision and end bonus: their own state ----
+
+  // ---- Shuffle, praise and rainbow gift: their own steps ----
+
+  // ---- Shuffle, praise and rainbow gift: their own state ----
 };
 
 // Index of a cell of the fixed grid, for the controller's code.

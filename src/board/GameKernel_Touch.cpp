@@ -219,7 +219,7 @@ void GameKernel::resolveSwap(BaseBox* first, BaseBox* second) {
 
 void GameKernel::useMove() {
   movesLeft -= 1;
-  setMove();
+  setMove(movesLeft);
   moveFlags.moveBoardDue = true;
   moveFlags.dyeDone = false;
   moveFlags.sugarBgDone = false;

@@ -39,7 +39,6 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Refill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Settle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Hint.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_LevelFlow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Hits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_ClearVisuals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Spray.cpp

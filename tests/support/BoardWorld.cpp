@@ -67,6 +67,12 @@ void BoardWorld::finish() {
 }
 
 GameKernel* BoardWorld::open(int level) {
+  GameKernel* kernel = build(level);
+  if (kernel != nullptr) finishStart(*kernel);
+  return kernel;
+}
+
+GameKernel* BoardWorld::build(int level) {
   if (!tableWritten_) {
     std::ofstream out(folder_ + "/target.xml");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
@@ -101,9 +107,18 @@ GameKernel* BoardWorld::openText(const std::string& text, int level) {
       << b.cols + 2 << "\" height=\"" << b.rows + 2
       << "\" tilewidth=\"78\" tileheight=\"78\"><objectgroup id=\"1\" name=\"obj\"/></map>\n";
   map.close();
-  GameKernel* kernel = open(level);
-  if (kernel != nullptr) kernel->setBoard(b);
+  GameKernel* kernel = build(level);
+  if (kernel == nullptr) return nullptr;
+  kernel->setBoard(b);
+  finishStart(*kernel);
   return kernel;
+}
+
+void BoardWorld::finishStart(GameKernel& kernel) const {
+  if (!startLevels) return;
+  playUntil([&kernel] {
+    return kernel.levelStart.startDone && (kernel.inputEnabled || kernel.outcome != GameKernel::Outcome::None);
+  }, kStartLimit);
 }
 
 void BoardWorld::play(double seconds) {

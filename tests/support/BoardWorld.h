@@ -34,10 +34,11 @@ class BoardWorld {
   // Overrides the record of one level; call before the first open.
   void setRecord(int level, const RecordText& record) { records_[level] = record; }
   // Writes the level table (once) and builds the controller of `level` on the running scene; null when the
-  // set-up failed.
+  // set-up failed. With `startLevels` the level's start sequence is played out first (see below).
   GameKernel* open(int level);
   // Opens `level` on a plain map of the text's size and puts the board of `text` (board text, see BoardText.h)
-  // on it; null when the text does not parse (the error is logged) or the set-up failed.
+  // on it; null when the text does not parse (the error is logged) or the set-up failed. With `startLevels`
+  // the start sequence runs on that board.
   GameKernel* openText(const std::string& text, int level = 990);
   // Steps frames of 1/48 s for `seconds` of game time.
   static void play(double seconds);
@@ -52,6 +53,18 @@ class BoardWorld {
   }
   // True when a captured log line contains `part`.
   bool logged(const std::string& part) const;
+
+ private:
+  GameKernel* build(int level);
+  void finishStart(GameKernel& kernel) const;
+
+ public:
+
+  // When true (the default), open and openText return once the level's start sequence has ended and the board
+  // takes input (or the level was decided), at most kStartLimit seconds of game time later; tests of the start
+  // itself set it false and get the controller as its set-up leaves it.
+  bool startLevels = true;
+  static constexpr double kStartLimit = 15;
 
   std::string folder_;
   std::vector<std::string> logs_;

@@ -1,0 +1,18 @@
+# The level flow on the level controller: the level screen, the target panel and counting, the level start, the
+# booster bar and start bonuses, the decision, the end bonus, the shuffle and praise; and its rules.
+target_sources(game_objs PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_ScoreBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Start.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_TargetPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Counting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_BoosterBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_BoosterUnlock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_StartBonus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Decision.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_EndBonus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Celebration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Shuffle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Praise.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_RainbowGift.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_StandIns.cpp)

@@ -1,0 +1,26 @@
+# Level flow tests: its rules in tables, and the level screen, the start, the targets, the booster bar, the
+# decision, the end bonus and the shuffle on the controller, on the virtual clock.
+
+tolvane_test(level_rules_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/screen_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/target_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/booster_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/outcome_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shuffle_rules_test.cpp
+  LIBS game_static)
+
+tolvane_test(level_flow_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/screen_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/start_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/target_panel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/counting_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/booster_bar_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/start_bonus_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/decision_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/end_bonus_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shuffle_test.cpp
+  LIBS tolvane_test_world)
+add_dependencies(level_flow_tests levels_generated)
+target_compile_definitions(level_flow_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_SOURCE_DIR}/tests/board/fixtures")
