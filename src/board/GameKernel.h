@@ -488,6 +488,7 @@ class GameKernel : public engine::Layer {
     engine::Sprite* lowerBackground = nullptr;
     engine::ui::Button* pauseButton = nullptr;
     int topBarBottom = 0;                          // y of the upper background's lower edge
+    float mascotX = 0;                             // x of the mascot's place (kept when there is no mascot)
   };
   // The level start sequence's own state.
   struct LevelStart {
