@@ -56,6 +56,7 @@ bool openGameLibrary(const std::string& path, GameLibrary& out, std::string& err
   lookUpOptional(library.handle, kDebugInputEntry, library.debugInput);
   lookUpOptional(library.handle, kDebugBoosterEntry, library.debugBooster);
   lookUpOptional(library.handle, kDebugHintEntry, library.debugHint);
+  lookUpOptional(library.handle, kDebugOutcomeEntry, library.debugOutcome);
   out = library;
   return true;
 }

@@ -36,12 +36,14 @@ struct GameLibrary {
   // library lacks them. Returned text belongs to the library and stays valid until the entry's next call.
   int (*debugOpenLevel)(int level) = nullptr;  // opens a level as the level scene would; the level played, 0 none
   const char* (*debugBoard)() = nullptr;        // the running board as text, one line a row
-  const char* (*debugState)() = nullptr;        // "moves=.. score=.. combo=.. input=.. turn=.. hash=..", or "no board"
+  const char* (*debugState)() = nullptr;        // "moves=.. score=.. ... decision=..", or "no board"
   // -1 no board, 0 outside it, 1 an empty cell, 2 a cell with a tile; *x, *y: its centre, world design points
   int (*debugCell)(int column, int row, float* x, float* y) = nullptr;
   int (*debugInput)() = nullptr;                 // -1 no board, 0 the board takes no input now, 1 it does
   int (*debugBooster)(int slot) = nullptr;       // selects booster slot 0..2: 1 selected, 0 refused (logged)
   int (*debugHint)(int* column1, int* row1, int* column2, int* row2) = nullptr;  // the hint's swap: 1, none: 0
+  // -1 no board, 0 not decided, 1 won, 2 lost; *handedOn: 1 once the outcome was handed on (win or loss screens)
+  int (*debugOutcome)(int* handedOn) = nullptr;
 };
 
 // The symbol names of the debugging entries, for the lines that say one is missing.
@@ -50,6 +52,7 @@ constexpr const char* kDebugCellEntry = "tolvane_debug_cell";
 constexpr const char* kDebugInputEntry = "tolvane_debug_input";
 constexpr const char* kDebugBoosterEntry = "tolvane_debug_booster";
 constexpr const char* kDebugHintEntry = "tolvane_debug_hint";
+constexpr const char* kDebugOutcomeEntry = "tolvane_debug_outcome";
 
 #undef HOST_ENTRY
 

@@ -88,9 +88,12 @@ class Session {
   CellAnswer cell(int column, int row);
   // Why the swap of (c1, r1) with (c2, r2) cannot be played now; "" when it can, with the two centres set.
   std::string swapRefusal(int column1, int row1, int column2, int row2, CellAnswer& from, CellAnswer& to);
-  // Runs frames until the board takes input, for at most `maxSeconds` of game time. The last answer of
-  // tolvane_debug_input: 1 on, 0 still off at the bound, -1 no board.
+  // Runs frames until the board takes input or the level is decided, for at most `maxSeconds` of game time. The
+  // last answer of tolvane_debug_input: 1 on, 0 still off (at the bound or decided), -1 no board.
   int waitForInput(double maxSeconds);
+  // How the level stands (tolvane_debug_outcome): -1 no board, 0 not decided (also when the library does not
+  // say), 1 won, 2 lost; *handedOn (may be null): the outcome was handed on to the win or loss screens.
+  int outcome(bool* handedOn);
   // The moves left as the state line says; -1 when the game does not say.
   int movesLeft();
   // The log lines the library collected since the last call.

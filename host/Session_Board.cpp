@@ -94,11 +94,18 @@ void Session::selectBooster(int slot) {
 int Session::waitForInput(double maxSeconds) {
   const long long limit = frames_ + static_cast<long long>(framesFor(maxSeconds));
   int input = game_.debugInput();
-  while (input == 0 && frames_ < limit) {
+  while (input == 0 && outcome(nullptr) == 0 && frames_ < limit) {
     runFrames(1);
     input = game_.debugInput();
   }
   return input;
+}
+
+int Session::outcome(bool* handedOn) {
+  int handed = 0;
+  const int answer = game_.debugOutcome ? game_.debugOutcome(&handed) : 0;
+  if (handedOn != nullptr) *handedOn = handed == 1;
+  return answer;
 }
 
 int Session::movesLeft() {
@@ -119,6 +126,13 @@ void Session::autoplay(int moves) {
     // Also after the last move, so that what the script shows next is the board at rest.
     const int input = waitForInput(kAutoplayWaitSeconds);
     if (input < 0) return stop("no board");
+    if (const int decided = outcome(nullptr); decided > 0) {
+      // The level's own sequence (the end bonus, the loss step) plays out until it hands the outcome on.
+      const long long limit = frames_ + static_cast<long long>(framesFor(kAutoplayWaitSeconds));
+      bool handedOn = false;
+      while (outcome(&handedOn) > 0 && !handedOn && frames_ < limit) runFrames(1);
+      return stop(decided == 1 ? "the level is won" : "the level is lost");
+    }
     if (played == moves) {
       if (input == 0) stop(waited);
       return;

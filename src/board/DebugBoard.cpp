@@ -4,6 +4,7 @@
 // rule: each reads the controller or hands over to it.
 #include "board/DebugBoard.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -86,6 +87,28 @@ std::string featureLines(const GameKernel& k) {
   return out.empty() ? out : "\n" + out;
 }
 
+// What each target still needs, "a,b,c" (never below 0), or "-" in a level without targets.
+std::string targetsLeft(const GameKernel& k) {
+  std::string out;
+  for (int i = 0; i < k.activeTargetCount(); ++i) {
+    if (!out.empty()) out += ",";
+    out += std::to_string(std::max(0, k.targetPanel.remainingTargets[static_cast<std::size_t>(i)]));
+  }
+  return out.empty() ? "-" : out;
+}
+
+const char* outcomeName(GameKernel::Outcome outcome) {
+  switch (outcome) {
+    case GameKernel::Outcome::Won:
+      return "won";
+    case GameKernel::Outcome::Lost:
+      return "lost";
+    case GameKernel::Outcome::None:
+      break;
+  }
+  return "none";
+}
+
 }  // namespace
 
 namespace board {
@@ -134,7 +157,8 @@ TOLVANE_DEBUG_ENTRY int tolvane_debug_open_level(int level) {
 }
 
 // The running board's state as one line of space-separated fields, "moves=.. score=.. combo=.. input=on|off
-// turn=player|computer hash=<16 hex digits>", or "no board". The text stays valid until the next call.
+// turn=player|computer hash=<16 hex digits> targets=<left,left,..>|- stars=<0..3> decision=none|won|lost", or
+// "no board". The text stays valid until the next call.
 TOLVANE_DEBUG_ENTRY const char* tolvane_debug_state() {
   static std::string text;
   const GameKernel* kernel = runningKernel();
@@ -147,7 +171,27 @@ TOLVANE_DEBUG_ENTRY const char* tolvane_debug_state() {
                 kernel->score, kernel->comboCount, kernel->inputEnabled ? "on" : "off",
                 kernel->versus && kernel->computerTurn ? "computer" : "player", board::boardHash(kernel->snapshot()));
   text = line;
+  text += " targets=" + targetsLeft(*kernel);
+  text += " stars=" + std::to_string(kernel->stars);
+  text += std::string(" decision=") + outcomeName(kernel->outcome);
   return text.c_str();
+}
+
+// How the running level stands: -1 no board, 0 not decided, 1 won, 2 lost; *handedOn (may be null) becomes 1 once
+// the outcome has been handed on (the win presentation or the loss offers were reached), else 0.
+TOLVANE_DEBUG_ENTRY int tolvane_debug_outcome(int* handedOn) {
+  const GameKernel* kernel = runningKernel();
+  if (handedOn != nullptr) *handedOn = kernel != nullptr && kernel->outcomeHandedOn ? 1 : 0;
+  if (kernel == nullptr) return -1;
+  switch (kernel->outcome) {
+    case GameKernel::Outcome::Won:
+      return 1;
+    case GameKernel::Outcome::Lost:
+      return 2;
+    case GameKernel::Outcome::None:
+      break;
+  }
+  return 0;
 }
 
 // Cell (column, row) of the running board: -1 no board, 0 outside it, 1 an empty cell, 2 a cell holding a tile.

@@ -377,6 +377,10 @@ TEST_F(HostRun, AutoplayPlaysTheHintUntilItsCountOrABoundStopsIt) {
       {"level 5; autoplay 1", 1, "host: autoplay: stopped after 1 move: " + waited, "moves=2 "},
       // Without a count it stops at its limit of 500 moves.
       {"level 4; autoplay", 500, "", "moves=500 "},
+      // It stops at the decision, once the level has handed its outcome on (the stub: 3 s and 0.5 s later).
+      {"level 6; autoplay", 2, "host: autoplay: stopped after 2 moves: the level is won", "== state t=4.000"},
+      {"level 6; autoplay 2", 2, "host: autoplay: stopped after 2 moves: the level is won", "moves=1 "},
+      {"level 8; autoplay 5", 1, "host: autoplay: stopped after 1 move: the level is lost", "== state t=0.771"},
   };
   for (const Case& c : cases) {
     const HostOutput run = host({"--quiet", "-e", std::string(c.script) + "; state; log"});
@@ -516,7 +520,8 @@ TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::regex stateLine(
       "== state t=[0-9]+\\.[0-9]{3}\n"
-      "moves=[0-9]+ score=-?[0-9]+ combo=[0-9]+ input=(on|off) turn=(player|computer) hash=[0-9a-f]{16}\n");
+      "moves=[0-9]+ score=-?[0-9]+ combo=[0-9]+ input=(on|off) turn=(player|computer) hash=[0-9a-f]{16} "
+      "targets=(-|[0-9]+(,[0-9]+){0,3}) stars=[0-3] decision=(none|won|lost)\n");
   std::smatch first;
   ASSERT_TRUE(std::regex_search(run.out, first, stateLine)) << run.out;
   // A fresh save's rank mode stands at level 1; a level below 1 plays level 1.

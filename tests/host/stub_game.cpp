@@ -42,6 +42,7 @@ void noteTouchEnded(engine::Touch* /*touch*/) {}
 //   1 and any other: 3 moves; a swap leaves input off for 0.5 s (its turn)
 //   2: the board never takes input      3: there is no hint      4: 1000 moves, input back at once
 //   5: input stays off after the first swap (the level has ended)
+//   6: the second swap wins the level, handed on 3 s later   8: the first swap loses it, handed on 0.5 s later
 //   0 and below: no board              above 1750: rank mode's level 7 (behaves as 1)
 struct StubBoard {
   bool open = false;
@@ -49,6 +50,8 @@ struct StubBoard {
   int moves = 0;
   int swaps = 0;
   double busyUntil = 0;  // game time, seconds
+  int outcome = 0;       // 0 not decided, 1 won, 2 lost
+  double handedOnAt = 0;  // game time the outcome is handed on
 };
 StubBoard stub;
 
@@ -64,6 +67,11 @@ void noteTouchEnded(engine::Touch* touch) {
   ++stub.swaps;
   const double turn = stub.level == 4 ? 0.0 : stub.level == 5 ? 1e9 : 0.5;
   stub.busyUntil = now() + turn;
+  if ((stub.level == 6 && stub.swaps == 2) || (stub.level == 8 && stub.swaps == 1)) {
+    stub.outcome = stub.level == 6 ? 1 : 2;
+    stub.busyUntil = 1e9;
+    stub.handedOnAt = now() + (stub.level == 6 ? 3.0 : 0.5);
+  }
   engine::log("stub swap %d played", stub.swaps);
 }
 
@@ -184,6 +192,11 @@ STUB_DEBUG_ENTRY int tolvane_debug_input() { return stub.open ? (takesInput() ? 
 STUB_DEBUG_ENTRY int tolvane_debug_booster(int slot) {
   engine::log("stub booster %d %s", slot, stub.open && slot == 1 ? "selected" : "refused");
   return stub.open && slot == 1 ? 1 : 0;
+}
+
+STUB_DEBUG_ENTRY int tolvane_debug_outcome(int* handedOn) {
+  *handedOn = stub.outcome != 0 && now() >= stub.handedOnAt ? 1 : 0;
+  return stub.open ? stub.outcome : -1;
 }
 
 STUB_DEBUG_ENTRY int tolvane_debug_hint(int* column1, int* row1, int* column2, int* row2) {
