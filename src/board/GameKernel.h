@@ -291,7 +291,8 @@ class GameKernel : public engine::Layer {
   void pkShowWin();
 
   // ---- Shuffle and praise (level/GameKernel_Shuffle.cpp, _Praise, _RainbowGift) -------------------------------------
-  // The shuffle when no move is left; the praise for the cascade.
+  // The shuffle when no move is left (refused, logged, while one runs); the praise for the cascade, which resets
+  // comboCount.
   void exchangeBox();
   void doCombo();
   // Mode 2: one random plain tile becomes a colour ball (other modes do nothing).
@@ -693,8 +694,27 @@ class GameKernel : public engine::Layer {
   // ---- Decision and end bonus: their own state ----
 
   // ---- Shuffle, praise and rainbow gift: their own steps ----
+  // The shuffle's wave over the tiles it recolours, then its follow-up once the wave has settled.
+  void shuffleWave();
+  void shuffleFollowUp();
+  // A shuffle left a swap: the outcome test, then the move ends and the turn goes to the side that moves next.
+  void endShuffledMove();
+  // No swap can ever be made on the board (not even with the free colour ball): the level ends as out of moves.
+  void endDeadBoard();
+  // Turns a random gift candidate (flow::giftCandidates) into a colour ball with its sparkle and flash. False when
+  // there is none.
+  bool giveColourBall(bool makesSwap);
+  // The change sparkle at `at` (the controller's space), z 20, removed after 1.5 s.
+  void playChangeSparkle(const engine::Vec2& at);
+  // Shows `picture` at the screen's centre on the controller at z: hidden (scale 0) for `wait` seconds, then from
+  // the scale (scaleX, scaleY) it pops (MyUtils::showAction) and goes. The picture, or null when it is missing.
+  engine::Sprite* popCentreText(const std::string& picture, int z, float wait, float scaleX, float scaleY);
 
   // ---- Shuffle, praise and rainbow gift: their own state ----
+  struct ShuffleState {
+    bool running = false;  // from a shuffle's start to its follow-up: a second one is refused meanwhile
+  };
+  ShuffleState shuffleState;
 };
 
 // Index of a cell of the fixed grid, for the controller's code.

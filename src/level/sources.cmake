@@ -15,4 +15,5 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Shuffle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Praise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_RainbowGift.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShuffleRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_StandIns.cpp)

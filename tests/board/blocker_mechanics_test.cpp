@@ -505,7 +505,8 @@ TEST_F(Mechanics, TwoChargedCarsStartOneShuffle) {
   EXPECT_EQ(tilesAtZ(8), 4) << "the first car throws three, the second the one left";
   play(1.2);
   EXPECT_EQ(logCount("has no valid swap left"), 1) << "only the first landing of the car step decides";
-  EXPECT_TRUE(k->inputEnabled);
+  EXPECT_EQ(k->shuffleCount, 1);
+  EXPECT_FALSE(k->inputEnabled) << "the shuffle holds input";
 }
 
 TEST_F(Mechanics, ChargedCarWithNothingToThrowAtGivesTheTurnBack) {

@@ -516,7 +516,8 @@ TEST_F(CellMechanics, DyeStepEndsTheMoveThroughItsContinuation) {
 }
 
 TEST_F(CellMechanics, DyeAtLevelStartLeavesInputToTheStartSequence) {
-  ASSERT_NE(board(".1 .2 .3\n.3 .1 .2\n"), nullptr);
+  // A swap is left after the dye ((2, 0) up), so the continuation hands over rather than shuffle.
+  ASSERT_NE(board(".1 .2 .1 .3\n.3 .1 .2 .1\n"), nullptr);
   k->dyeColour[cellAt(0, 0)] = 4;
   k->startInputOn = false;
   k->inputEnabled = false;

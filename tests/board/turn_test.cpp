@@ -245,7 +245,8 @@ TEST_F(Turn, CombinationsScoreAndRunTimes) {
     } else {
       EXPECT_GT(k->superRunTime, 1.2f) << "the colour effect's run time, " << c.board;
     }
-    ASSERT_TRUE(waitForInput()) << "every combination hands the turn back: " << c.board;
+    // A board this small is often left without a swap: its shuffles (up to five and the free ball) come first.
+    ASSERT_TRUE(waitForInput(60)) << "every combination hands the turn back: " << c.board;
     k->removeFromParent();
   }
 }
