@@ -21,14 +21,14 @@ constexpr const char* kPlatePicture = "game/panzi.png";
 // The counting rules, in the order they are tried for one target; None: the target does not take the thing.
 enum class CountRule {
   None,
-  Colour,        // 10 + c takes a piece of colour c (a double-tile cell hands it to the double-tile count)
+  Colour,        // 10 + c takes a candy of colour c (a double-tile cell hands it to the double-tile count)
   Levelled,      // 20 + k
   Floor,         // 30 + k
   Blocker,       // 40 + k
   TaskItem,      // 50 + t with something left: the item's own picture flies
   TaskItemMet,   // 50 + t with nothing left: the item goes without a flight, still counted as taken
   CarrotOrMilk,  // 61, 62
-  Sugared,       // 70 takes 70 + the sugared piece's colour
+  Sugared,       // 70 takes 70 + the sugared candy's colour
   Popcorn,       // 81
   LineCopy,      // 82: the fired clearer's copy passed by the caller flies
   BigBlocker,    // 83: its picture flies from the blocker's centre

@@ -226,7 +226,7 @@ TEST_F(TargetCounting, TheBoosterCopyGoesWhenACountTakesItsContentOver) {
   }
 }
 
-TEST_F(TargetCounting, EveryTargetOfTheCodeCountsAPieceAndAMetOneAnswersFalse) {
+TEST_F(TargetCounting, EveryTargetOfTheCodeCountsACandyAndAMetOneAnswersFalse) {
   struct Case {
     const char* what;
     std::vector<CollectTarget> targets;
@@ -313,7 +313,7 @@ TEST_F(TargetCounting, ANodeSeveralTargetsWantFliesOnceAndGoesOnlyWhenNoneFliesI
   EXPECT_EQ(left(1), 1);
 }
 
-TEST_F(TargetCounting, APieceOnADoubleTileIsHandedOnAtOnce) {
+TEST_F(TargetCounting, ACandyOnADoubleTileIsHandedOnAtOnce) {
   ASSERT_NE(level(kQuiet3, {{13, 5}, {13, 5}}), nullptr);
   k->doubleTile[cellAt(1, 1)] = 1;
   k->initDoubleBg(1, 1);

@@ -77,7 +77,7 @@ TEST(TargetRules, WhichRuleATargetAppliesToAPassedCode) {
       {70, 70, 1, CountRule::Sugared},
       {70, 3, 1, CountRule::None},
       {70, 81, 1, CountRule::None},
-      {73, 73, 1, CountRule::None},  // only code 70 takes sugared pieces
+      {73, 73, 1, CountRule::None},  // only code 70 takes sugared candies
       {81, 81, 1, CountRule::Popcorn},
       {82, 82, 1, CountRule::LineCopy},
       {83, 83, 1, CountRule::BigBlocker},
