@@ -249,8 +249,9 @@ class GameKernel : public engine::Layer {
   // The target plates on the plank.
   void initTarget();
   // Counts what a target may want (the one entry of target counting); `node` is the cleared thing's own node
-  // for task items (50..59) and fired line clearers (82), else null. The task item's flight waits `flyDelay`
-  // seconds. True when a target took it.
+  // for task items (50..59) and fired line clearers (82), else null. Counted at once (a floor 0.1 s later); the
+  // flying copy waits `flyDelay` seconds (a task item's picture at least its 0.3 s entrance). True when a target
+  // took it, a double-tile candy handed on included.
   bool setTarget(int column, int row, int code, engine::Node* node = nullptr, float flyDelay = 0);
   // The flight of a counted copy to target `target`'s plate after `delay` (the fourth argument is not used).
   void boxCollect(int target, int column, int row, int unused, engine::Node* copy, float delay);
@@ -682,6 +683,22 @@ class GameKernel : public engine::Layer {
   // ---- Level screen and start: their own state ----
 
   // ---- Target panel and counting: their own steps ----
+  // True for a target the level plays with: 0 .. activeTargetCount() - 1.
+  bool isPlayedTarget(int target) const;
+  // Removes booster 0's flying copy (the board node's child "sp_fly_boy") when there is one.
+  void dropBoosterCopy();
+  // A copy of a counted node for a further target: a new tile like it, a sprite of its picture, else a sprite of
+  // `fallback`; null when none can be made. Autoreleased, no parent.
+  engine::Node* copyOfCounted(const engine::Node* node, const std::string& fallback) const;
+  // The centre of the big blocker over the cell (the mean of the cells it fills), in the controller's space; the
+  // cell's own point when it holds no blocker.
+  engine::Vec2 bigBlockerCentre(int column, int row) const;
+  // Puts `copy` (may be null) on the controller at `at`, z, and flies it to target `target` after `delay` s.
+  void flyFrom(int target, int column, int row, engine::Node* copy, const engine::Vec2& at, int z, float delay);
+  // Flies the caller's own node: from where it stands when it is on the controller, else from `at`, z.
+  void flyOwnNode(int target, int column, int row, engine::Node* node, const engine::Vec2& at, int z, float delay);
+  // A copy's arrival at target `target`'s plate; `aim` is its end point (the controller's space).
+  void arriveAtPlate(int target, const engine::Vec2& aim);
 
   // ---- Target panel and counting: their own state ----
 

@@ -6,6 +6,7 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Start.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_TargetPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Counting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TargetRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_BoosterBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_BoosterUnlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_StartBonus.cpp
