@@ -61,12 +61,20 @@ class EndBonus : public boardtest::BoardFixture {
   bool handedOn(double limit) {
     return playUntil([this] { return k->outcomeHandedOn; }, limit);
   }
-  // The seconds the next fruit throw waits, for the draws that start at seed `seed`.
-  static double throwWait(unsigned seed, const flow::ThrowLook& look) {
+  // The throws the next fruit throw makes with the draws that start at seed `seed` (the seed is set again).
+  static std::vector<flow::FruitThrow> nextThrows(unsigned seed, const flow::ThrowLook& look) {
     std::srand(seed);
-    const double wait = flow::throwWait(flow::fruitThrows(look, [] { return std::rand(); }));
+    const std::vector<flow::FruitThrow> throws = flow::fruitThrows(look, [] { return std::rand(); });
     std::srand(seed);
-    return wait;
+    return throws;
+  }
+  // The thrown pictures on the level layer, in the order they were added.
+  std::vector<const engine::Sprite*> fruits() const {
+    std::vector<const engine::Sprite*> out;
+    for (const engine::Node* child : k->getChildren()) {
+      if (child->getLocalZOrder() == 22) out.push_back(dynamic_cast<const engine::Sprite*>(child));
+    }
+    return out;
   }
 
   GameKernel* k = nullptr;
@@ -76,7 +84,8 @@ TEST_F(EndBonus, LevelCompleteCelebratesThenTheThrowHandsOverToTheComets) {
   ASSERT_NE(won(kPlain, 3), nullptr);
   engine::Sprite* arrow = engine::Sprite::create();
   k->addChild(arrow, 3, "jiantoudorsk");
-  const double wait = throwWait(11, flow::kLevelCompleteThrow);
+  const std::vector<flow::FruitThrow> throws = nextThrows(11, flow::kLevelCompleteThrow);
+  const double wait = static_cast<double>(flow::throwWait(throws));
   k->inputEnabled = true;
   EXPECT_TRUE(k->checkGame());
   EXPECT_FALSE(k->inputEnabled);
@@ -97,7 +106,16 @@ TEST_F(EndBonus, LevelCompleteCelebratesThenTheThrowHandsOverToTheComets) {
 
   play(1.5);  // 2.12 s
   EXPECT_EQ(played("music/paoshuiguo.mp3"), 1);
-  EXPECT_EQ(onLevel<engine::Sprite>(22), flow::kFruitCount);
+  const std::vector<const engine::Sprite*> thrown = fruits();
+  ASSERT_EQ(thrown.size(), throws.size());
+  for (std::size_t n = 0; n < thrown.size(); ++n) {
+    ASSERT_NE(thrown[n], nullptr);
+    EXPECT_EQ(thrown[n]->pictureName(), throws[n].picture) << n;
+    EXPECT_FLOAT_EQ(thrown[n]->getScale(), throws[n].scale) << n;
+    if (throws[n].delay > 0) {
+      EXPECT_EQ(thrown[n]->getPosition(), engine::Vec2(throws[n].startX, -100)) << n << " waits where it starts";
+    }
+  }
   EXPECT_EQ(onLevel<engine::LayerColor>(21), 1);
   EXPECT_TRUE(k->bonusMode);
   play(wait - 0.06);
@@ -109,7 +127,7 @@ TEST_F(EndBonus, LevelCompleteCelebratesThenTheThrowHandsOverToTheComets) {
   EXPECT_EQ(k->movesLeft, 2) << "the first comet starts with the end bonus";
   EXPECT_EQ(k->score, 1000);
   play(1.4);
-  EXPECT_EQ(onLevel<engine::Sprite>(22), 0) << "the thrown pictures go when they land";
+  EXPECT_TRUE(fruits().empty()) << "the thrown pictures go when they land";
   EXPECT_EQ(k->getChildByName("zestreltime"), nullptr) << "the banner goes once it has played";
 }
 
@@ -276,7 +294,7 @@ TEST_F(EndBonus, VersusWinFlashesThrowsAndHandsOn) {
   k->pk2Cells = 27;
   k->score = 4321;
   k->dailyTask.taskProgress = 12;
-  const double wait = throwWait(5, flow::kVersusWinThrow);
+  const double wait = static_cast<double>(flow::throwWait(nextThrows(5, flow::kVersusWinThrow)));
   EXPECT_TRUE(k->checkGame());
   EXPECT_EQ(played("music/pk_win.mp3"), 1);
   ASSERT_EQ(onLevel<engine::LayerColor>(200), 1);
@@ -301,7 +319,7 @@ TEST_F(EndBonus, VersusWinFlashesThrowsAndHandsOn) {
   EXPECT_EQ(k->movesLeft, 8) << "no end bonus";
   EXPECT_EQ(k->shownScore, 0);
   play(2);
-  EXPECT_EQ(onLevel<engine::Sprite>(22), flow::kFruitCount) << "the versus throw leaves its pictures";
+  EXPECT_EQ(fruits().size(), static_cast<std::size_t>(flow::kFruitCount)) << "the versus throw leaves its pictures";
   k->removeFromParent();
 
   ASSERT_NE(won(kPlain, 8, 973), nullptr);
