@@ -1,8 +1,7 @@
 // The level-complete sequence and the end bonus of a won targets level: after the celebration each move left is
-// worth 1000 points and flies as a comet from the moves panel onto a random plain tile, which becomes a special
-// piece; then the specials on the board detonate, at most three a wave, through the ordinary clear pass, until
-// none is left and the decision ends the level. Which tiles, kinds and specials are rules
-// (level/OutcomeRules.h).
+// worth 1000 points and flies as a comet from the moves panel onto a random plain tile, which becomes a special;
+// then the specials on the board detonate, at most three a wave, through the ordinary clear pass, until none is
+// left and the decision ends the level. Which tiles, kinds and specials are rules (level/OutcomeRules.h).
 //
 // A pass that finds fewer plain tiles than moves leaves the moves it could not convert for a later pass, which
 // the next decision starts at once (the celebration is not played again); a pass that can convert nothing on a

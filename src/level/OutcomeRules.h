@@ -1,6 +1,6 @@
 // Rules of a level's outcome, over plain values: the decision after every settled move (what the win and loss
 // test does for the level's mode, targets, moves, owned cells and the specials left), the end bonus (which
-// tiles the moves left may turn into special pieces and with which kinds, what the moves count is after a pass,
+// tiles the moves left may turn into specials and with which kinds, what the moves count is after a pass,
 // which specials a detonation wave fires), the fruit throw of the celebrations, and the task progress shown at
 // the final win (when it is due, its count steps, its bar). The controller plays them with nodes
 // (level/GameKernel_Decision.cpp, _TaskProgress, _EndBonus, _Celebration).
@@ -30,7 +30,7 @@ struct DecisionInput {
   int playerCells = 0;
   int computerCells = 0;
   bool bonusStarted = false;  // the level-complete sequence has run
-  bool specialLeft = false;   // some tile on the board is a special piece
+  bool specialLeft = false;   // some tile on the board is a special
 };
 
 // What the decision does.
@@ -54,7 +54,7 @@ Decision decide(const DecisionInput& in);
 
 // ---- The end bonus ---------------------------------------------------------------------------------------------
 
-// Points a move left is worth as it becomes a special piece, and the part of them the score label shows at once
+// Points a move left is worth as it becomes a special, and the share of them the score label shows at once
 // (it counts the rest up itself).
 constexpr int kMoveBonusScore = 1000;
 constexpr int kMoveBonusShown = 800;
@@ -64,12 +64,12 @@ constexpr float kWaveAfterComets = 1.0f;
 // At most this many specials detonate in one wave.
 constexpr int kWaveSize = 3;
 
-// The tiles a move left may turn into a special piece, rows from row 0 up, columns inner: clear code 1 or less,
+// The tiles a move left may turn into a special, rows from row 0 up, columns inner: clear code 1 or less,
 // a tile of type 8 or less with no special, not reserved by an effect on its way (cages and bubbles do not
 // matter).
 std::vector<board::CellRef> endBonusCandidates(const board::Board& b);
 
-// A move turned into a special piece: the tile's cell and the special kind it gets (row, column or bomb).
+// A move turned into a special: the tile's cell and the special kind it gets (row, column or bomb).
 struct BonusPick {
   board::CellRef cell;
   int special = 0;
