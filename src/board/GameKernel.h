@@ -281,14 +281,21 @@ class GameKernel : public engine::Layer {
   void liansheng();
 
   // ---- Win and loss decision (level/GameKernel_Decision.cpp, _TaskProgress) --------------------------------------
-  // The win and loss test: true when the level is decided (it then runs the outcome itself).
+  // The win and loss test after a settled move: true when the level is decided (it has then started what
+  // follows: the versus win, the level complete, a pass or wave of the end bonus, the final win or the loss).
   bool checkGame();
+  // The third-loss offer's test of the end of the move; always false.
   bool firstFail3Times();
 
   // ---- Level complete and end bonus (level/GameKernel_EndBonus.cpp, _Celebration) ---------------------------------
+  // The celebration of a won targets level (input already off), then the end bonus.
   void levelComplete();
+  // The end bonus: every move left flies as a comet onto a plain tile, which becomes a special (1000 points);
+  // the detonation waves follow n x 0.15 + 1 s later.
   void zestrelTime();
+  // One detonation wave: the first three specials, top row first, are cleared through the clear pass.
   void doZestrel();
+  // The versus win's celebration and hand-off.
   void pkShowWin();
 
   // ---- Shuffle and praise (level/GameKernel_Shuffle.cpp, _Praise, _RainbowGift) -------------------------------------
@@ -707,8 +714,32 @@ class GameKernel : public engine::Layer {
   // ---- Booster bar, unlocks and start bonuses: their own state ----
 
   // ---- Decision and end bonus: their own steps ----
+  // The final win (levelEnded is set): the task progress when it is due, then showWin 1.0 s later (4.0 s with
+  // the task progress).
+  void finishWin();
+  // The loss step: input off, and 0.5 s later the offers (handOnLoss).
+  void loseLevel();
+  void handOnLoss();
+  // The task progress panel of the final win; false (nothing shown) when its panel picture is missing.
+  bool playTaskProgress();
+  // One count step of the task progress: bar and label at `count`; the step `step` that is `last` also ticks a
+  // met task, saves the progress and sends the panel away.
+  void showTaskCount(engine::Node* panel, int count, bool last, int step);
+  // A comet of the end bonus from the moves panel to the cell, whose tile takes `special` when it arrives.
+  void sendBonusComet(board::CellRef cell, int special);
+  void landBonusComet(board::CellRef cell, int special);
+  // The fruit throw of a celebration (the versus look or the level-complete look) under a black layer; when the
+  // throw is over the layer goes and `then` runs.
+  void celebrate(bool versusWin, std::function<void()> then);
+  // The versus win's hand-off to the hard-level gift or the win popup.
+  void handOnVersusWin();
 
   // ---- Decision and end bonus: their own state ----
+  // The end bonus's progress over the level.
+  struct EndBonus {
+    bool started = false;  // the level-complete sequence has run: later passes convert the moves left at once
+  };
+  EndBonus endBonus;
 
   // ---- Shuffle, praise and rainbow gift: their own steps ----
   // The shuffle's wave over the tiles it recolours, then its follow-up once the wave has settled.

@@ -7,7 +7,6 @@
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
 #include "board/MechanicRules.h"
-#include "engine/action_ease.h"
 #include "engine/particle.h"
 
 namespace {
@@ -75,13 +74,5 @@ void GameKernel::landComet(int column, int row, int special) {
   if (tile == nullptr || tile->type < 1 || tile->type > 8) return;
   AudioUtils::playSound("music/build.mp3");
   tile->setSpecial(special);
-  engine::Sprite* flash = engine::Sprite::create("lizi/r.png");
-  if (flash == nullptr) return;
-  flash->setPosition(getPoint(column, row));
-  flash->setOpacity(220);
-  tileLayer->addChild(flash, kCometZ);
-  auto* burst = engine::Sequence::create(
-      {engine::ScaleTo::create(0.2f, 2.0f),
-       engine::Spawn::create({engine::ScaleTo::create(0.2f, 0.2f), engine::FadeOut::create(0.2f)})});
-  flash->runAction(engine::Sequence::create({engine::EaseIn::create(burst, 1.2f), engine::RemoveSelf::create()}));
+  kernelplay::playLandingFlash(tileLayer, getPoint(column, row), kCometZ);
 }

@@ -3,8 +3,10 @@
 
 #include "app/AudioUtils.h"
 #include "board/BoardLooks.h"
+#include "engine/action_ease.h"
 #include "engine/armature.h"
 #include "engine/skeleton.h"
+#include "engine/sprite.h"
 
 namespace kernelplay {
 
@@ -48,6 +50,19 @@ void squashJelly(engine::Node* jelly, float wait, float sx, float sy, const engi
   if (jelly == nullptr) return;
   jelly->runAction(engine::Sequence::create({engine::DelayTime::create(wait), moveScale(0.2f, away, sx, sy),
                                              engine::DelayTime::create(0.1f), moveScale(0.2f, -away, 1.0f, 1.0f)}));
+}
+
+engine::Node* playLandingFlash(engine::Node* layer, const engine::Vec2& at, int z) {
+  engine::Sprite* flash = engine::Sprite::create("lizi/r.png");
+  if (flash == nullptr || layer == nullptr) return nullptr;
+  flash->setPosition(at);
+  flash->setOpacity(220);
+  layer->addChild(flash, z);
+  auto* burst = engine::Sequence::create(
+      {engine::ScaleTo::create(0.2f, 2.0f),
+       engine::Spawn::create({engine::ScaleTo::create(0.2f, 0.2f), engine::FadeOut::create(0.2f)})});
+  flash->runAction(engine::Sequence::create({engine::EaseIn::create(burst, 1.2f), engine::RemoveSelf::create()}));
+  return flash;
 }
 
 engine::FiniteTimeAction* moveScale(float seconds, const engine::Vec2& by, float scaleX, float scaleY) {

@@ -41,6 +41,11 @@ engine::Node* playSkeletonOnce(engine::Node* parent, const std::string& name, co
 engine::Node* playArmature(engine::Node* parent, const std::string& name, int index, const engine::Vec2& at, int z,
                            float seconds);
 
+// The flash where a comet lands: the picture "lizi/r.png" on `layer` at `at`, z, opacity 220, grows to 2 in
+// 0.2 s, then shrinks to 0.2 while it fades out in 0.2 s, eased in at rate 1.2 over the whole, and goes. The
+// node, or null when the picture is missing.
+engine::Node* playLandingFlash(engine::Node* layer, const engine::Vec2& at, int z);
+
 // A move and a scale played together in `seconds` (the squash of a tile that moves).
 engine::FiniteTimeAction* moveScale(float seconds, const engine::Vec2& by, float scaleX, float scaleY);
 

@@ -11,10 +11,12 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_BoosterUnlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_StartBonus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Decision.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_TaskProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_EndBonus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Celebration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Shuffle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Praise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_RainbowGift.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShuffleRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_StandIns.cpp)

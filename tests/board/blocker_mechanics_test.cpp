@@ -28,6 +28,8 @@ class Mechanics : public BoardFixture {
  protected:
   GameKernel* board(const std::string& text) {
     k = openText(text);
+    // An open target that these moves cannot meet: the tests play the turn, not the level's outcome.
+    if (k != nullptr) k->targetPanel.remainingTargets[0] = 1000;
     return k;
   }
   BaseBox* tileAt(int c, int r) const { return k->pieces[cellAt(c, r)]; }

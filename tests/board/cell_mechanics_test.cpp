@@ -41,6 +41,8 @@ class CellMechanics : public BoardFixture {
 
   GameKernel* board(const std::string& text) {
     k = openText(text);
+    // An open target that these moves cannot meet: the tests play the turn, not the level's outcome.
+    if (k != nullptr) k->targetPanel.remainingTargets[0] = 1000;
     engine::AudioEngine::clearCalls();
     return k;
   }

@@ -33,6 +33,8 @@ class Turn : public BoardFixture {
  protected:
   GameKernel* board(const std::string& text) {
     k = openText(text);
+    // An open target that these moves cannot meet: the tests play the turn, not the level's outcome.
+    if (k != nullptr) k->targetPanel.remainingTargets[0] = 1000;
     if (k != nullptr) k->inputEnabled = true;
     return k;
   }
@@ -481,6 +483,7 @@ TEST(TurnDeterminism, SameSeedSameBoardsAfterEveryMove) {
     world.tableWritten_ = true;  // the sample level table
     GameKernel* k = world.open(1);
     ASSERT_NE(k, nullptr);
+    k->targetPanel.remainingTargets.fill(1000);  // open targets: the test plays moves, not the outcome
     for (int move = 0; move < 8; ++move) {
       if (!boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 120)) break;
       board::Board b = k->snapshot();
@@ -538,10 +541,13 @@ TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
   for (int level = 1; level <= 1750; level += level < 60 ? 1 : 97) {
     GameKernel* k = world.open(level);
     ASSERT_NE(k, nullptr) << level;
+    k->targetPanel.remainingTargets.fill(1000);  // open targets: the test plays moves, not the outcome
     for (int move = 0; move < 5; ++move) {
-      ASSERT_TRUE(boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 120))
+      const auto decided = [k] { return k->outcome != GameKernel::Outcome::None; };
+      ASSERT_TRUE(boardtest::BoardWorld::playUntil([k, decided] { return k->inputEnabled || decided(); }, 120))
           << "level " << level << " move " << move << " never handed the turn back\n"
           << k->boardText();
+      if (decided()) break;  // a versus level may be won or lost within these moves
       board::Board b = k->snapshot();
       board::Swap s;
       if (!board::hintSwap(b, s)) break;
@@ -565,7 +571,9 @@ TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
       ++moves;
       EXPECT_EQ(boardFaults(*k), "") << "level " << level << " move " << move;
     }
-    ASSERT_TRUE(boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 120)) << level;
+    ASSERT_TRUE(boardtest::BoardWorld::playUntil(
+        [k] { return k->inputEnabled || k->outcome != GameKernel::Outcome::None; }, 120))
+        << level;
     EXPECT_EQ(boardFaults(*k), "") << "level " << level;
     k->removeFromParent();
   }
