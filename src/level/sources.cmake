@@ -3,6 +3,7 @@
 target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_ScoreBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_TaskBoard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Start.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_TargetPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Counting.cpp
@@ -15,4 +16,5 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Shuffle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Praise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_RainbowGift.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_StandIns.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_StandIns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRules.cpp)
