@@ -69,7 +69,8 @@ class GameKernel : public engine::Layer {
   bool init();
   // The level's map and record (virtual: the event mode reads its own). False when unusable (logged).
   virtual bool initData();
-  // The level screen (score bar, moves, targets); built by the level-screen code.
+  // The level screen around the board (backgrounds, score bar, moves, mascot, task board; the target plates in a
+  // targets level), which starts the level start sequence (level/GameKernel_Screen.cpp).
   virtual void initUi();
   // The win sequence's hand-off.
   virtual void showWin();
@@ -709,10 +710,12 @@ class GameKernel : public engine::Layer {
     engine::RefPtr<engine::Node> offerBase;   // "see_ad_bg", the video offer group
     engine::RefPtr<engine::ui::Button> offerButton;
   };
-  // The gates still closed before a versus level's first turn is announced.
-  int startTurnGates = 2;
-  // The start's dye step waits for the end of the start bonuses' wait.
-  bool startDyeWaits = false;
+  // Where the level start's own steps stand.
+  struct StartFlow {
+    int turnGates = 2;      // a versus level: gates still closed before its first turn is announced
+    bool dyeWaits = false;  // the start's dye step waits for the end of the start bonuses' wait
+  };
+  StartFlow startFlow;
 
   // ---- Target panel and counting: their own steps ----
 

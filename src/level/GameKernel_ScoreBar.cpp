@@ -63,9 +63,11 @@ void GameKernel::lightStarMark(int star) {
   if (mark == nullptr || mark->getTag() != 0) return;
   mark->setTag(1);
   board::showPicture(mark, flow::kStarMarks[static_cast<std::size_t>(star - 1)].lit);
-  if (engine::Node* sparkle = board::addBurst(screen.movesPanel, "lizi/stat1.plist", kSparkleZ, mark->getPosition())) {
-    sparkle->setScale(kSparkleScale);
-  }
+  // The sparkle stands beside the mark, on the moves panel that holds it.
+  engine::Node* panel = mark->getParent();
+  engine::Node* sparkle =
+      panel != nullptr ? board::addBurst(panel, "lizi/stat1.plist", kSparkleZ, mark->getPosition()) : nullptr;
+  if (sparkle != nullptr) sparkle->setScale(kSparkleScale);
   if (SDKUtil::getInstance()->hasVideo() && !bonusMode && level >= kFirstBalloonLevel) {
     AudioUtils::playSound("music/ballon.mp3");
   }

@@ -176,7 +176,7 @@ void GameKernel::startBonusStep(const StartBanner& start) {
     // In a versus level input comes with the announcement of the player's turn, never in the computer's.
     if (versus) {
       openStartTurnGate();
-    } else if (startDyeWaits) {
+    } else if (startFlow.dyeWaits) {
       runStartDye();
     } else {
       inputEnabled = true;
@@ -209,20 +209,20 @@ void GameKernel::startEndStep(const StartBanner& start) {
     if (hasDye && startInputOn) {
       runStartDye();
     } else if (hasDye) {
-      startDyeWaits = true;
+      startFlow.dyeWaits = true;
     }
   }
   levelStart.startDone = true;
 }
 
 void GameKernel::runStartDye() {
-  startDyeWaits = false;
+  startFlow.dyeWaits = false;
   moveFlags.dyeDone = true;
   doRanSe();
 }
 
 void GameKernel::openStartTurnGate() {
-  if (!versus || startTurnGates <= 0) return;
-  startTurnGates -= 1;
-  if (startTurnGates == 0) handTurnOver();
+  if (!versus || startFlow.turnGates <= 0) return;
+  startFlow.turnGates -= 1;
+  if (startFlow.turnGates == 0) handTurnOver();
 }
