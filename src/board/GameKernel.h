@@ -69,7 +69,8 @@ class GameKernel : public engine::Layer {
   bool init();
   // The level's map and record (virtual: the event mode reads its own). False when unusable (logged).
   virtual bool initData();
-  // The level screen (score bar, moves, targets); built by the level-screen code.
+  // The level screen around the board (backgrounds, score bar, moves, mascot, task board; the target plates in a
+  // targets level), which starts the level start sequence (level/GameKernel_Screen.cpp).
   virtual void initUi();
   // The win sequence's hand-off.
   virtual void showWin();
@@ -686,8 +687,44 @@ class GameKernel : public engine::Layer {
   void playDyeSplash(int column, int row, int texture);
 
   // ---- Level screen and start: their own steps ----
+  struct StartBanner;
+  // A text of the level screen in its font ("fonts/MIKADO.TTF") at `size` points, with the screen's outline of
+  // `outline` points (0: none). Autoreleased; null only when the engine refuses the size.
+  static engine::Label* screenLabel(const std::string& text, float size, int outline);
+  // The daily task's icon, label and bar on the task board, and whether the board stays visible
+  // (GameKernel_TaskBoard.cpp).
+  void initTaskBoard();
+  // Lights star mark `star` (1..3): its lit frame, a sparkle and, with a video to offer, the balloon sound.
+  void lightStarMark(int star);
+  // The banner that crosses the board at five moves left.
+  void showFiveMovesBanner();
+  // The level start's pieces and steps (GameKernel_Start.cpp): the dim layout, the banner with the video offer
+  // group and the target list (all null in a level without targets), and the steps of its timeline.
+  StartBanner buildStartBanner();
+  void dropStartBanner(const StartBanner& start);
+  void startOfferStep(const StartBanner& start);
+  void startBonusStep(const StartBanner& start);
+  void startEndStep(const StartBanner& start);
+  // A versus level announces its first turn once both the end step and the start bonuses' wait are over (or
+  // the bonus step stopped for a booster's unlock); each calls this once.
+  void openStartTurnGate();
+  // The dye step of the start; its end hands the board back.
+  void runStartDye();
 
   // ---- Level screen and start: their own state ----
+  // What the level start's steps hold on to (they are not kept in fields; every member may be null).
+  struct StartBanner {
+    engine::RefPtr<engine::Node> dim;         // the dim layout that swallows touches until the end step
+    engine::RefPtr<engine::Node> banner;      // "taget_bg_l"
+    engine::RefPtr<engine::Node> offerBase;   // "see_ad_bg", the video offer group
+    engine::RefPtr<engine::ui::Button> offerButton;
+  };
+  // Where the level start's own steps stand.
+  struct StartFlow {
+    int turnGates = 2;      // a versus level: gates still closed before its first turn is announced
+    bool dyeWaits = false;  // the start's dye step waits for the end of the start bonuses' wait
+  };
+  StartFlow startFlow;
 
   // ---- Target panel and counting: their own steps ----
   // True for a target the level plays with: 0 .. activeTargetCount() - 1.

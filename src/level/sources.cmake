@@ -3,6 +3,7 @@
 target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_ScoreBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameKernel_TaskBoard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Start.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_TargetPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Counting.cpp
@@ -19,4 +20,5 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_RainbowGift.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShuffleRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_StandIns.cpp)

@@ -172,6 +172,7 @@ TEST_F(KernelSetup, JoinersBetweenLinkedBlockers) {
 }
 
 TEST_F(KernelSetup, ConveyorsTeleportsAndTaskItems) {
+  startLevels = false;  // the set-up as it leaves the board, before the start's dye step
   GameKernel* k = open(903);
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(k->movingBoard);
@@ -212,6 +213,7 @@ TEST_F(KernelSetup, ConveyorsTeleportsAndTaskItems) {
 }
 
 TEST_F(KernelSetup, BackgroundFeatures) {
+  startLevels = false;  // the set-up as it leaves the board, before the start's dye step
   GameKernel* k = open(903);
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(k->bubbleFloor[cellAt(2, 2)], 1);

@@ -16,6 +16,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/event.h"
+#include "engine/kvstore.h"
 
 namespace {
 
@@ -317,9 +318,10 @@ TEST_F(Turn, BoostersClearWhatTheySayAndNeverGoBelowZero) {
     ASSERT_NE(board(kQuiet), nullptr);
     k->boosterCounts = {1, 1, 1};
     PropSystem* props = PropSystem::getInstance();
+    // The inventory holds what the bar shows (a larger one would raise the bar's count again).
     props->tool0 = 0;
-    props->tool1 = 3;
-    props->tool2 = 3;
+    props->tool1 = 1;
+    props->tool2 = 1;
     ASSERT_TRUE(k->selectBooster(c.slot));
     const int moves = k->movesLeft;
     const engine::Vec2 p = at(1, 1);
@@ -537,6 +539,10 @@ TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
   const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
   ASSERT_TRUE(world.start(generated != nullptr ? generated : ""));
   world.tableWritten_ = true;  // the sample level table
+  // The boosters are unlocked, so that the booster lessons' levels start without their unlock.
+  for (const char* key : {"grade_tool_0", "grade_tool_1", "grade_tool_2"}) {
+    engine::KeyValueStore::instance().setBool(key, true);
+  }
   int moves = 0;
   for (int level = 1; level <= 1750; level += level < 60 ? 1 : 97) {
     GameKernel* k = world.open(level);

@@ -10,6 +10,7 @@
 #include "board/BoardText.h"
 #include "board/DebugBoard.h"
 #include "board/TargetUtils.h"
+#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/glview.h"
@@ -131,6 +132,12 @@ bool BoardWorld::logged(const std::string& part) const {
     if (line.find(part) != std::string::npos) return true;
   }
   return false;
+}
+
+int BoardWorld::played(const std::string& path) {
+  int n = 0;
+  for (const engine::AudioCall& call : engine::AudioEngine::calls()) n += call.op == "play2d" && call.path == path;
+  return n;
 }
 
 }  // namespace boardtest

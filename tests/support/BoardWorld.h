@@ -53,6 +53,8 @@ class BoardWorld {
   }
   // True when a captured log line contains `part`.
   bool logged(const std::string& part) const;
+  // How often the sound `path` was started since the audio engine's record was last cleared.
+  static int played(const std::string& path);
 
  private:
   GameKernel* build(int level);

@@ -1,0 +1,154 @@
+// The level screen's and the level start's rules.
+#include "level/ScreenRules.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "board/TargetUtils.h"
+#include "level/BoosterRules.h"
+
+namespace flow {
+
+namespace {
+
+// The ring's percentage where each stretch starts, and how much each stretch adds up to its threshold.
+constexpr std::array<float, 3> kRingFrom = {30.0f, 40.0f, 62.0f};
+constexpr std::array<float, 3> kRingSpan = {10.0f, 22.0f, 22.0f};
+
+// "<before><value><after>".
+std::string numbered(const char* before, int value, const char* after = "") {
+  return before + std::to_string(value) + after;
+}
+
+}  // namespace
+
+float ringPercent(int shown, const StarThresholds& t) {
+  const auto s = static_cast<float>(shown);
+  float from = 0.0f;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const float width = t[k] - from;
+    // The last stretch runs on past its threshold; one of no width is passed at once.
+    if (width > 0.0f && (s < t[k] || k + 1 == t.size())) return kRingFrom[k] + kRingSpan[k] * (s - from) / width;
+    if (s < t[k]) return kRingFrom[k];
+    from = t[k];
+  }
+  return kRingFrom.back() + kRingSpan.back();
+}
+
+bool starReached(int score, int star, const StarThresholds& t) {
+  if (star < 1 || star > static_cast<int>(t.size())) return false;
+  return static_cast<float>(score) >= t[static_cast<std::size_t>(star - 1)];
+}
+
+int starsForScore(int score, const StarThresholds& t) {
+  for (int star = static_cast<int>(t.size()); star >= 1; --star) {
+    if (starReached(score, star, t)) return star;
+  }
+  return 0;
+}
+
+int risingBooster(const std::array<int, 3>& shown, const std::array<int, 3>& owned, int movesLeft) {
+  if (movesLeft < 1) return -1;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] >= 0 && shown[i] < owned[i]) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool mascotMayIdle(bool inputOn, bool hasMascot, bool bonusMode, int movesLeft, bool busy) {
+  return inputOn && hasMascot && !bonusMode && movesLeft >= 5 && !busy;
+}
+
+MascotIdle mascotIdleFor(int draw) {
+  return draw == 2 ? MascotIdle::Scratch : (draw == 0 ? MascotIdle::Sniff : MascotIdle::None);
+}
+
+bool fiveMovesBannerDue(int moves, bool bonusMode) { return moves == 5 && !bonusMode; }
+
+bool movesOfferDue(const MovesOfferView& view) {
+  return view.moves == 6 && !view.bonusMode && !view.versus && (view.eventLevel || view.level >= 13 || view.rankMode);
+}
+
+std::string levelLabelText(int curLevel, int level, int rankLevel) {
+  return curLevel >= kFirstRankLevel ? numbered("Cham:", rankLevel) : numbered("Lv:", level);
+}
+
+ScreenScales screenScales(float width) {
+  const float w = width > 0.0f ? width : kDesignWidth;
+  ScreenScales scales;
+  if (w > kDesignWidth) {
+    scales.backgrounds = w / kDesignWidth;
+    scales.movesPanel = kDesignWidth / w;
+  } else {
+    scales.movesPanel = w / kDesignWidth;
+    scales.backgrounds = kDesignWidth / w;
+    scales.mascot = kMascotScale * w / kDesignWidth;
+  }
+  if (w > kPlankWidth) scales.plankX = w / kPlankWidth;
+  return scales;
+}
+
+TaskBoardContent taskBoardContent(int taskIndex, int goal, int stored) {
+  TaskBoardContent content;
+  if (taskIndex < 1 || taskIndex > kLastBoardTask || goal <= 0) return content;
+  content.built = true;
+  content.progress = std::clamp(stored, 0, goal);
+  content.percent = static_cast<float>(content.progress) * 100.0f / static_cast<float>(goal);
+  content.done = content.progress == goal;
+  return content;
+}
+
+bool taskBoardVisible(bool built, int level, bool colourSpawns, int levelStars, int maxLevel) {
+  return built && level >= kFirstTaskBoardLevel && colourSpawns && (levelStars < 1 || maxLevel >= kFirstRankLevel);
+}
+
+bool startOfferDue(bool videoReady, int level) { return videoReady && level >= kFirstStartOfferLevel; }
+
+bool bonusWaitsForUnlock(int level, const std::array<bool, 3>& unlocked) {
+  for (std::size_t b = 0; b < kToolUnlockLevels.size(); ++b) {
+    if (level == kToolUnlockLevels[b] && !unlocked[b]) return true;
+  }
+  return false;
+}
+
+float bannerTargetX(int i, int n) {
+  return 589.0f - 60.0f * static_cast<float>(n - 1) + 120.0f * static_cast<float>(i);
+}
+
+std::string targetPicture(int code) {
+  // Families of ten codes show a picture numbered by the code's units digit (or one picture for all of them).
+  struct Family {
+    int first;
+    const char* before;
+    const char* after;  // nullptr: `before` is the whole name
+  };
+  static const Family kFamilies[] = {
+      {TargetCode::kColourFirst, "box/box", ".png"},
+      {TargetCode::kLevelledFirst, "box/box101.png", nullptr},
+      {TargetCode::kFloorFirst, "box/floor_", "1.png"},
+      {TargetCode::kBlockerFirst, "box/obstacle_", "1.png"},
+      {TargetCode::kTaskItemFirst, "box/task_", "0_mubiao.png"},
+      {TargetCode::kCookieFirst, "box/cookie", ".png"},
+  };
+  struct Single {
+    int code;
+    const char* picture;
+  };
+  static const Single kSingles[] = {
+      {TargetCode::kCarrot, "box/kala.png"},          {TargetCode::kMilk, "box/milk.png"},
+      {TargetCode::kSugared, "box/sugar_target.png"}, {TargetCode::kPopcorn, "box/popcorn.png"},
+      {TargetCode::kLineCopy, "box/tiao.png"},        {TargetCode::kBigBlocker, "box/bigobs_0.png"},
+      {TargetCode::kJelly, "box/jelly_1.png"},        {TargetCode::kBlockerFirst + 1, "box/obstacle_10.png"},
+  };
+  for (const Single& single : kSingles) {
+    if (code == single.code) return single.picture;
+  }
+  for (const Family& family : kFamilies) {
+    if (code < family.first || code >= family.first + 10) continue;
+    return family.after == nullptr ? family.before : numbered(family.before, code % 10, family.after);
+  }
+  return "";
+}
+
+}  // namespace flow
