@@ -123,8 +123,12 @@ void GameKernel::initTool() {
       button->setScale(scale);
       addChild(button, kBarZ);
       slideIn(button);
-      button->addTouchEventListener([this, i](engine::Ref* /*sender*/, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Began) onToolButton(i);
+      button->addTouchEventListener([this, i, button](engine::Ref* /*sender*/, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::Began) return;
+        // The board, above the bar in touch order, has claimed this finger too: the press is the bar's, so the
+        // board lets it go and its lifting does not end the selection the press makes.
+        if (touch.fingerId == button->heldTouchId()) touch.fingerId = -1;
+        onToolButton(i);
       });
     }
 
