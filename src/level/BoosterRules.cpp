@@ -29,6 +29,8 @@ int drawUnlocked(int candidates, const std::array<int, kToolSlots>& counts, cons
 
 }  // namespace
 
+std::string toolButtonPicture(int slot) { return "box/tool_" + std::to_string(slot + 1) + ".png"; }
+
 float toolBarScale(float screenWidth) {
   return screenWidth < kToolBarDesignWidth ? screenWidth / kToolBarDesignWidth : 1.0f;
 }

@@ -1,9 +1,10 @@
-// Rules of the in-level booster bar: which level unlocks each booster, where the bar's slots stand and how large
-// they are on a screen of a given width, and which booster the tip at four moves left points at.
+// Rules of the in-level booster bar: which level unlocks each booster, the bar's look, where its slots stand and
+// how large they are on a screen of a given width, and which booster the tip at four moves left points at.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <string>
 
 namespace flow {
 
@@ -12,6 +13,14 @@ constexpr int kToolSlots = 3;
 
 // The level that unlocks in-level booster 0, 1 and 2 (with a gift of three).
 constexpr std::array<int, kToolSlots> kToolUnlockLevels = {7, 14, 34};
+
+// The bar's look, which the unlock shares: the font of its labels, the button picture of a slot and the badge
+// of a stocked slot, which sits this many points right of and below its button.
+constexpr const char* kToolFont = "fonts/MIKADO.TTF";
+constexpr const char* kToolCountBadge = "game/tool_yuan.png";
+constexpr float kToolBadgeOffset = 35.0f;
+// "box/tool_%d.png" with slot + 1.
+std::string toolButtonPicture(int slot);
 
 // The bar is laid out for this screen width (points); narrower screens shrink it.
 constexpr float kToolBarDesignWidth = 720.0f;

@@ -18,21 +18,16 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/MIKADO.TTF";
 const engine::Color4B kLevelOutline(165, 42, 42, 255);
 const engine::Color4B kCountOutline(0, 0, 255, 255);
 
 constexpr const char* kBackground = "box/tool_bg.png";
-constexpr const char* kButtonPicture = "box/tool_%d.png";  // with the slot + 1
 constexpr const char* kLockBadge = "game/tool_suo.png";
-constexpr const char* kCountBadge = "game/tool_yuan.png";
 constexpr const char* kPlusBadge = "game/tool_add.png";
 
 // The bar waits under the screen's lower edge until the level start brings it in.
 constexpr float kBarStartY = -100.0f;
 constexpr float kSlideWait = 4.5f;
-// The count badge sits this far right of and below its background.
-constexpr float kBadgeOffset = 35.0f;
 constexpr int kBarZ = -1;
 
 // The selection: the overlay, the selected slot's nodes over the board's dimming, and its particles.
@@ -57,7 +52,7 @@ void slideIn(engine::Node* node) {
 }
 
 engine::Label* barLabel(const std::string& text, float size, const engine::Color4B& outline) {
-  engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+  engine::Label* label = engine::Label::createWithTTF(text, flow::kToolFont, size);
   if (label != nullptr) label->enableOutline(outline, 2);
   return label;
 }
@@ -116,7 +111,7 @@ void GameKernel::initTool() {
     }
     boosterBar.toolBackgrounds[s] = background;
 
-    engine::ui::Button* button = engine::ui::Button::create(board::pictureName(kButtonPicture, i + 1));
+    engine::ui::Button* button = engine::ui::Button::create(flow::toolButtonPicture(i));
     boosterBar.toolButtons[s] = button;
     if (button != nullptr) {
       button->setPosition(at);
@@ -133,8 +128,8 @@ void GameKernel::initTool() {
     }
 
     const bool locked = count < 0;
-    const char* picture = locked ? kLockBadge : (count > 0 ? kCountBadge : kPlusBadge);
-    const engine::Vec2 badgeAt = locked ? at : at + engine::Vec2(kBadgeOffset, -kBadgeOffset);
+    const char* picture = locked ? kLockBadge : (count > 0 ? flow::kToolCountBadge : kPlusBadge);
+    const engine::Vec2 badgeAt = locked ? at : at + engine::Vec2(flow::kToolBadgeOffset, -flow::kToolBadgeOffset);
     if (engine::Sprite* badge = makeToolBadge(i, picture, badgeAt, kBarZ, countText(count))) {
       badge->setScale(scale);
       slideIn(badge);
@@ -273,7 +268,8 @@ void GameKernel::showToolCount(int slot) {
   const int count = boosterCounts[s];
   if (count < 0) return;
   if (engine::Label* label = boosterBar.toolCountLabels[s]) label->setString(countText(count));
-  if (engine::Sprite* badge = boosterBar.toolBadges[s]) board::showPicture(badge, count > 0 ? kCountBadge : kPlusBadge);
+  if (engine::Sprite* badge = boosterBar.toolBadges[s])
+    board::showPicture(badge, count > 0 ? flow::kToolCountBadge : kPlusBadge);
 }
 
 void GameKernel::enableToolTouches() {

@@ -6,7 +6,6 @@
 
 #include "app/AudioUtils.h"
 #include "app/PropSystem.h"
-#include "board/BoardLooks.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
 #include "engine/action_instant.h"
@@ -27,7 +26,6 @@ constexpr int kNewBadgeZ = 222;
 constexpr float kFirstStepAt = 2.6f;
 constexpr float kFlight = 0.6f;
 constexpr float kAboveButton = 200.0f;
-constexpr float kBadgeOffset = 35.0f;
 
 // A dark layer over the screen that swallows every touch until it fades after 2.1 s.
 void addShade(GameKernel& k) {
@@ -70,14 +68,14 @@ void GameKernel::unlockSecondStep(int booster) {
   const std::size_t s = static_cast<std::size_t>(booster);
   engine::Vec2 at;
   if (engine::ui::Button* button = boosterBar.toolButtons[s]) {
-    const std::string picture = board::pictureName("box/tool_%d.png", booster + 1);
+    const std::string picture = flow::toolButtonPicture(booster);
     button->loadTextures(picture, picture);
     button->setVisible(true);
     button->setTouchEnabled(true);
     at = button->getPosition();
   }
-  makeToolBadge(booster, "game/tool_yuan.png", at + engine::Vec2(kBadgeOffset, -kBadgeOffset), kNewBadgeZ,
-                std::to_string(boosterCounts[s]));
+  makeToolBadge(booster, flow::kToolCountBadge, at + engine::Vec2(flow::kToolBadgeOffset, -flow::kToolBadgeOffset),
+                kNewBadgeZ, std::to_string(boosterCounts[s]));
   showGrade();
   initFreeBoots();
   initBringTools();
@@ -103,11 +101,19 @@ void GameKernel::openTools(int booster) {
   }
 
   PropSystem* props = PropSystem::getInstance();
-  static void (PropSystem::*const kAdd[flow::kToolSlots])(int) = {&PropSystem::addTool1, &PropSystem::addTool2,
-                                                                  &PropSystem::addTool3};
-  static int PropSystem::*const kOwned[flow::kToolSlots] = {&PropSystem::tool0, &PropSystem::tool1, &PropSystem::tool2};
-  (props->*kAdd[s])(kGift);
-  boosterCounts[s] = props->*kOwned[s];
+  switch (booster) {
+    case 0:
+      props->addTool1(kGift);
+      break;
+    case 1:
+      props->addTool2(kGift);
+      break;
+    default:
+      props->addTool3(kGift);
+      break;
+  }
+  const int owned[flow::kToolSlots] = {props->tool0, props->tool1, props->tool2};
+  boosterCounts[s] = owned[s];
   props->SaveData();
   AudioUtils::playSound("music/daoju_1.mp3");
 
@@ -115,7 +121,7 @@ void GameKernel::openTools(int booster) {
   addShade(*this);
   addShine(*this, centre);
 
-  engine::Sprite* gift = engine::Sprite::create(board::pictureName("box/tool_%d.png", booster + 1));
+  engine::Sprite* gift = engine::Sprite::create(flow::toolButtonPicture(booster));
   if (gift == nullptr) {
     // Without its picture the unlock still ends, on the controller's clock.
     kernelplay::after(this, kFirstStepAt, [this, booster] { unlockFirstStep(booster); });
@@ -126,7 +132,7 @@ void GameKernel::openTools(int booster) {
   gift->setScale(0.4f);
   gift->setCascadeOpacityEnabled(true);
   addChild(gift, kDisplayZ);
-  if (engine::Label* amount = engine::Label::createWithTTF("x" + std::to_string(kGift), "fonts/MIKADO.TTF", 36)) {
+  if (engine::Label* amount = engine::Label::createWithTTF("x" + std::to_string(kGift), flow::kToolFont, 36)) {
     amount->enableOutline(engine::Color4B(165, 42, 42, 255), 3);
     amount->setPosition(gift->getContentSize().width / 2, 0);
     gift->addChild(amount, 25);

@@ -71,9 +71,17 @@ void useBringBooster(int slot) {
   SDKUtil::getInstance()->addUserEvent("use", kBringEvents[slot]);
   LevelScene::g_bringBoots[slot] = false;
   PropSystem* props = PropSystem::getInstance();
-  static void (PropSystem::*const kTake[3])(int) = {&PropSystem::addOutTool1, &PropSystem::addOutTool2,
-                                                    &PropSystem::addOutTool3};
-  (props->*kTake[slot])(-1);
+  switch (slot) {
+    case 0:
+      props->addOutTool1(-1);
+      break;
+    case 1:
+      props->addOutTool2(-1);
+      break;
+    default:
+      props->addOutTool3(-1);
+      break;
+  }
   props->SaveData();
 }
 

@@ -120,7 +120,7 @@ TEST_F(BoosterBar, ATapSelectsOverTheDimmedBoardAndTheEndRestoresIt) {
   tap(1);
   play(0.2);
   ASSERT_EQ(k->selectedBooster, 1) << "the tap's end on the board does not end the selection it made";
-  engine::Sprite* overlay = k->boosterBar.selectionOverlay;
+  engine::RefPtr<engine::Sprite> overlay(k->boosterBar.selectionOverlay);
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(overlay->getLocalZOrder(), 900);
   EXPECT_FALSE(overlay->isVisible());

@@ -134,7 +134,7 @@ TEST_F(StartBonus, ThreeMovesFlyAfterTheWaitOfTheBonusesBeforeThem) {
     EXPECT_FALSE(LevelScene::g_bringBoots[0]);
     EXPECT_EQ(PropSystem::getInstance()->outTool1, 0);
     EXPECT_EQ(played("music/add5move.mp3"), 1);
-    engine::Node* banner = nullptr;
+    engine::RefPtr<engine::Node> banner;
     for (engine::Node* child : k->getChildren()) {
       const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
       if (sprite != nullptr && sprite->pictureName() == "game/add5fly.png") banner = child;
