@@ -160,7 +160,7 @@ void GameKernel::onToolButton(int booster) {
     tutorialPending = false;
     removeChildByName("grade_clip");
     if (getChildByName("grade_hand") != nullptr) {
-      boardNode->setLocalZOrder(0);
+      if (boardNode != nullptr) boardNode->setLocalZOrder(0);
       removeChildByName("grade_hand");
     }
     if (getChildByName("grade_cicle") != nullptr) removeChildByName("grade_cicle");
@@ -237,7 +237,7 @@ void GameKernel::initToolBg() {
     }
   }
   engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
-  if (clip == nullptr) return;
+  if (clip == nullptr || boardNode == nullptr) return;
   clip->setInverted(true);
   clip->setAlphaThreshold(0.5f);
   clip->addChild(dim);
