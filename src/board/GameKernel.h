@@ -278,7 +278,7 @@ class GameKernel : public engine::Layer {
   // ---- Start bonuses (level/GameKernel_StartBonus.cpp) -----------------------------------------------------------
   // Free boosters, the chosen pre-level boosters and the win-streak bonus, in this order; each that does
   // something switches input off and sets levelStart.startBonusWait. A bonus with too few tiles to place its
-  // pieces on stays owed to the next level start.
+  // specials on stays owed to the next level start.
   void initFreeBoots();
   void initBringTools();
   void liansheng();

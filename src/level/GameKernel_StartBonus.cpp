@@ -2,7 +2,7 @@
 // chose (three more moves, a column clearer and a bomb, a colour ball) and the win-streak bonus. A bonus picks
 // its tiles at random among the eligible ones (StartBonusRules.h), holds them at once so that later picks skip
 // them, and turns each into its special a moment later. A pre-level or free booster is used up only when all
-// its pieces found a tile; otherwise it stays owed to the next level start.
+// its specials found a tile; otherwise it stays owed to the next level start.
 #include <cstdlib>
 #include <vector>
 
@@ -47,21 +47,21 @@ void turnPicked(GameKernel& k, BaseBox& tile, int special) {
   kernelplay::playArmature(&tile, "shengcdaoju", 0, engine::Vec2(tile.getContentSize().width / 2, -30), 20, 1.0f);
 }
 
-// Picks a tile for every piece, holds it (z 6, reserved) and schedules its change. With `allOrNothing`, nothing
+// Picks a tile for every special, holds it (z 6, reserved) and schedules its change. With `allOrNothing`, nothing
 // is picked when too few tiles are eligible, and false is returned.
-bool placePieces(GameKernel& k, const std::vector<flow::BonusPiece>& pieces, bool allOrNothing) {
+bool placeSpecials(GameKernel& k, const std::vector<flow::BonusSpecial>& specials, bool allOrNothing) {
   const std::vector<board::CellRef> tiles = flow::startBonusTiles(k.snapshot());
-  if (allOrNothing && tiles.size() < pieces.size()) return false;
+  if (allOrNothing && tiles.size() < specials.size()) return false;
   const std::vector<board::CellRef> picks =
-      board::pickRandom(tiles, static_cast<int>(pieces.size()), [] { return std::rand(); });
+      board::pickRandom(tiles, static_cast<int>(specials.size()), [] { return std::rand(); });
   for (std::size_t n = 0; n < picks.size(); ++n) {
     BaseBox* tile = k.pieces[cellAt(picks[n].column, picks[n].row)];
     if (tile == nullptr) continue;
     tile->setLocalZOrder(board::layer::kLifted);
     tile->reserved = true;
     engine::RefPtr<BaseBox> held(tile);
-    const int special = pieces[n].special;
-    kernelplay::after(&k, pieces[n].delay, [&k, held, special] { turnPicked(k, *held, special); });
+    const int special = specials[n].special;
+    kernelplay::after(&k, specials[n].delay, [&k, held, special] { turnPicked(k, *held, special); });
   }
   return true;
 }
@@ -86,9 +86,9 @@ void useBringBooster(int slot) {
 }
 
 // Pre-level booster `slot` (1 or 2) places `bonus` when chosen and when its tiles are there.
-void bringPieces(GameKernel& k, int slot, flow::PieceBonus bonus) {
+void bringSpecials(GameKernel& k, int slot, flow::SpecialsBonus bonus) {
   if (!LevelScene::g_bringBoots[slot]) return;
-  if (!placePieces(k, flow::bonusPieces(bonus), true)) {
+  if (!placeSpecials(k, flow::bonusSpecials(bonus), true)) {
     engine::log("GameKernel: pre-level booster %d waits for the next level (too few tiles to place it on)", slot + 1);
     return;
   }
@@ -97,7 +97,7 @@ void bringPieces(GameKernel& k, int slot, flow::PieceBonus bonus) {
   k.levelStart.startBonusWait = flow::kStartBonusWait;
 }
 
-// Three more moves: the flight waits startBonusWait (another bonus's pieces first); the moves are added on the
+// Three more moves: the flight waits startBonusWait (another bonus's specials first); the moves are added on the
 // controller's clock, so they come also when a picture is missing.
 void flyBonusMoves(GameKernel& k) {
   const float wait = k.levelStart.startBonusWait;
@@ -136,7 +136,7 @@ void flyBonusMoves(GameKernel& k) {
 
 void GameKernel::initFreeBoots() {
   if (LevelScene::freeBoots != 1) return;
-  if (!placePieces(*this, flow::bonusPieces(flow::PieceBonus::FreeBoosters), true)) {
+  if (!placeSpecials(*this, flow::bonusSpecials(flow::SpecialsBonus::FreeBoosters), true)) {
     engine::log("GameKernel: the free boosters wait for the next level (too few tiles to place them on)");
     return;
   }
@@ -153,15 +153,15 @@ void GameKernel::initBringTools() {
     flyBonusMoves(*this);
     levelStart.startBonusWait = flow::kStartBonusWait;
   }
-  bringPieces(*this, 1, flow::PieceBonus::ColumnAndBomb);
-  bringPieces(*this, 2, flow::PieceBonus::ColourBall);
+  bringSpecials(*this, 1, flow::SpecialsBonus::ColumnAndBomb);
+  bringSpecials(*this, 2, flow::SpecialsBonus::ColourBall);
 }
 
 void GameKernel::liansheng() {
   const int streak = engine::KeyValueStore::instance().getInt("liansheng_level", 0);
-  const std::vector<flow::BonusPiece> bonus = flow::streakPieces(streak, GameScene::g_sceneType == kEventScene);
+  const std::vector<flow::BonusSpecial> bonus = flow::streakSpecials(streak, GameScene::g_sceneType == kEventScene);
   if (bonus.empty()) return;
   levelStart.startBonusWait = flow::kStartBonusWait;
   inputEnabled = false;
-  placePieces(*this, bonus, false);
+  placeSpecials(*this, bonus, false);
 }

@@ -7,32 +7,32 @@ namespace flow {
 
 namespace {
 
-constexpr BonusPiece kColumnSoon{board::special::kColumn, 0.2f};
-constexpr BonusPiece kBombLater{board::special::kBomb, 0.6f};
-constexpr BonusPiece kBombSoon{board::special::kBomb, 0.2f};
-constexpr BonusPiece kBall{board::special::kBall, 0.35f};
+constexpr BonusSpecial kColumnSoon{board::special::kColumn, 0.2f};
+constexpr BonusSpecial kBombLater{board::special::kBomb, 0.6f};
+constexpr BonusSpecial kBombSoon{board::special::kBomb, 0.2f};
+constexpr BonusSpecial kBall{board::special::kBall, 0.35f};
 
 constexpr int kLastColour = 8;
 
 }  // namespace
 
-std::vector<BonusPiece> bonusPieces(PieceBonus bonus) {
+std::vector<BonusSpecial> bonusSpecials(SpecialsBonus bonus) {
   switch (bonus) {
-    case PieceBonus::FreeBoosters:
-    case PieceBonus::ColumnAndBomb:
+    case SpecialsBonus::FreeBoosters:
+    case SpecialsBonus::ColumnAndBomb:
       return {kColumnSoon, kBombLater};
-    case PieceBonus::ColourBall:
+    case SpecialsBonus::ColourBall:
       return {kBall};
   }
   return {};
 }
 
-std::vector<BonusPiece> streakPieces(int streak, bool eventLevel) {
+std::vector<BonusSpecial> streakSpecials(int streak, bool eventLevel) {
   if (eventLevel) return {};
-  const std::vector<BonusPiece> all = {kColumnSoon, kBombSoon, kBall};
-  // A longer streak gives the same three pieces as a streak of three.
+  const std::vector<BonusSpecial> all = {kColumnSoon, kBombSoon, kBall};
+  // A longer streak gives the same three specials as a streak of three.
   const int n = std::clamp(streak, 0, static_cast<int>(all.size()));
-  return std::vector<BonusPiece>(all.begin(), all.begin() + n);
+  return std::vector<BonusSpecial>(all.begin(), all.begin() + n);
 }
 
 std::vector<board::CellRef> startBonusTiles(const board::Board& board) {

@@ -157,7 +157,7 @@ TEST_F(StartBonus, ThreeMovesFlyAfterTheWaitOfTheBonusesBeforeThem) {
   }
 }
 
-TEST_F(StartBonus, StreakGivesUpToThreePiecesButNotInTheEventLevel) {
+TEST_F(StartBonus, StreakGivesUpToThreeSpecialsButNotInTheEventLevel) {
   struct Case {
     int streak;
     int sceneType;
