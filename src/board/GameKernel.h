@@ -266,17 +266,21 @@ class GameKernel : public engine::Layer {
   // ---- Booster bar and unlocks (level/GameKernel_BoosterBar.cpp, _BoosterUnlock) ----------------------------------
   // The bar of the three in-level boosters.
   void initTool();
-  // Enters the selection of selectedBooster; the board's dimming around the playable cells.
+  // Enters the selection of selectedBooster (nothing unless it is 0..2); the board's dimming around the playable
+  // cells.
   void perpareTool();
   void initToolBg();
   // The booster tip at exactly four moves left.
   void showToolTip();
-  // The unlock of booster `booster` with a gift of three.
+  // The unlock of booster `booster` (0..2) with a gift of three; input comes back after the start bonuses.
   void openTools(int booster);
-  // A touch on booster `booster`'s button as it begins (the bar's handler; the host's `booster` calls it too).
+  // A touch on booster `booster`'s button as it begins (the bar's handler; selectBooster plays it too).
   void onToolButton(int booster);
 
   // ---- Start bonuses (level/GameKernel_StartBonus.cpp) -----------------------------------------------------------
+  // Free boosters, the chosen pre-level boosters and the win-streak bonus, in this order; each that does
+  // something switches input off and sets levelStart.startBonusWait. A bonus with too few tiles to place its
+  // specials on stays owed to the next level start.
   void initFreeBoots();
   void initBringTools();
   void liansheng();
@@ -747,6 +751,23 @@ class GameKernel : public engine::Layer {
   // ---- Target panel and counting: their own state ----
 
   // ---- Booster bar, unlocks and start bonuses: their own steps ----
+  // Shows booster `slot`'s count from boosterCounts on its label and badge: the count, or the plus and no text
+  // at 0 (GameKernel_BoosterBar.cpp).
+  void showToolCount(int slot);
+  // Switches on the touches of the unlocked booster buttons and of the pause button.
+  void enableToolTouches();
+  // The end of the selection of `slot` once its dimming has faded: its nodes back under the board, its button
+  // back to its normal scale, and selectedBooster -1 unless another selection has begun.
+  void restoreToolSlot(int slot);
+  // Gives booster `slot` a new badge of `picture` on the controller at `at` and z (its old badge goes), with its
+  // count label showing `text` at the badge's centre; both become the slot's. The badge, or null when the picture
+  // is missing.
+  engine::Sprite* makeToolBadge(int slot, const std::string& picture, const engine::Vec2& at, int z,
+                                const std::string& text);
+  // The unlock's two steps (GameKernel_BoosterUnlock.cpp): the gift reaches the bar and the lock goes; the gift has
+  // arrived and the button takes touches, then the tutorial, the start bonuses and, after them, input.
+  void unlockFirstStep(int booster);
+  void unlockSecondStep(int booster);
 
   // ---- Booster bar, unlocks and start bonuses: their own state ----
 

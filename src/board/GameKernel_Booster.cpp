@@ -30,13 +30,22 @@ bool GameKernel::selectBooster(int slot) {
     return false;
   }
   const int count = boosterCounts[static_cast<std::size_t>(slot)];
-  if (!inputEnabled || count <= 0) {
-    engine::log("GameKernel: booster %d cannot be used now (%s)", slot,
-                !inputEnabled ? "input is off" : (count < 0 ? "locked" : "none left"));
+  // A locked booster's button is hidden, and no button takes a touch while input is off.
+  if (!inputEnabled || count < 0) {
+    engine::log("GameKernel: booster %d cannot be used now (%s)", slot, !inputEnabled ? "input is off" : "locked");
     return false;
   }
-  selectedBooster = slot;
-  return true;
+  const int before = selectedBooster;
+  onToolButton(slot);
+  if (before != -1) {
+    engine::log("GameKernel: booster %d cannot be used now (it ends the selection of booster %d)", slot, before);
+    return false;
+  }
+  if (count == 0) {
+    engine::log("GameKernel: booster %d cannot be used now (none left)", slot);
+    return false;
+  }
+  return selectedBooster == slot;
 }
 
 void GameKernel::markAvail(int column, int row, int /*unused*/) {
@@ -52,6 +61,8 @@ void GameKernel::useTool(int column, int row) {
   // The shown count and the inventory never go below 0 (which would read as locked).
   int& shown = boosterCounts[static_cast<std::size_t>(slot)];
   shown = std::max(0, shown - 1);
+  showToolCount(slot);
+  enableToolTouches();
   PropSystem* props = PropSystem::getInstance();
   int* owned[kSlots] = {&props->tool0, &props->tool1, &props->tool2};
   *owned[slot] = std::max(0, *owned[slot] - 1);

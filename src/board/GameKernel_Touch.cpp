@@ -233,9 +233,22 @@ void GameKernel::playClearSound(float cooldown) {
 
 void GameKernel::toolOver() {
   if (selectedBooster == -1) return;
-  // The booster bar's dimming and buttons come with the level screen; without them the selection ends here.
+  const int slot = selectedBooster;
+  engine::Sprite* overlay = boosterBar.selectionOverlay;
+  boosterBar.selectionOverlay = nullptr;
+  if (overlay != nullptr) {
+    overlay->runAction(engine::Sequence::create({engine::FadeTo::create(0.02f, 0),
+                                                 engine::CallFunc::create([this, slot] { restoreToolSlot(slot); }),
+                                                 engine::RemoveSelf::create()}));
+  }
   startHintTimer();
   if (getChildByName("tool_snow") != nullptr) removeChildByName("tool_snow");
   if (getChildByName("tool_selected") != nullptr) removeChildByName("tool_selected");
-  selectedBooster = -1;
+  // The booster tip's ring, when it still shows.
+  if (engine::Node* tip = getChildByName("grade_cicle")) tip->runAction(engine::FadeTo::create(0.1f, 0));
+  // The board's dimming goes with the selection, or it would stay over the board.
+  if (boosterBar.boardDim != nullptr) boosterBar.boardDim->runAction(engine::FadeTo::create(0.1f, 0));
+  if (screen.pauseButton != nullptr) screen.pauseButton->setTouchEnabled(true);
+  // A selection made without the bar's overlay ends at once rather than never.
+  if (overlay == nullptr) restoreToolSlot(slot);
 }

@@ -1,4 +1,153 @@
-// The unlock of an in-level booster at its level, with a gift of three.
-#include "board/GameKernel.h"
+// The unlock of an in-level booster at its level (7, 14 and 34): three of it go into the inventory for good; the
+// gift is shown over a dark layer at the screen's centre and flies to its button, whose lock gives way to its
+// count. The level's start bonuses follow the unlock, and the board takes input once they have been placed.
+#include <cstddef>
+#include <string>
 
-void GameKernel::openTools(int /*booster*/) {}
+#include "app/AudioUtils.h"
+#include "app/PropSystem.h"
+#include "board/GameKernel.h"
+#include "board/KernelPlay.h"
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/armature.h"
+#include "engine/director.h"
+#include "engine/event.h"
+#include "engine/log.h"
+#include "level/BoosterRules.h"
+
+namespace {
+
+constexpr int kGift = 3;
+constexpr int kShadeZ = 200;
+constexpr int kDisplayZ = 221;
+constexpr int kNewBadgeZ = 222;
+// The gift grows in (0.3 s) and is shown 2.3 s before its first step; then it flies 0.6 s to its button.
+constexpr float kFirstStepAt = 2.6f;
+constexpr float kFlight = 0.6f;
+constexpr float kAboveButton = 200.0f;
+
+// A dark layer over the screen that swallows every touch until it fades after 2.1 s.
+void addShade(GameKernel& k) {
+  engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 100));
+  if (shade == nullptr) return;
+  shade->setScale(2.0f);
+  k.addChild(shade, kShadeZ);
+  auto* swallow = engine::EventListenerTouchOneByOne::create();
+  swallow->setSwallowTouches(true);
+  swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+  engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(swallow, shade);
+  shade->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(2.1f), engine::FadeOut::create(0.2f), engine::RemoveSelf::create()}));
+}
+
+// The reward display's shine behind the gift.
+void addShine(GameKernel& k, const engine::Vec2& centre) {
+  engine::Armature* shine = engine::Armature::create("jiangpingzhanshi02");
+  if (shine == nullptr) return;
+  shine->setPosition(centre);
+  shine->setScale(0.2f);
+  k.addChild(shine, kDisplayZ);
+  shine->getAnimation()->playWithIndex(0, -1, 1);
+  shine->runAction(engine::Sequence::create({engine::ScaleTo::create(0.3f, 1.0f), engine::DelayTime::create(2.0f),
+                                             engine::FadeOut::create(0.3f), engine::RemoveSelf::create()}));
+}
+
+}  // namespace
+
+void GameKernel::unlockFirstStep(int booster) {
+  const std::size_t s = static_cast<std::size_t>(booster);
+  // The count label is the lock's child and goes with it.
+  if (engine::Sprite* lock = boosterBar.toolBadges[s]) lock->removeFromParent();
+  boosterBar.toolBadges[s] = nullptr;
+  boosterBar.toolCountLabels[s] = nullptr;
+  AudioUtils::playSound("music/daoju_2.mp3");
+}
+
+void GameKernel::unlockSecondStep(int booster) {
+  const std::size_t s = static_cast<std::size_t>(booster);
+  engine::Vec2 at;
+  if (engine::ui::Button* button = boosterBar.toolButtons[s]) {
+    const std::string picture = flow::toolButtonPicture(booster);
+    button->loadTextures(picture, picture);
+    button->setVisible(true);
+    button->setTouchEnabled(true);
+    at = button->getPosition();
+  }
+  makeToolBadge(booster, flow::kToolCountBadge, at + engine::Vec2(flow::kToolBadgeOffset, -flow::kToolBadgeOffset),
+                kNewBadgeZ, std::to_string(boosterCounts[s]));
+  showGrade();
+  initFreeBoots();
+  initBringTools();
+  kernelplay::after(this, levelStart.startBonusWait, [this] {
+    startInputOn = true;
+    inputEnabled = true;
+  });
+}
+
+void GameKernel::openTools(int booster) {
+  if (booster < 0 || booster >= flow::kToolSlots) {
+    engine::log("GameKernel: no booster %d to unlock", booster);
+    return;
+  }
+  const std::size_t s = static_cast<std::size_t>(booster);
+  // The unlock holds input until it ends: no hand-back of the turn switches it on meanwhile.
+  inputEnabled = false;
+  startInputOn = false;
+  if (screen.pauseButton != nullptr) screen.pauseButton->setTouchEnabled(false);
+  // The other buttons stay without touches until a booster is used.
+  for (std::size_t other = 0; other < boosterBar.toolButtons.size(); ++other) {
+    if (other != s && boosterBar.toolButtons[other] != nullptr) boosterBar.toolButtons[other]->setTouchEnabled(false);
+  }
+
+  PropSystem* props = PropSystem::getInstance();
+  switch (booster) {
+    case 0:
+      props->addTool1(kGift);
+      break;
+    case 1:
+      props->addTool2(kGift);
+      break;
+    default:
+      props->addTool3(kGift);
+      break;
+  }
+  const int owned[flow::kToolSlots] = {props->tool0, props->tool1, props->tool2};
+  boosterCounts[s] = owned[s];
+  props->SaveData();
+  AudioUtils::playSound("music/daoju_1.mp3");
+
+  const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
+  addShade(*this);
+  addShine(*this, centre);
+
+  engine::Sprite* gift = engine::Sprite::create(flow::toolButtonPicture(booster));
+  if (gift == nullptr) {
+    // Without its picture the unlock still ends, on the controller's clock.
+    kernelplay::after(this, kFirstStepAt, [this, booster] { unlockFirstStep(booster); });
+    kernelplay::after(this, kFirstStepAt + kFlight, [this, booster] { unlockSecondStep(booster); });
+    return;
+  }
+  gift->setPosition(centre);
+  gift->setScale(0.4f);
+  gift->setCascadeOpacityEnabled(true);
+  addChild(gift, kDisplayZ);
+  if (engine::Label* amount = engine::Label::createWithTTF("x" + std::to_string(kGift), flow::kToolFont, 36)) {
+    amount->enableOutline(engine::Color4B(165, 42, 42, 255), 3);
+    amount->setPosition(gift->getContentSize().width / 2, 0);
+    gift->addChild(amount, 25);
+  }
+  gift->runAction(engine::Sequence::create(
+      {engine::ScaleTo::create(0.2f, 1.45f), engine::ScaleTo::create(0.1f, 1.25f), engine::DelayTime::create(2.3f),
+       engine::CallFunc::create([this, gift, booster] {
+         gift->removeAllChildren();
+         unlockFirstStep(booster);
+         const engine::ui::Button* button = boosterBar.toolButtons[static_cast<std::size_t>(booster)];
+         const engine::Vec2 to =
+             button != nullptr ? button->getPosition() + engine::Vec2(0, kAboveButton) : gift->getPosition();
+         gift->runAction(
+             engine::Sequence::create({engine::MoveTo::create(kFlight, to),
+                                       engine::CallFunc::create([this, booster] { unlockSecondStep(booster); }),
+                                       engine::FadeOut::create(0.2f), engine::RemoveSelf::create()}));
+       })}));
+}

@@ -11,6 +11,8 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_BoosterBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_BoosterUnlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_StartBonus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoosterRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartBonusRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Decision.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_TaskProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_EndBonus.cpp

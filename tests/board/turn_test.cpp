@@ -328,10 +328,11 @@ TEST_F(Turn, BoostersClearWhatTheySayAndNeverGoBelowZero) {
     touch(Phase::Began, 0, p);
     touch(Phase::Ended, 0, p);
     EXPECT_FALSE(k->inputEnabled);
+    play(0.05);  // the selection ends once the bar's overlay has faded (0.02 s)
     EXPECT_EQ(k->selectedBooster, -1);
     EXPECT_EQ(k->boosterCounts[static_cast<std::size_t>(c.slot)], 0);
     EXPECT_GE(props->tool0, 0) << "an empty slot stays at 0, not locked";
-    play(c.at);
+    play(c.at - 0.05);
     for (const auto& cell : c.cleared) {
       EXPECT_EQ(k->pieces[cellAt(cell.first, cell.second)], nullptr)
           << c.slot << ": " << cell.first << "," << cell.second;
@@ -353,6 +354,7 @@ TEST_F(Turn, BoosterTwoRefusesLevelledTilesAndASelectionEndsWithTheTouch) {
   touch(Phase::Ended, 0, at(2, 1));
   touch(Phase::Began, 0, at(1, 1) + engine::Vec2(0, 400));  // outside every tile
   touch(Phase::Ended, 0, at(1, 1) + engine::Vec2(0, 400));
+  play(0.05);  // the selection ends once the bar's overlay has faded (0.02 s)
   EXPECT_EQ(k->selectedBooster, -1);
 }
 
