@@ -68,6 +68,7 @@ class BoosterBar : public boardtest::BoardFixture {
 };
 
 TEST_F(BoosterBar, SlotsShowLockedEmptyAndStockedAndSlideIn) {
+  startLevels = false;  // the bar as the set-up leaves it, before it slides in
   ASSERT_NE(openWith({0, 3, -1}), nullptr);
   struct Case {
     const char* badge;
@@ -264,10 +265,13 @@ TEST_F(BoosterBar, UnlockGivesThreeAndHandsOverToTheStartBonuses) {
     const int level = flow::kToolUnlockLevels[static_cast<std::size_t>(slot)];
     std::array<int, 3> counts = {-1, -1, -1};
     if (slot > 0) counts[0] = 2;  // an unlocked booster's button loses its touches
-    ASSERT_NE(openWith(counts, level), nullptr);
-    play(kBarIn);
+    startLevels = false;
     LevelScene::freeBoots = 1;
-    k->showGrade();  // the level's tutorial step unlocks its booster
+    ASSERT_NE(openWith(counts, level), nullptr);
+    // The start stops at its bonus step; its tutorial step at 4.5 s unlocks the booster.
+    const auto unlocked = [this, slot] { return k->boosterCounts[static_cast<std::size_t>(slot)] >= 0; };
+    ASSERT_TRUE(playUntil(unlocked, 5)) << level;
+    EXPECT_EQ(LevelScene::freeBoots, 1) << "no start bonus before the unlock";
     EXPECT_FALSE(k->inputEnabled) << level;
     if (slot > 0) {
       EXPECT_FALSE(button(0)->isTouchEnabled()) << level;

@@ -36,6 +36,7 @@ class EndBonus : public boardtest::BoardFixture {
     if (k == nullptr) return nullptr;
     k->targetPanel.remainingTargets.fill(0);
     k->movesLeft = moves;
+    k->unschedule("updateScore");  // the shown score moves only by the comets here
     engine::AudioEngine::clearCalls();
     return k;
   }
@@ -317,7 +318,7 @@ TEST_F(EndBonus, VersusWinFlashesThrowsAndHandsOn) {
   EXPECT_TRUE(logged("GameKernel: versus level 974 won, 0 stars, score 4321: the win popup opens"));
   EXPECT_EQ(engine::KeyValueStore::instance().getInt("task_1_target", 0), 12);
   EXPECT_EQ(k->movesLeft, 8) << "no end bonus";
-  EXPECT_EQ(k->shownScore, 0);
+  EXPECT_EQ(k->score, 4321);
   play(2);
   EXPECT_EQ(fruits().size(), static_cast<std::size_t>(flow::kFruitCount)) << "the versus throw leaves its pictures";
   k->removeFromParent();

@@ -167,6 +167,7 @@ TEST_F(StartBonus, StreakGivesUpToThreeSpecialsButNotInTheEventLevel) {
       {0, 0, {}}, {1, 0, {2}}, {2, 0, {2, 3}}, {3, 0, {2, 3, 4}}, {5, 0, {2, 3, 4}}, {3, 1, {}},
   };
   for (const Case& c : cases) {
+    engine::KeyValueStore::instance().setInt("liansheng_level", 0);  // the level's own start gives nothing
     ASSERT_NE(board(), nullptr);
     engine::KeyValueStore::instance().setInt("liansheng_level", c.streak);
     GameScene::g_sceneType = c.sceneType;

@@ -232,8 +232,12 @@ TEST_F(Start, BoosterLessonLevelsStopAtTheBonusStepWhileTheBoosterIsLocked) {
     until(4.55);
     EXPECT_TRUE(store.getBool(c.key, false)) << c.level << ": the tutorial step ran and unlocked the booster";
     EXPECT_TRUE(k->levelStart.startDone);
-    until(8);
-    EXPECT_EQ(k->inputEnabled, c.unlocked) << c.level << ": input waits for the unlock";
+    if (!c.unlocked) {
+      EXPECT_FALSE(k->inputEnabled) << c.level << ": input waits for the unlock";
+    }
+    until(10);
+    EXPECT_TRUE(k->inputEnabled) << c.level << ": the unlock gives input back";
+    EXPECT_EQ(k->movesLeft, c.unlocked ? moves + 2 : moves) << c.level << ": the unlock brings no start video";
     k->removeFromParent();
   }
 }
@@ -298,8 +302,14 @@ TEST_F(VersusStart, InputNeverComesOnInTheComputersFirstTurn) {
   EXPECT_EQ(played("music/tuzi_002.mp3"), 1) << "the computer moved first";
 }
 
+// Cell (0, 0) is dyed from 3 to 4; the swap of (2, 0) and (2, 1) is left after it.
+const char* const kDyeBoard =
+    ".1 .2 .3 .4\n"
+    ".3 .4 .1 .3\n"
+    ".3 .1 .2 .1\n";
+
 TEST_F(Start, DyeCellsActAtTheEndStepAndNotAgainBeforeAMove) {
-  ASSERT_NE(level(990, ".1 .2 .3\n.3 .1 .2\n"), nullptr);
+  ASSERT_NE(level(990, kDyeBoard), nullptr);
   k->dyeColour[cellAt(0, 0)] = 4;
   k->hasDye = true;
   until(4.48);
@@ -314,7 +324,7 @@ TEST_F(Start, DyeCellsActAtTheEndStepAndNotAgainBeforeAMove) {
 }
 
 TEST_F(Start, AfterAStartBonusTheDyeStepWaitsForItsWaitAndHandsTheBoardBack) {
-  ASSERT_NE(level(990, ".1 .2 .3\n.3 .1 .2\n"), nullptr);
+  ASSERT_NE(level(990, kDyeBoard), nullptr);
   k->dyeColour[cellAt(0, 0)] = 4;
   k->hasDye = true;
   k->levelStart.startMovesVideo = true;  // a start bonus: input waits 1.5 s

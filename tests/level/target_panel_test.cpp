@@ -89,6 +89,7 @@ TEST_F(TargetPanel, PlatesForOneToFourTargetsSlideInOneAfterAnother) {
     std::vector<CollectTarget> targets;
     for (int i = 0; i < n; ++i) targets.push_back({11 + i, 5 + i});
     ASSERT_NE(screen(targets), nullptr);
+    engine::AudioEngine::clearCalls();  // the level screen's own plate came in with the start
     k->initTarget();
     ASSERT_EQ(plates(), n);
     for (int i = 0; i < n; ++i) {
