@@ -121,7 +121,7 @@ void registerLevelAnimations() {
   }
   SpinAnimation* skeletons = SpinAnimation::getInstance();
   for (const char* name :
-       {"yunzhongzi", "kala", "boliqiu", "banbanji", "pizza", "paopaodiban", "boom", "chuizi", "shaozi", "cage"}) {
+       {"yunzhongzi", "kala", "boliqiu", "banbanji", "pizza", "paopaodiban", "boom", "chuizi", "shaozi", "cage", "girl"}) {
     engine::SkeletonInfo info;
     if (skeletons->getSkeletonData(name) == nullptr && manifest.skeleton(name, info)) skeletons->addSkeletonData(name, info.atlas, info.skeleton);
   }

@@ -19,6 +19,7 @@
 #include "engine/assert.h"
 #include "engine/kvstore.h"
 #include "engine/log.h"
+#include "level/BoosterRules.h"
 #include "engine/particle.h"
 #include "scenes/LevelScene.h"
 
@@ -113,9 +114,8 @@ void GameKernel::copyRecord(const TargetUtils& record) {
 
   PropSystem* props = PropSystem::getInstance();
   const int owned[3] = {props->tool0, props->tool1, props->tool2};
-  static const char* const kUnlockKeys[3] = {"grade_tool_0", "grade_tool_1", "grade_tool_2"};
   for (std::size_t k = 0; k < boosterCounts.size(); ++k) {
-    boosterCounts[k] = store.getBool(kUnlockKeys[k], false) ? owned[k] : -1;
+    boosterCounts[k] = store.getBool(flow::kToolUnlockKeys[k], false) ? owned[k] : -1;
   }
 
   if (board::easingDue(store.getInt("fail-count", 0), level, store.getBool("first-fail-count", true))) {

@@ -13,6 +13,8 @@ constexpr int kToolSlots = 3;
 
 // The level that unlocks in-level booster 0, 1 and 2 (with a gift of three).
 constexpr std::array<int, kToolSlots> kToolUnlockLevels = {7, 14, 34};
+// The stored flag that says in-level booster 0, 1 or 2 is unlocked.
+constexpr std::array<const char*, kToolSlots> kToolUnlockKeys = {"grade_tool_0", "grade_tool_1", "grade_tool_2"};
 
 // The bar's look, which the unlock shares: the font of its labels, the button picture of a slot and the badge
 // of a stocked slot, which sits this many points right of and below its button.

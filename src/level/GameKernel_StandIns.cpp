@@ -6,10 +6,15 @@
 
 #include "board/GameKernel.h"
 #include "engine/kvstore.h"
-#include "level/BoosterRules.h"
 #include "engine/log.h"
+#include "level/BoosterRules.h"
+#include "level/ScreenRules.h"
 
-void GameKernel::showWin() { engine::log("GameKernel: level %d won, %d stars, score %d", level, stars, score); }
+// The stars handed on are those the score bar lit: both come from the real score.
+void GameKernel::showWin() {
+  if (const int reached = flow::starsForScore(score, starScores); reached > 0) stars = reached;
+  engine::log("GameKernel: level %d won, %d stars, score %d", level, stars, score);
+}
 
 void GameKernel::videoResult(engine::Ref* /*object*/) {}
 
@@ -27,12 +32,11 @@ void GameKernel::add2Step() {
 }
 
 void GameKernel::showGrade() {
-  static const std::array<const char*, 3> kUnlockKeys = {"grade_tool_0", "grade_tool_1", "grade_tool_2"};
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   for (int b = 0; b < 3; ++b) {
     const auto slot = static_cast<std::size_t>(b);
-    if (level != flow::kToolUnlockLevels[slot] || store.getBool(kUnlockKeys[slot], false)) continue;
-    store.setBool(kUnlockKeys[slot], true);
+    if (level != flow::kToolUnlockLevels[slot] || store.getBool(flow::kToolUnlockKeys[slot], false)) continue;
+    store.setBool(flow::kToolUnlockKeys[slot], true);
     openTools(b);
     return;
   }

@@ -20,7 +20,9 @@
 #include "board/KernelPlay.h"
 #include "engine/action_ease.h"
 #include "engine/kvstore.h"
+#include "level/BoosterRules.h"
 #include "level/ScreenRules.h"
+#include "level/TargetRules.h"
 
 namespace {
 
@@ -120,7 +122,7 @@ GameKernel::StartBanner GameKernel::buildStartBanner() {
     const CollectTarget& target = levelTargets[slot];
     targetPanel.remainingTargets[slot] = target.count;
     targetPanel.targetShown[slot] = target.count;
-    engine::Sprite* picture = board::spriteOrEmpty(flow::targetPicture(target.id));
+    engine::Sprite* picture = board::spriteOrEmpty(flow::platePicture(target.id));
     // The big blocker's picture is drawn smaller.
     const bool big = target.id == TargetCode::kBigBlocker;
     if (big) picture->setScale(0.6f);
@@ -160,8 +162,8 @@ void GameKernel::startBonusStep(const StartBanner& start) {
         engine::MoveTo::create(kBannerLeave, engine::Vec2(visibleSize.width / 2, kBannerBelow))));
   }
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
-  const std::array<bool, 3> unlocked = {store.getBool("grade_tool_0", false), store.getBool("grade_tool_1", false),
-                                        store.getBool("grade_tool_2", false)};
+  std::array<bool, flow::kToolSlots> unlocked{};
+  for (std::size_t b = 0; b < unlocked.size(); ++b) unlocked[b] = store.getBool(flow::kToolUnlockKeys[b], false);
   if (flow::bonusWaitsForUnlock(level, unlocked)) {
     // The unlock switches input on; a versus turn's announcement gives it only after that.
     openStartTurnGate();

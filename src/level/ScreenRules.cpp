@@ -116,39 +116,4 @@ float bannerTargetX(int i, int n) {
   return 589.0f - 60.0f * static_cast<float>(n - 1) + 120.0f * static_cast<float>(i);
 }
 
-std::string targetPicture(int code) {
-  // Families of ten codes show a picture numbered by the code's units digit (or one picture for all of them).
-  struct Family {
-    int first;
-    const char* before;
-    const char* after;  // nullptr: `before` is the whole name
-  };
-  static const Family kFamilies[] = {
-      {TargetCode::kColourFirst, "box/box", ".png"},
-      {TargetCode::kLevelledFirst, "box/box101.png", nullptr},
-      {TargetCode::kFloorFirst, "box/floor_", "1.png"},
-      {TargetCode::kBlockerFirst, "box/obstacle_", "1.png"},
-      {TargetCode::kTaskItemFirst, "box/task_", "0_mubiao.png"},
-      {TargetCode::kCookieFirst, "box/cookie", ".png"},
-  };
-  struct Single {
-    int code;
-    const char* picture;
-  };
-  static const Single kSingles[] = {
-      {TargetCode::kCarrot, "box/kala.png"},          {TargetCode::kMilk, "box/milk.png"},
-      {TargetCode::kSugared, "box/sugar_target.png"}, {TargetCode::kPopcorn, "box/popcorn.png"},
-      {TargetCode::kLineCopy, "box/tiao.png"},        {TargetCode::kBigBlocker, "box/bigobs_0.png"},
-      {TargetCode::kJelly, "box/jelly_1.png"},        {TargetCode::kBlockerFirst + 1, "box/obstacle_10.png"},
-  };
-  for (const Single& single : kSingles) {
-    if (code == single.code) return single.picture;
-  }
-  for (const Family& family : kFamilies) {
-    if (code < family.first || code >= family.first + 10) continue;
-    return family.after == nullptr ? family.before : numbered(family.before, code % 10, family.after);
-  }
-  return "";
-}
-
 }  // namespace flow

@@ -164,7 +164,4 @@ bool bonusWaitsForUnlock(int level, const std::array<bool, 3>& unlocked);
 float bannerTargetX(int i, int n);
 constexpr float kBannerTargetY = 110.0f;
 
-// The picture a target of `code` shows, "" for a code without one.
-std::string targetPicture(int code);
-
 }  // namespace flow

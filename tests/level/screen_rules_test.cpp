@@ -184,34 +184,10 @@ TEST(ScreenRules, StartOfferAndTheUnlockStop) {
   for (const Case& c : cases) EXPECT_EQ(flow::bonusWaitsForUnlock(c.level, c.unlocked), c.stops) << c.level;
 }
 
-TEST(ScreenRules, BannerPlacesAndTargetPictures) {
+TEST(ScreenRules, BannerPlaces) {
   EXPECT_FLOAT_EQ(flow::bannerTargetX(0, 1), 589);
   const float four[] = {409, 529, 649, 769};
   for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(flow::bannerTargetX(i, 4), four[i]) << i;
-  struct Case {
-    int code;
-    const char* picture;
-  };
-  const Case cases[] = {
-      {13, "box/box3.png"},
-      {21, "box/box101.png"},
-      {33, "box/floor_31.png"},
-      {41, "box/obstacle_10.png"},
-      {44, "box/obstacle_41.png"},
-      {52, "box/task_20_mubiao.png"},
-      {61, "box/kala.png"},
-      {62, "box/milk.png"},
-      {70, "box/sugar_target.png"},
-      {81, "box/popcorn.png"},
-      {82, "box/tiao.png"},
-      {83, "box/bigobs_0.png"},
-      {84, "box/jelly_1.png"},
-      {92, "box/cookie2.png"},
-      {63, ""},
-      {0, ""},
-      {100, ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(flow::targetPicture(c.code), c.picture) << c.code;
 }
 
 }  // namespace

@@ -300,6 +300,7 @@ TEST_F(Screen, PauseButtonTakesTouchesOnlyWithInputOn) {
 }
 
 TEST_F(Screen, AMissingMascotLeavesTheScreenWithoutIt) {
+  SpinAnimation::destroy();  // an empty skeleton cache: no "girl"
   ASSERT_NE(level(), nullptr);
   EXPECT_EQ(k->mascot, nullptr);
   EXPECT_TRUE(logged("no skeleton \"girl\" cached"));
