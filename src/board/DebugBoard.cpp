@@ -32,6 +32,10 @@ GameKernel* runningKernel() {
   return nullptr;
 }
 
+// Whether the board takes a finger now: input on, and the level's start over (its dimmed screen swallows touches
+// until then).
+bool takesInput(const GameKernel& k) { return k.inputEnabled && k.levelStart.startDone; }
+
 // "c,r" of a cell.
 std::string cellName(int column, int row) { return std::to_string(column) + "," + std::to_string(row); }
 
@@ -168,7 +172,7 @@ TOLVANE_DEBUG_ENTRY const char* tolvane_debug_state() {
   }
   char line[160];
   std::snprintf(line, sizeof line, "moves=%d score=%d combo=%d input=%s turn=%s hash=%016" PRIx64, kernel->movesLeft,
-                kernel->score, kernel->comboCount, kernel->inputEnabled ? "on" : "off",
+                kernel->score, kernel->comboCount, takesInput(*kernel) ? "on" : "off",
                 kernel->versus && kernel->computerTurn ? "computer" : "player", board::boardHash(kernel->snapshot()));
   text = line;
   text += " targets=" + targetsLeft(*kernel);
@@ -210,7 +214,7 @@ TOLVANE_DEBUG_ENTRY int tolvane_debug_cell(int column, int row, float* x, float*
 TOLVANE_DEBUG_ENTRY int tolvane_debug_input() {
   const GameKernel* kernel = runningKernel();
   if (kernel == nullptr) return -1;
-  return kernel->inputEnabled ? 1 : 0;
+  return takesInput(*kernel) ? 1 : 0;
 }
 
 // Selects in-level booster `slot` (0..2) as its button would: 1 selected, 0 refused (the log says why).

@@ -46,6 +46,8 @@ TEST_F(ManifestTest, SoundsParticlesArmaturesAndSkeletons) {
   EXPECT_TRUE(manifest.hasSound("music/click.mp3"));
   EXPECT_TRUE(manifest.hasSound("music/extra.mp3"));
   EXPECT_FALSE(manifest.hasSound("music/real.mp3"));  // a real file, but not listed
+  EXPECT_TRUE(manifest.hasFont("fonts/label.ttf"));
+  EXPECT_FALSE(manifest.hasFont("music/click.mp3"));  // a sound is no font
 
   float seconds = 0;
   ASSERT_TRUE(manifest.particleDuration("particle/star.plist", seconds));

@@ -1,5 +1,5 @@
-// The asset manifest: the list of pictures, sheet frames, sounds, particle descriptions, armature exports and
-// skeletons that exist. Those assets are not files in this repository, so the drawables and the audio engine ask
+// The asset manifest: the list of pictures, sheet frames, sounds, fonts, particle descriptions, armature exports
+// and skeletons that exist. Those assets are not files in this repository, so the drawables and the audio engine ask
 // here instead; a name the manifest lacks behaves as a missing file.
 //
 // Every "*.json" file of the folder "manifest/" of each search-path directory is read, the directories in search
@@ -12,6 +12,7 @@
 //     "pictures":  { "ui/button.png": [120, 48] },
 //     "sheets":    { "tiles.plist": { "tile_1.png": [78, 78], "tile_2.png": [78, 78] } },
 //     "sounds":    [ "music/swap.mp3", "music/click.mp3" ],
+//     "fonts":     [ "fonts/label.ttf" ],
 //     "particles": { "particle/star.plist": { "duration": 0.5 } },          // -1: runs until stopped
 //     "armatures": { "mascot": { "file": "anim/mascot.ExportJson",
 //                                "animations": [ { "name": "idle", "duration": 1.0, "loop": true } ] } },
@@ -70,6 +71,8 @@ class AssetManifest {
   // Finds frame `frame` in any sheet: its size and the sheet's name; false when no sheet has it.
   bool findFrame(const std::string& frame, AssetSize& size, std::string& sheet) const;
   bool hasSound(const std::string& name) const;
+  // A font file (TrueType or bitmap font) that labels may use.
+  bool hasFont(const std::string& name) const;
   // The duration in seconds of particle description `name` (-1 runs until stopped); false when missing.
   bool particleDuration(const std::string& name, float& seconds) const;
   // The armature export `name`; false when missing.
@@ -91,6 +94,7 @@ class AssetManifest {
     std::map<std::string, AssetSize> pictures;
     std::map<std::string, std::map<std::string, AssetSize>> sheets;
     std::map<std::string, bool> sounds;
+    std::map<std::string, bool> fonts;
     std::map<std::string, float> particles;
     std::map<std::string, ArmatureInfo> armatures;
     std::map<std::string, SkeletonInfo> skeletons;

@@ -8,6 +8,7 @@
 #include "engine/dump.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/manifest.h"
 #include "factory.h"
 
 namespace engine {
@@ -110,7 +111,9 @@ int lineCount(const std::string& utf8, float fontSize, float maxWidth) {
 
 namespace {
 
-bool fontExists(const std::string& font) { return FileUtils::instance().exists(font); }
+bool fontExists(const std::string& font) {
+  return AssetManifest::instance().hasFont(font) || FileUtils::instance().exists(font);
+}
 
 }  // namespace
 

@@ -150,6 +150,7 @@ void AssetManifest::load() const {
         checkSection(root, section, false, file);
       }
       checkSection(root, "sounds", true, file);
+      checkSection(root, "fonts", true, file);
 
       readSizes(root.member("pictures"), content_.pictures, file, "picture");
 
@@ -167,6 +168,12 @@ void AssetManifest::load() const {
       for (std::size_t i = 0; i < sounds.size() && sounds.isArray(); ++i) {
         std::string sound;
         if (sounds.at(i).toString(sound, "sound")) content_.sounds.emplace(sound, true);
+      }
+
+      const JsonValue fonts = root.member("fonts");
+      for (std::size_t i = 0; i < fonts.size() && fonts.isArray(); ++i) {
+        std::string font;
+        if (fonts.at(i).toString(font, "font")) content_.fonts.emplace(font, true);
       }
 
       const JsonValue particles = root.member("particles");
@@ -237,6 +244,12 @@ bool AssetManifest::hasSound(const std::string& name) const {
   std::lock_guard<std::mutex> lock(mutex_);
   ensureLoaded();
   return content_.sounds.count(name) != 0;
+}
+
+bool AssetManifest::hasFont(const std::string& name) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ensureLoaded();
+  return content_.fonts.count(name) != 0;
 }
 
 bool AssetManifest::particleDuration(const std::string& name, float& seconds) const {
