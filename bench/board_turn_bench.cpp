@@ -15,7 +15,7 @@ namespace {
 using Phase = engine::EventDispatcher::TouchPhase;
 constexpr double kFrame = 1.0 / 48;
 
-// A world on the sample levels with level 1 open.
+// A world on the sample levels with level 1 open and its start played out.
 struct LevelRun {
   boardtest::BoardWorld world;
   GameKernel* kernel = nullptr;
@@ -32,9 +32,16 @@ struct LevelRun {
     engine::Director::instance().step(kFrame);
     simulated += kFrame;
   }
-  // Plays the hint's swap and runs frames until the turn comes back; false when no swap is left.
+  bool decided() const { return kernel->outcome != GameKernel::Outcome::None; }
+  // Runs frames until the board takes input or the level is decided, for at most a minute of game time.
+  void waitForTurn() {
+    for (int i = 0; i < 48 * 60 && !kernel->inputEnabled && !decided(); ++i) step();
+  }
+  // Plays the hint's swap and runs frames until the turn comes back; false when no swap is left or the level
+  // is decided.
   bool move() {
-    for (int i = 0; i < 48 * 60 && !kernel->inputEnabled; ++i) step();
+    waitForTurn();
+    if (decided()) return false;
     board::Board b = kernel->snapshot();
     board::Swap s;
     if (!board::hintSwap(b, s)) return false;
@@ -46,8 +53,8 @@ struct LevelRun {
     events.dispatchTouch(Phase::Moved, 0, pointOf(s.b));
     events.dispatchTouch(Phase::Ended, 0, pointOf(s.b));
     step();
-    for (int i = 0; i < 48 * 60 && !kernel->inputEnabled; ++i) step();
-    return kernel->inputEnabled;
+    waitForTurn();
+    return kernel->inputEnabled && !decided();
   }
 };
 
@@ -56,6 +63,7 @@ void OneMove(benchmark::State& state) {
   for (auto _ : state) {
     if (!run->move()) {
       state.PauseTiming();
+      run.reset();  // one world at a time
       run = std::make_unique<LevelRun>();
       state.ResumeTiming();
     }
