@@ -692,9 +692,13 @@ class GameKernel : public engine::Layer {
 
   // ---- Level screen and start: their own steps ----
   struct StartBanner;
-  // A text of the level screen in its font ("fonts/MIKADO.TTF") at `size` points, with the screen's outline of
-  // `outline` points (0: none). Autoreleased; null only when the engine refuses the size.
-  static engine::Label* screenLabel(const std::string& text, float size, int outline);
+  // The outline colour of the level's texts.
+  static constexpr engine::Color4B kTextOutline{165, 42, 42, 255};
+  // A text of the level in its font ("fonts/MIKADO.TTF") at `size` points, with an outline of `outline` points
+  // (0: none) in `colour` (the level's brown by default). Autoreleased; null only when the engine refuses the
+  // size. Every label of the level screen, its plates, its booster bar and its panels is made here.
+  static engine::Label* screenLabel(const std::string& text, float size, int outline,
+                                    const engine::Color4B& colour = kTextOutline);
   // The daily task's icon, label and bar on the task board, and whether the board stays visible
   // (GameKernel_TaskBoard.cpp).
   void initTaskBoard();

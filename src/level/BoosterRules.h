@@ -16,9 +16,8 @@ constexpr std::array<int, kToolSlots> kToolUnlockLevels = {7, 14, 34};
 // The stored flag that says in-level booster 0, 1 or 2 is unlocked.
 constexpr std::array<const char*, kToolSlots> kToolUnlockKeys = {"grade_tool_0", "grade_tool_1", "grade_tool_2"};
 
-// The bar's look, which the unlock shares: the font of its labels, the button picture of a slot and the badge
+// The bar's look, which the unlock shares: the button picture of a slot and the badge
 // of a stocked slot, which sits this many points right of and below its button.
-constexpr const char* kToolFont = "fonts/MIKADO.TTF";
 constexpr const char* kToolCountBadge = "game/tool_yuan.png";
 constexpr float kToolBadgeOffset = 35.0f;
 // "box/tool_%d.png" with slot + 1.

@@ -18,7 +18,6 @@
 
 namespace {
 
-const engine::Color4B kLevelOutline(165, 42, 42, 255);
 const engine::Color4B kCountOutline(0, 0, 255, 255);
 
 constexpr const char* kBackground = "box/tool_bg.png";
@@ -51,12 +50,6 @@ void slideIn(engine::Node* node) {
                                             engine::MoveBy::create(0.1f, engine::Vec2(0, -20))}));
 }
 
-engine::Label* barLabel(const std::string& text, float size, const engine::Color4B& outline) {
-  engine::Label* label = engine::Label::createWithTTF(text, flow::kToolFont, size);
-  if (label != nullptr) label->enableOutline(outline, 2);
-  return label;
-}
-
 std::string countText(int count) { return count > 0 ? std::to_string(count) : std::string(); }
 
 // A particle system named `name` on the controller at z and `at`; an earlier one of that name goes first.
@@ -85,7 +78,7 @@ engine::Sprite* GameKernel::makeToolBadge(int slot, const std::string& picture, 
   badge->setPosition(at);
   addChild(badge, z);
   boosterBar.toolBadges[s] = badge;
-  if (engine::Label* label = barLabel(text, 26, kCountOutline)) {
+  if (engine::Label* label = screenLabel(text, 26, 2, kCountOutline)) {
     const engine::Size size = badge->getContentSize();
     label->setPosition(size.width / 2, size.height / 2);
     badge->addChild(label);
@@ -135,7 +128,7 @@ void GameKernel::initTool() {
       slideIn(badge);
       if (locked) {
         if (engine::Label* unlockLevel =
-                barLabel("Lv." + std::to_string(flow::kToolUnlockLevels[s]), 20, kLevelOutline)) {
+                screenLabel("Lv." + std::to_string(flow::kToolUnlockLevels[s]), 20, 2)) {
           unlockLevel->setPosition(badge->getContentSize().width / 2, 3);
           badge->addChild(unlockLevel);
         }

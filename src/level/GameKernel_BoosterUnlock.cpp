@@ -132,8 +132,7 @@ void GameKernel::openTools(int booster) {
   gift->setScale(0.4f);
   gift->setCascadeOpacityEnabled(true);
   addChild(gift, kDisplayZ);
-  if (engine::Label* amount = engine::Label::createWithTTF("x" + std::to_string(kGift), flow::kToolFont, 36)) {
-    amount->enableOutline(engine::Color4B(165, 42, 42, 255), 3);
+  if (engine::Label* amount = screenLabel("x" + std::to_string(kGift), 36, 3)) {
     amount->setPosition(gift->getContentSize().width / 2, 0);
     gift->addChild(amount, 25);
   }

@@ -23,7 +23,6 @@ namespace {
 
 // The level screen's texts.
 constexpr const char* kScreenFont = "fonts/MIKADO.TTF";
-constexpr engine::Color4B kScreenOutline{165, 42, 42, 255};
 constexpr engine::Color4B kLevelLabelColour{164, 41, 47, 255};
 
 // The five-moves banner: it comes in from the right at this height, stays, and goes back.
@@ -41,9 +40,10 @@ engine::Size sizeOf(const engine::Node* node) { return node != nullptr ? node->g
 
 }  // namespace
 
-engine::Label* GameKernel::screenLabel(const std::string& text, float size, int outline) {
+engine::Label* GameKernel::screenLabel(const std::string& text, float size, int outline,
+                                       const engine::Color4B& colour) {
   engine::Label* label = engine::Label::createWithTTF(text, kScreenFont, size);
-  if (label != nullptr && outline > 0) label->enableOutline(kScreenOutline, outline);
+  if (label != nullptr && outline > 0) label->enableOutline(colour, outline);
   return label;
 }
 

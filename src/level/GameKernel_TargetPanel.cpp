@@ -28,7 +28,6 @@ constexpr float kPlateElasticPeriod = 0.5f;
 constexpr float kLabelInset = 18.0f;
 constexpr float kLabelFontSize = 25.0f;
 constexpr int kLabelOutlineWidth = 2;
-constexpr engine::Color4B kLabelOutline{165, 42, 42, 255};
 // The flight: a lift, then the curve of 0.7 s plus 0.05 s for each of up to nine random steps, eased in.
 constexpr float kFlightLift = 0.3f;
 constexpr float kFlightCurve = 0.7f;
@@ -97,8 +96,7 @@ void GameKernel::initTarget() {
              engine::MoveTo::create(kPlateSlide, engine::Vec2(flow::plateRestX(i, count, screen.mascotX), y)),
              kPlateElasticPeriod)}));
     if (engine::Label* label =
-            engine::Label::createWithTTF(std::to_string(target.count), "fonts/MIKADO.TTF", kLabelFontSize)) {
-      label->enableOutline(kLabelOutline, kLabelOutlineWidth);
+            screenLabel(std::to_string(target.count), kLabelFontSize, kLabelOutlineWidth)) {
       label->setPosition(labelPlace(*plate));
       plate->addChild(label);
       targetPanel.targetLabels[t] = label;

@@ -47,12 +47,6 @@ const char* const kBarName = "task_bar";
 const char* const kCountName = "task_count";
 const char* const kCollectName = "task_collect";
 
-engine::Label* taskLabel(const std::string& text, float size) {
-  engine::Label* label = engine::Label::createWithTTF(text, "fonts/MIKADO.TTF", size);
-  if (label != nullptr) label->enableOutline(engine::Color4B{165, 42, 42, 255}, 3);
-  return label;
-}
-
 std::string countText(int count, int target) {
   char text[48];
   std::snprintf(text, sizeof text, "%d/%d", count, target);
@@ -96,7 +90,7 @@ bool GameKernel::playTaskProgress() {
     bar->setPercentage(flow::taskPercent(shown, task.taskTarget));
     panel->addChild(bar, kBarZ, kBarName);
   }
-  if (engine::Label* count = taskLabel(countText(shown, task.taskTarget), 36)) {
+  if (engine::Label* count = screenLabel(countText(shown, task.taskTarget), 36, 3)) {
     count->setPosition(barAt);
     panel->addChild(count, kCountZ, kCountName);
   }
@@ -111,7 +105,7 @@ bool GameKernel::playTaskProgress() {
     addChild(flying, kFlyingIconZ);
     char plus[24];
     std::snprintf(plus, sizeof plus, "+%d", collected);
-    if (engine::Label* label = taskLabel(plus, 42)) {
+    if (engine::Label* label = screenLabel(plus, 42, 3)) {
       label->setPosition(fs.width + 40, fs.height / 2);
       flying->addChild(label);
     }

@@ -21,12 +21,6 @@ class EffectFixture : public BoardFixture {
     k = openText(text);
     return k;
   }
-  // Times the sound `path` was started since the calls were last forgotten.
-  static int playedSounds(const std::string& path) {
-    int n = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) n += call.op == "play2d" && call.path == path;
-    return n;
-  }
   // Particle systems of `file` among the children of `parent`.
   static int particles(const engine::Node* parent, const std::string& file) {
     int n = 0;

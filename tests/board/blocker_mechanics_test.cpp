@@ -42,11 +42,6 @@ class Mechanics : public BoardFixture {
   bool waitForInput(double limit = 30) {
     return playUntil([this] { return k->inputEnabled; }, limit);
   }
-  static int sounds(const std::string& path) {
-    int n = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) n += call.op == "play2d" && call.path == path;
-    return n;
-  }
   int logCount(const std::string& part) const {
     int n = 0;
     for (const std::string& line : logs_) n += line.find(part) != std::string::npos ? 1 : 0;
@@ -98,7 +93,7 @@ TEST_F(Mechanics, ReadyMachineSpraysBeforeTheSugarBackgroundAndRefillsAfterASeco
                   ".1c .2c .3c .4c\n"),
             nullptr);
   engine::RefPtr<BaseBox> first(tileAt(1, 1));
-  const int fruit = sounds("music/fruit1.mp3");
+  const int fruit = played("music/fruit1.mp3");
   logs_.clear();
   endMove();
   EXPECT_EQ(blockerAt(0, 1)->level, 1) << "a machine that threw fewer than three tiles is reset all the same";
@@ -111,7 +106,7 @@ TEST_F(Mechanics, ReadyMachineSpraysBeforeTheSugarBackgroundAndRefillsAfterASeco
     EXPECT_TRUE(thrown->reserved);
     EXPECT_EQ(thrown->getLocalZOrder(), 8);
   }
-  EXPECT_EQ(sounds("music/fruit1.mp3"), fruit + 1) << "the second throw falls in the first one's cooldown";
+  EXPECT_EQ(played("music/fruit1.mp3"), fruit + 1) << "the second throw falls in the first one's cooldown";
   EXPECT_NE(first->getParent(), nullptr) << "the replaced tile waits for the new one";
   play(0.69);
   EXPECT_EQ(tilesAtZ(8), 2);
@@ -210,9 +205,9 @@ TEST_F(Mechanics, SugarBottleSugarsPlainTiles) {
   ASSERT_NE(board(".1 .-..614 .2\n"
                   ".3r .4.......1 .5\n"),
             nullptr);
-  const int fruit = sounds("music/fruit1.mp3");
+  const int fruit = played("music/fruit1.mp3");
   ASSERT_TRUE(k->sprayPopcorn());
-  EXPECT_EQ(sounds("music/fruit1.mp3"), fruit + 1);
+  EXPECT_EQ(played("music/fruit1.mp3"), fruit + 1);
   EXPECT_EQ(blockerAt(1, 1)->level, 1);
   ASSERT_EQ(spritesOf(k, "box/fangtang1.png"), 3);
   for (const engine::Node* child : k->getChildren()) {
@@ -243,7 +238,7 @@ TEST_F(Mechanics, BubbleFloorCountsWarnsAndBubblesButNotUnderABubble) {
   ASSERT_NE(look, nullptr);
   look->setName("pp_bg_1_0");
   k->tileLayer->addChild(look, 3);
-  const int pops = sounds("music/bubbles3.mp3");
+  const int pops = played("music/bubbles3.mp3");
 
   k->doPPBg();
   EXPECT_EQ(k->bubbleFloor[cell], 2);
@@ -261,7 +256,7 @@ TEST_F(Mechanics, BubbleFloorCountsWarnsAndBubblesButNotUnderABubble) {
   EXPECT_EQ(bubble->kind, 2);
   EXPECT_EQ(bubble->level, 1);
   EXPECT_EQ(bubble->getLocalZOrder(), 8);
-  EXPECT_EQ(sounds("music/bubbles3.mp3"), pops + 1);
+  EXPECT_EQ(played("music/bubbles3.mp3"), pops + 1);
   ASSERT_NE(look->getCurrent(50), nullptr);
   EXPECT_FALSE(look->getCurrent(50)->loop);
   play(0.41);
@@ -375,10 +370,10 @@ TEST_F(Mechanics, CrackedNutBurstsIntoTwoCometsThatMissItsOwnCell) {
 
 TEST_F(Mechanics, NutWithNothingToAimAtStillBurstsAndLeavesNoComet) {
   ASSERT_NE(board(".1r .N.0 .3r\n.1c .2c .3c\n"), nullptr);
-  const int runs = sounds("music/runout.mp3");
+  const int runs = played("music/runout.mp3");
   logs_.clear();
   ASSERT_TRUE(k->doNut());
-  EXPECT_EQ(sounds("music/runout.mp3"), runs + 1);
+  EXPECT_EQ(played("music/runout.mp3"), runs + 1);
   EXPECT_EQ(k->boardNode->getChildByName("fly_sp"), nullptr) << "an endless comet with no target is removed at once";
   play(0.51);
   EXPECT_TRUE(logged("max_time")) << "the refill follows 0.5 s after the burst";
@@ -400,11 +395,11 @@ TEST_F(Mechanics, SpreadingGrowsOneCellInAMoveWithTwoRefills) {
   k->hasSpreading = true;
   k->moveFlags.spreadArmed = true;
   k->bubbleFloor[cellAt(4, 0)] = 1;
-  const int clouds = sounds("music/yun_1.mp3");
+  const int clouds = played("music/yun_1.mp3");
   endMove();
   ASSERT_TRUE(waitForInput(10));
   EXPECT_EQ(blockersOfKind(5), 2) << "one cell overgrown in the whole move";
-  EXPECT_EQ(sounds("music/yun_1.mp3"), clouds + 1);
+  EXPECT_EQ(played("music/yun_1.mp3"), clouds + 1);
   EXPECT_EQ(k->bubbleFloor[cellAt(4, 0)], 2) << "the bubble floor steps once a move too";
   const Obstacle* grown = blockerAt(1, 0) != nullptr ? blockerAt(1, 0) : blockerAt(0, 1);
   ASSERT_NE(grown, nullptr);

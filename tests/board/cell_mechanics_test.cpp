@@ -69,11 +69,6 @@ class CellMechanics : public BoardFixture {
     for (engine::Node* child : k->tileLayer->getChildren()) n += child->getName() == name ? 1 : 0;
     return n;
   }
-  static int played(const std::string& path) {
-    int n = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) n += call.op == "play2d" && call.path == path;
-    return n;
-  }
   // Children of `parent` of class T for which `keep` answers true.
   template <typename T, typename Keep>
   static int countChildren(const engine::Node* parent, Keep keep) {

@@ -54,13 +54,13 @@ TEST_F(ClearVisuals, ABurstOfChocolateHitsPlaysFourSoundsButEveryBurst) {
     for (int r = 0; r < 2; ++r) k->hitMark[cellAt(c, r)] = 3;
   }
   k->doClear(false);
-  EXPECT_EQ(playedSounds("music/obstacle_1.mp3"), 4);
+  EXPECT_EQ(played("music/obstacle_1.mp3"), 4);
   EXPECT_EQ(particles("lizi/tangguoposui.plist"), 10) << "the sound is limited, the bursts are not";
   EXPECT_EQ(k->cooldowns.obstacleSounds, 4);
   play(0.1);
   EXPECT_EQ(k->cooldowns.obstacleSounds, 0) << "the count starts again 0.1 s later";
   k->obstacleAction(1, 0, 0);
-  EXPECT_EQ(playedSounds("music/obstacle_1.mp3"), 5);
+  EXPECT_EQ(played("music/obstacle_1.mp3"), 5);
   play(0.7);
   EXPECT_EQ(particles("lizi/tangguoposui.plist"), 0);
 }
@@ -73,10 +73,10 @@ TEST_F(ClearVisuals, FruitSoundOncePerCooldownSharedWithPopcornMachines) {
   EXPECT_EQ(particles("lizi/guojiang2.plist"), 1) << "popcorn gets no juice";
   k->hitMark[cellAt(2, 0)] = 3;
   k->clearObstacle(2, 0);
-  EXPECT_EQ(playedSounds("music/fruit2.mp3"), 1) << "one fruit sound for the tiles and the machine";
+  EXPECT_EQ(played("music/fruit2.mp3"), 1) << "one fruit sound for the tiles and the machine";
   play(0.16);
   k->boxAction(9, 1, 0);
-  EXPECT_EQ(playedSounds("music/fruit2.mp3"), 2) << "popcorn still sounds";
+  EXPECT_EQ(played("music/fruit2.mp3"), 2) << "popcorn still sounds";
   EXPECT_EQ(particles("lizi/guojiang2.plist"), 1);
   play(0.4);
   EXPECT_EQ(particles("lizi/guojiang2.plist"), 0) << "the juice goes when it ends";
@@ -109,10 +109,10 @@ TEST_F(ClearVisuals, FloorEffectsByKindAndLevel) {
     k->floorAction(3, c, 0);
     EXPECT_EQ(particles(crumbs[c]), before + 1) << c;
   }
-  EXPECT_EQ(playedSounds("music/niba.mp3"), 4);
+  EXPECT_EQ(played("music/niba.mp3"), 4);
 
   k->floorAction(5, 4, 0);
-  EXPECT_EQ(playedSounds("music/ice.mp3"), 1);
+  EXPECT_EQ(played("music/ice.mp3"), 1);
   auto* ice = onBoard<engine::Armature>();
   ASSERT_NE(ice, nullptr);
   EXPECT_EQ(ice->armatureName(), "ice");
@@ -142,7 +142,7 @@ TEST_F(ClearVisuals, CageBurstByLevel) {
   ASSERT_NE(board(".1.......1 .2.......2\n"), nullptr);
   SpinAnimation::destroy();
   k->cageAction(1, 0, 0);
-  EXPECT_EQ(playedSounds("music/obstacle_2.mp3"), 1);
+  EXPECT_EQ(played("music/obstacle_2.mp3"), 1);
   EXPECT_EQ(onBoard<engine::SkeletonAnimation>(), nullptr) << "no cage skeleton cached: only the sound";
 
   cacheCage(false);
@@ -168,7 +168,7 @@ TEST_F(ClearVisuals, CageBurstByLevel) {
     EXPECT_EQ(onBoard<engine::SkeletonAnimation>(), nullptr) << c.burst << ": removed after 1 s";
   }
   k->cageAction(2, 0, 0);
-  EXPECT_EQ(playedSounds("music/obstacle_2.mp3"), 4) << "a cage of another kind plays nothing";
+  EXPECT_EQ(played("music/obstacle_2.mp3"), 4) << "a cage of another kind plays nothing";
 }
 
 TEST_F(ClearVisuals, BubbleBurstsByKind) {
@@ -178,7 +178,7 @@ TEST_F(ClearVisuals, BubbleBurstsByKind) {
   k->paopaoAction(3, 2, 0);
   EXPECT_EQ(particles("lizi/paopaoxiaochu.plist"), 1);
   EXPECT_EQ(particles("lizi/paopao1_1.plist"), 1);
-  EXPECT_EQ(playedSounds("music/fruit1.mp3"), 3) << "every kind sounds";
+  EXPECT_EQ(played("music/fruit1.mp3"), 3) << "every kind sounds";
 }
 
 TEST_F(ClearVisuals, BlockerEffectsByKindAndLevel) {
@@ -214,7 +214,7 @@ TEST_F(ClearVisuals, BlockerEffectsByKindAndLevel) {
     }
     EXPECT_EQ(engine::AudioEngine::calls().size(), c.sound[0] != '\0' ? 1u : 0u) << c.kind;
     if (c.sound[0] != '\0') {
-      EXPECT_EQ(playedSounds(c.sound), 1) << c.kind;
+      EXPECT_EQ(played(c.sound), 1) << c.kind;
     }
   }
 }

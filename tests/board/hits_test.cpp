@@ -182,10 +182,10 @@ TEST_F(Hits, CarrotCountsEverySecondHitAndMilkEveryHit) {
   Obstacle* milk = blockerAt(1, 0);
   for (int n = 0; n < 2; ++n) hit(1, 0);
   EXPECT_EQ(counted(62, "0.20"), 2) << "counted at the hit, its picture flies when it pours";
-  EXPECT_EQ(playedSounds("music/fruit1.mp3"), 0);
+  EXPECT_EQ(played("music/fruit1.mp3"), 0);
   EXPECT_EQ(particles(k, "lizi/guojiang.plist"), 0);
   play(0.21);
-  EXPECT_EQ(playedSounds("music/fruit1.mp3"), 2);
+  EXPECT_EQ(played("music/fruit1.mp3"), 2);
   ASSERT_EQ(particles(k, "lizi/guojiang.plist"), 2);
   for (engine::Node* child : k->getChildren()) {
     if (auto* p = dynamic_cast<engine::ParticleSystem*>(child); p != nullptr && p->getTexture() != nullptr) {
@@ -214,13 +214,13 @@ TEST_F(Hits, ChargingBlockersChargeThenGetReady) {
   play(0.2);
   hit(0, 0);
   EXPECT_EQ(machine->level, 4) << "a ready machine only sounds";
-  EXPECT_EQ(playedSounds("music/fruit2.mp3"), 4);
+  EXPECT_EQ(played("music/fruit2.mp3"), 4);
   play(1.2);
   EXPECT_EQ(particles(k, "lizi/change.plist"), 0) << "the charge sparkle goes after 1.2 s";
 
   hit(0, 0);
   hit(0, 0);
-  EXPECT_EQ(playedSounds("music/fruit2.mp3"), 5) << "one fruit sound per 0.15 s";
+  EXPECT_EQ(played("music/fruit2.mp3"), 5) << "one fruit sound per 0.15 s";
 
   hit(1, 0);
   EXPECT_EQ(blockerAt(1, 0)->level, 3);
@@ -228,7 +228,7 @@ TEST_F(Hits, ChargingBlockersChargeThenGetReady) {
   hit(2, 0);
   EXPECT_EQ(blockerAt(2, 0)->level, 4);
   EXPECT_EQ(blockerAt(2, 0)->sprite->pictureName(), "box/sugar_bottle_4.png");
-  EXPECT_EQ(playedSounds("music/Boost2.mp3"), 2);
+  EXPECT_EQ(played("music/Boost2.mp3"), 2);
 }
 
 TEST_F(Hits, GiftBoxesOpenTogetherByKind) {
@@ -240,9 +240,9 @@ TEST_F(Hits, GiftBoxesOpenTogetherByKind) {
   EXPECT_EQ(first->level, 0);
   EXPECT_EQ(first->sprite->pictureName(), "box/gift_box2.png");
   EXPECT_EQ(blockerAt(0, 0), first) << "its twin is still closed";
-  EXPECT_EQ(playedSounds("music/soil.mp3"), 1);
+  EXPECT_EQ(played("music/soil.mp3"), 1);
   hit(0, 0);
-  EXPECT_EQ(playedSounds("music/soil.mp3"), 1) << "an open box ignores hits";
+  EXPECT_EQ(played("music/soil.mp3"), 1) << "an open box ignores hits";
   EXPECT_EQ(counted(92), 0);
   hit(2, 0);
   EXPECT_EQ(blockerAt(0, 0), nullptr);
@@ -308,7 +308,7 @@ TEST_F(Hits, LevelledTilesNutsAndJellies) {
   EXPECT_EQ(k->pieces[cellAt(0, 0)], nullptr) << "the slot empties at once";
   EXPECT_EQ(counted(21, "0.10"), 1) << "counted at the hit";
   EXPECT_EQ(particles(k, "lizi/aoliaobinggan.plist"), 1);
-  EXPECT_EQ(playedSounds("music/daocao1.mp3"), 2);
+  EXPECT_EQ(played("music/daocao1.mp3"), 2);
   hit(3, 0);
   EXPECT_EQ(particles(k, "lizi/aoliaobinggan.plist"), 2) << "level 3 crumbs too, a little lower";
 
@@ -316,7 +316,7 @@ TEST_F(Hits, LevelledTilesNutsAndJellies) {
   hit(1, 0);
   EXPECT_EQ(nut->level, 0);
   EXPECT_EQ(k->pieces[cellAt(1, 0)], nut) << "a cracked nut waits for the end of the move";
-  EXPECT_EQ(playedSounds("music/dan1.mp3"), 1);
+  EXPECT_EQ(played("music/dan1.mp3"), 1);
   EXPECT_EQ(counted(21) + counted(84), 1);
 
   BaseBox* jelly = k->pieces[cellAt(2, 0)];
@@ -346,7 +346,7 @@ TEST_F(Hits, AChocolateIsNeverAskedForAMovementItLacks) {
   EXPECT_TRUE(logged("Obstacle: armature \"qiaokelitang\" has no movement 5"));
   EXPECT_EQ(blockerAt(2, 0)->level, 2);
   EXPECT_EQ(blockerAt(2, 0)->armature->getAnimation()->getCurrentMovementID(), "level2");
-  EXPECT_EQ(playedSounds("music/obstacle_1.mp3"), 3);
+  EXPECT_EQ(played("music/obstacle_1.mp3"), 3);
 }
 
 }  // namespace

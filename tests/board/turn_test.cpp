@@ -65,11 +65,6 @@ class Turn : public BoardFixture {
   bool waitForInput(double limit = 30) {
     return playUntil([this] { return k->inputEnabled; }, limit);
   }
-  int playedSounds(const std::string& path) const {
-    int n = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) n += call.op == "play2d" && call.path == path;
-    return n;
-  }
 
   GameKernel* k = nullptr;
 };
@@ -380,9 +375,9 @@ TEST_F(Turn, RefusedTutorialSwapSoundsOncePerNeighbour) {
   const engine::Vec2 start = at(1, 1);
   touch(Phase::Began, 0, start);
   for (int i = 1; i <= 5; ++i) touch(Phase::Moved, 0, start + engine::Vec2(10.0f * static_cast<float>(i), 0));
-  EXPECT_EQ(playedSounds("music/swap.mp3"), 1);
+  EXPECT_EQ(played("music/swap.mp3"), 1);
   touch(Phase::Moved, 0, start + engine::Vec2(0, 40));  // another neighbour is tried
-  EXPECT_EQ(playedSounds("music/swap.mp3"), 2);
+  EXPECT_EQ(played("music/swap.mp3"), 2);
   EXPECT_TRUE(k->inputEnabled);
   EXPECT_TRUE(k->isScheduled("showTip"));
   EXPECT_EQ(typeAt(1, 1), 2) << "the tiles stay in place";

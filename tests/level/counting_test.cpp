@@ -120,7 +120,7 @@ TEST_F(TargetCounting, EveryFamilyCountedByItsCauseFliesToItsPlate) {
     EXPECT_TRUE(copies(c.picture).empty()) << c.what << ": it arrived and went";
     EXPECT_EQ(shown(0), 2) << c.what;
     EXPECT_EQ(label(0), "2") << c.what;
-    EXPECT_EQ(playedSounds("music/CollectTarget.mp3"), 1) << c.what;
+    EXPECT_EQ(played("music/CollectTarget.mp3"), 1) << c.what;
     k->removeFromParent();
   }
 }

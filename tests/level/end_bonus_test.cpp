@@ -40,11 +40,6 @@ class EndBonus : public boardtest::BoardFixture {
     engine::AudioEngine::clearCalls();
     return k;
   }
-  static int played(const std::string& path) {
-    int n = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) n += call.op == "play2d" && call.path == path;
-    return n;
-  }
   // Children of the controller at z-order `z` of type T.
   template <typename T>
   int onLevel(int z) const {

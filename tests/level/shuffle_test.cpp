@@ -71,11 +71,6 @@ class Shuffle : public ::testing::Test, public boardtest::BoardWorld {
     }
     return n;
   }
-  static int played(const std::string& path) {
-    int n = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) n += call.op == "play2d" && call.path == path;
-    return n;
-  }
   int balls() const {
     int n = 0;
     for (int c = 0; c < k->cols; ++c) {

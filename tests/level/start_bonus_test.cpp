@@ -63,11 +63,6 @@ class StartBonus : public boardtest::BoardFixture {
     for (const BaseBox* tile : k->pieces) n += tile != nullptr && tile->reserved && tile->getLocalZOrder() == 6;
     return n;
   }
-  static int played(const std::string& sound) {
-    int n = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) n += call.op == "play2d" && call.path == sound;
-    return n;
-  }
 
   GameKernel* k = nullptr;
 };

@@ -118,16 +118,16 @@ TEST_F(TargetPanel, PlatesForOneToFourTargetsSlideInOneAfterAnother) {
     }
     // Plate i leaves at 4.5 + 0.3 i s with its sound and rests 1 s later.
     play(4.45);
-    EXPECT_EQ(playedSounds("music/panzijinchang.mp3"), 0);
+    EXPECT_EQ(played("music/panzijinchang.mp3"), 0);
     EXPECT_FLOAT_EQ(plate(0)->getPositionX(), -100.0f);
     play(0.3);
-    EXPECT_EQ(playedSounds("music/panzijinchang.mp3"), 1);
+    EXPECT_EQ(played("music/panzijinchang.mp3"), 1);
     EXPECT_GT(plate(0)->getPositionX(), -100.0f);
     if (n > 1) {
       EXPECT_FLOAT_EQ(plate(1)->getPositionX(), -100.0f) << "the next one waits 0.3 s more";
     }
     play(0.3 * (n - 1) + 1.0);
-    EXPECT_EQ(playedSounds("music/panzijinchang.mp3"), n);
+    EXPECT_EQ(played("music/panzijinchang.mp3"), n);
     for (int i = 0; i < n; ++i) {
       EXPECT_EQ(plate(i)->getPosition(), engine::Vec2(c.rest[static_cast<std::size_t>(i)], kPlateY))
           << n << " targets, plate " << i;
@@ -218,14 +218,14 @@ TEST_F(TargetPanel, ArrivalsCountDownPulseThePlateAndSoundOncePerFifthOfASecond)
   play(1.01);
   EXPECT_EQ(k->targetPanel.targetShown[0], 7);
   EXPECT_EQ(label(0)->getString(), "7");
-  EXPECT_EQ(playedSounds("music/CollectTarget.mp3"), 1) << "two arrivals in one frame: one sound";
+  EXPECT_EQ(played("music/CollectTarget.mp3"), 1) << "two arrivals in one frame: one sound";
   play(0.11);
   EXPECT_NEAR(plate(0)->getScale(), 1.25f, 0.03f);
   EXPECT_EQ(k->targetPanel.targetShown[0], 6);
-  EXPECT_EQ(playedSounds("music/CollectTarget.mp3"), 1) << "0.1 s later the sound is still locked";
+  EXPECT_EQ(played("music/CollectTarget.mp3"), 1) << "0.1 s later the sound is still locked";
   play(0.15);
   EXPECT_EQ(k->targetPanel.targetShown[0], 5);
-  EXPECT_EQ(playedSounds("music/CollectTarget.mp3"), 2) << "unlocked 0.2 s after the first";
+  EXPECT_EQ(played("music/CollectTarget.mp3"), 2) << "unlocked 0.2 s after the first";
   play(0.3);
   EXPECT_FLOAT_EQ(plate(0)->getScale(), 1.0f);
   EXPECT_TRUE(label(0)->isVisible());
