@@ -6,6 +6,9 @@
 
 namespace products {
 
+// The revive pack offered when a level runs out of moves for the third time.
+constexpr int productRevivePack = 19;
+
 // One past the highest product index.
 constexpr int kProductCount = 20;
 

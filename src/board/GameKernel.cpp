@@ -22,9 +22,13 @@ GameKernel::GameKernel() {
   teleportExits.fill(CellPair(-1.0f, -1.0f));
   taskItemFlags.fill(true);
   LevelScene::cur_task_num = 0;
+  link = engine::RefPtr<KernelLink>(KernelLink::create(this));
 }
 
-GameKernel::~GameKernel() { engine::NotificationCenter::instance().removeObserver(this, "VideoCallback"); }
+GameKernel::~GameKernel() {
+  link->cut();
+  engine::NotificationCenter::instance().removeObserver(this, "VideoCallback");
+}
 
 GameKernel* GameKernel::create() {
   auto* kernel = new GameKernel();

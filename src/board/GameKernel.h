@@ -36,6 +36,7 @@
 #include "engine/sprite.h"
 #include "engine/tilemap.h"
 #include "engine/widgets.h"
+#include "level/KernelLink.h"
 
 class BaseBox;
 class Obstacle;
@@ -311,18 +312,53 @@ class GameKernel : public engine::Layer {
   // Mode 2: one random plain tile becomes a colour ball (other modes do nothing).
   void rewardGift(int mode);
 
-  // ---- Operations built with the result hand-off, the offers and the tutorials (level/GameKernel_StandIns.cpp) ----
-  // The rewarded-video answer ("VideoCallback").
+  // ---- Result hand-off and level gifts (level/GameKernel_ResultHandOff.cpp, _HardGift, _VideoCoin) ------------
+  // The hard-level gift: 50 coins, or 100 coins and 20 minutes of unlimited lives for a video; then showWin.
+  void hardgift();
+  // The hard-level gift's video reward.
+  void videohardlevel();
+  // The in-level coin video button, shown when `available` is 1 (then true).
+  bool hasVideocoin(int available);
+  // The coin video's reward: 30 coins.
+  void videoResultcoin();
+
+  // ---- Continue offer and the moves grants (level/GameKernel_ContinueOffer.cpp, _MovesGrant) ------------------
+  // The continue panel when the moves are used up; `videoReady` 1 shows its video button.
+  void showVideoOutofMove(int videoReady);
+  // 5, 3 or 2 extra moves with their fly-in (add5Step from the second continue on also makes a colour ball).
+  void add5Step();
+  void add3Step();
+  void add2Step();
+
+  // ---- Revive gift (level/GameKernel_ReviveGift.cpp) -------------------------------------------------------------
+  // The paid revive pack offered from the third out-of-moves on (the argument is not used).
+  void fuhuogift(int available);
+  // The revive pack's purchase answer (product, 1): the pack's display and its 5 moves.
+  bool buySuccess(int sku, int result);
+
+  // ---- In-level video rewards (level/GameKernel_VideoRewards.cpp) -------------------------------------------------
+  // The rewarded-video answer ("VideoCallback"), by the bridge's remembered placement.
   void videoResult(engine::Ref* object);
+  // The in-level grant: the rainbow gift, the continue discount, or 3 moves.
+  void videoResult();
   // The video offer during play / the offers when the moves are used up.
   bool hasVideo(int videoReady);
-  // The in-level coin video button.
-  bool hasVideocoin(int available);
-  // Two extra moves (the start video).
-  void add2Step();
-  // The tutorial step; the tutorial hand and mask.
+
+  // ---- Level tutorials and their presenters (level/GameKernel_Tutorial.cpp, _TutorialPresenters) -----------------
+  // The level's tutorial script, one step a call.
   void showGrade();
-  void gradeTip(const engine::Vec2& at, const engine::Vec2& maskAt, float scaleX, float scaleY);
+  // The first step of the booster lessons of levels 7, 14 and 34: the spotlight on the booster's button.
+  void showGrade9_1();
+  void showGrade12_1();
+  void showGrade25_1();
+  // The swipe lesson with the level's picture (the arguments are not used), the swipe lesson with a text, the
+  // information panel, the spotlight on a button and the short booster tip.
+  void gradeTempSprite(const engine::Vec2& unused1, const engine::Vec2& unused2, float unused3, float unused4);
+  void gradeTemp2(const std::string& text);
+  void gradeTemp3(const std::string& text);
+  void gradeTemp4(const engine::Vec2& target, const engine::Vec2& bubble, float scaleX, float scaleY,
+                  const std::string& text);
+  void gradeTip(const engine::Vec2& target, const engine::Vec2& unused, float scaleX, float scaleY);
 
   // ---- Blocker hits (GameKernel_Hits.cpp) ---------------------------------------------------------------------
   // One hit on the cell when its hitMark is 3: scores, plays the reaction, counts and removes what is used up.
@@ -503,6 +539,7 @@ class GameKernel : public engine::Layer {
     engine::ui::Button* pauseButton = nullptr;
     int topBarBottom = 0;                          // y of the upper background's lower edge
     float mascotX = 0;                             // x of the mascot's place (kept when there is no mascot)
+    int sideButtonY = 0;                           // height of the side buttons (the coin video button)
   };
   // The level start sequence's own state.
   struct LevelStart {
@@ -560,8 +597,25 @@ class GameKernel : public engine::Layer {
   BoosterBar boosterBar;
   int shuffleCount = 0;      // shuffles since the last move that left a valid move
   int continuesUsed = 0;     // continues taken in this level
+  bool continueDiscount = false;  // the continue video was watched: the next continue is free or cheaper
+  bool rainbowOffered = false;    // the rainbow video offer was shown in this level
+  bool toolTutorialPending = false;  // this run unlocked a booster: its lesson is to be shown
   Outcome outcome = Outcome::None;
   bool outcomeHandedOn = false;
+  // The offer panel open on the controller (the continue offer, the revive gift or the hard-level gift), at most
+  // one at a time: its dim layer "out_of_layer" and its layout. `settled` from the first action that ends or pays
+  // it (a close, a paid buy, a grant), which switched its buttons off: later presses and late answers find it
+  // settled and do nothing.
+  struct OfferPanel {
+    enum class Kind { None, Continue, Revive, HardGift };
+    Kind kind = Kind::None;
+    engine::RefPtr<engine::Node> dim;
+    engine::RefPtr<engine::Node> layout;
+    bool settled = false;
+  };
+  OfferPanel offer;
+  // Cut when the controller goes: answers that may come later (a purchase) hold the link, not the controller.
+  engine::RefPtr<KernelLink> link;
 
   // ---- Score and screen state (the level screen fills these) ------------------------------------------------
   int score = 0;
@@ -689,6 +743,58 @@ class GameKernel : public engine::Layer {
   // The splash of a dye cell: the levelling cells' armature for texture 0, else a pooled particle system
   // showing "lizi/%d.png" (none when that picture is missing).
   void playDyeSplash(int column, int row, int texture);
+
+  // ---- What the offers and gifts share (level/GameKernel_OfferPanel.cpp) ----
+  // The dim colour layer "out_of_layer" under an offer: black, alpha 0, on the controller at z 120, fading to 180
+  // in 0.2 s. Null when it cannot be made.
+  engine::LayerColor* addOfferDim();
+  // Registers the panel just opened (its dim and layout, either may be null).
+  void openOffer(OfferPanel::Kind kind, engine::Node* dim, engine::Node* layout);
+  // True while the panel of `kind` is open and not settled.
+  bool offerOpen(OfferPanel::Kind kind) const;
+  // The first action that ends or pays the open panel: every button of its layout stops taking touches.
+  void settleOffer();
+  // The panel has gone (or is going): nothing is open any more.
+  void forgetOffer();
+  // The level scene's coin bar above the offers (z 200, touches on) or back (z 0, touches off); nothing when no
+  // level scene or coin bar is live.
+  void raiseCoinBar(bool raised);
+  // The dim layout under the win and loss popups: W x H, black at opacity 100, swallowing touches, z 99, tag 800.
+  void addResultDim();
+  // Declining an out-of-moves offer: back to the event map in the event mode, else the loss popup over its dim.
+  void leaveLostLevel();
+  // The reward display's shine: the armature "jiangpingzhanshi02" on the controller at `at`, z, looping its first
+  // movement, at `startScale`; after `wait` it grows to 1 in 0.3 s, stays `stay` s, fades out in `fade` s and
+  // goes. Null when the armature is not registered.
+  engine::Node* addRewardShine(const engine::Vec2& at, int z, float startScale, float wait, float stay, float fade);
+  // The reward display's item: the picture on the controller at `at`, z, at `scale`, with cascading opacity,
+  // carrying `label` (may be null) at (half its width, 0) at `labelZ`. Null when the picture is missing.
+  engine::Sprite* addRewardPicture(const std::string& picture, engine::Node* label, int labelZ,
+                                   const engine::Vec2& at, int z, float scale);
+  // The reward amounts' two looks: the level's font at 36 points with a 3-point outline, and the bitmap font
+  // "fonts/baiibii.fnt". Null when the font cannot be used.
+  static engine::Node* rewardAmountLabel(const std::string& text);
+  static engine::Node* rewardAmountBitmap(const std::string& text);
+
+  // ---- Result hand-off and level gifts: their own steps ----
+
+  // ---- Result hand-off and level gifts: their own state ----
+
+  // ---- Continue offer and moves grants: their own steps ----
+
+  // ---- Continue offer and moves grants: their own state ----
+
+  // ---- Revive gift: their own steps ----
+
+  // ---- Revive gift: their own state ----
+
+  // ---- In-level video rewards: their own steps ----
+
+  // ---- In-level video rewards: their own state ----
+
+  // ---- Level tutorials and presenters: their own steps ----
+
+  // ---- Level tutorials and presenters: their own state ----
 
   // ---- Level screen and start: their own steps ----
   struct StartBanner;

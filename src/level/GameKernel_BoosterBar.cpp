@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/particle.h"
 #include "level/BoosterRules.h"
+#include "popups/level/LevelPopups.h"
 
 namespace {
 
@@ -163,8 +164,8 @@ void GameKernel::onToolButton(int booster) {
   // A locked booster's button is hidden and takes no touches; nothing selects it.
   if (count < 0) return;
   if (count == 0) {
-    // The purchase popup comes with the shop; until then the tap only says where it would lead.
     engine::log("go to buy tools");
+    levelpopups::openBoosterPurchase(this, booster);
     return;
   }
   selectedBooster = booster;

@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/skeleton.h"
 #include "level/ScreenRules.h"
+#include "popups/level/LevelPopups.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 
@@ -35,6 +36,7 @@ constexpr int kFiveMovesZ = 200;
 
 // Where the pause button waits until the level start brings it in.
 const engine::Vec2 kPauseWaiting(-100.0f, 55.0f);
+constexpr int kSideButtonAboveBar = 150;
 
 engine::Size sizeOf(const engine::Node* node) { return node != nullptr ? node->getContentSize() : engine::Size(); }
 
@@ -84,6 +86,8 @@ void GameKernel::initUi() {
   upper->setPosition(w / 2, h - upper->getContentSize().height);
   addChild(upper, -20);
   screen.topBarBottom = static_cast<int>(h - upper->getContentSize().height);
+  // Side buttons (the coin video) float at the right of the top bar, between the score and the level label.
+  screen.sideButtonY = screen.topBarBottom + kSideButtonAboveBar;
   engine::Sprite* lower = board::spriteOrEmpty("game/xiabg.png");
   lower->setAnchorPoint(engine::Vec2(0.5f, 1));
   const engine::Vec2 barBottom(w / 2, static_cast<float>(screen.topBarBottom));
@@ -170,14 +174,14 @@ void GameKernel::setMove(int moves) {
     if (flow::fiveMovesBannerDue(moves, bonusMode)) showFiveMovesBanner();
     screen.movesLabel->setString(std::to_string(movesLeft));
   }
-  flow::MovesOfferView offer;
-  offer.moves = moves;
-  offer.bonusMode = bonusMode;
-  offer.versus = versus;
-  offer.eventLevel = GameScene::g_sceneType == 1;
-  offer.level = level;
-  offer.rankMode = engine::KeyValueStore::instance().getBool("is_rank_model", false);
-  if (flow::movesOfferDue(offer)) hasVideo(SDKUtil::getInstance()->hasVideo() ? 1 : 0);
+  flow::MovesOfferView view;
+  view.moves = moves;
+  view.bonusMode = bonusMode;
+  view.versus = versus;
+  view.eventLevel = GameScene::g_sceneType == 1;
+  view.level = level;
+  view.rankMode = engine::KeyValueStore::instance().getBool("is_rank_model", false);
+  if (flow::movesOfferDue(view)) hasVideo(SDKUtil::getInstance()->hasVideo() ? 1 : 0);
 }
 
 void GameKernel::showFiveMovesBanner() {
@@ -203,8 +207,7 @@ void GameKernel::initPause() {
   button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
     MyUtils::TouchCallBack(sender, type);
     if (type != engine::ui::TouchEventType::Ended || !inputEnabled) return;
-    // The settings popup (z 500, tag 10008) opens here once it exists.
-    engine::log("GameKernel: the pause popup is not built yet");
+    levelpopups::openSettings(this);
   });
   addChild(button, 0);
   screen.pauseButton = button;

@@ -23,6 +23,7 @@
 #include "level/BoosterRules.h"
 #include "level/ScreenRules.h"
 #include "level/TargetRules.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
@@ -156,6 +157,9 @@ void GameKernel::startOfferStep(const StartBanner& start) {
 }
 
 void GameKernel::startBonusStep(const StartBanner& start) {
+  // The two moves are given here or never: the offer goes with the banner, so no video is watched for nothing.
+  if (start.offerButton) start.offerButton->setTouchEnabled(false);
+  if (start.offerBase) start.offerBase->setVisible(false);
   if (start.banner) {
     AudioUtils::playSound("music/popup.mp3");
     start.banner->runAction(engine::EaseSineIn::create(
@@ -164,7 +168,7 @@ void GameKernel::startBonusStep(const StartBanner& start) {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   std::array<bool, flow::kToolSlots> unlocked{};
   for (std::size_t b = 0; b < unlocked.size(); ++b) unlocked[b] = store.getBool(flow::kToolUnlockKeys[b], false);
-  if (flow::bonusWaitsForUnlock(level, unlocked)) {
+  if (flow::bonusWaitsForUnlock(level, unlocked, GameScene::g_sceneType == 1)) {
     // The unlock switches input on; a versus turn's announcement gives it only after that.
     openStartTurnGate();
     return;

@@ -105,7 +105,8 @@ bool taskBoardVisible(bool built, int level, bool colourSpawns, int levelStars, 
 
 bool startOfferDue(bool videoReady, int level) { return videoReady && level >= kFirstStartOfferLevel; }
 
-bool bonusWaitsForUnlock(int level, const std::array<bool, 3>& unlocked) {
+bool bonusWaitsForUnlock(int level, const std::array<bool, 3>& unlocked, bool eventLevel) {
+  if (eventLevel) return false;
   for (std::size_t b = 0; b < kToolUnlockLevels.size(); ++b) {
     if (level == kToolUnlockLevels[b] && !unlocked[b]) return true;
   }

@@ -157,8 +157,9 @@ constexpr int kFirstStartOfferLevel = 36;
 bool startOfferDue(bool videoReady, int level);
 
 // Whether the bonus step stops for a booster's unlock: level 7, 14 or 34 while its booster is still locked
-// (`unlocked` holds the stored "grade_tool_0..2").
-bool bonusWaitsForUnlock(int level, const std::array<bool, 3>& unlocked);
+// (`unlocked` holds the stored "grade_tool_0..2"). Never in an event level, whose numbers are its own and whose
+// tutorials (the unlock among them) do not run.
+bool bonusWaitsForUnlock(int level, const std::array<bool, 3>& unlocked, bool eventLevel);
 
 // The target list on the start banner: x of target i of n (120 points apart around 589) and y, banner space.
 float bannerTargetX(int i, int n);

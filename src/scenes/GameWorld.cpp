@@ -13,6 +13,7 @@
 #include "board/GameKernel.h"
 #include "board/TargetUtils.h"
 #include "carnival/Carnival.h"
+#include "popups/level/LevelPopups.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/StartScene.h"
@@ -48,6 +49,7 @@ void reset(int level) {
   SpinAnimation::destroy();
   ParticalPool::getInstance()->destroy();
   TargetUtils::destroy();
+  levelpopups::forget();
 }
 
 }  // namespace gameworld

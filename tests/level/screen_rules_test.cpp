@@ -181,7 +181,8 @@ TEST(ScreenRules, StartOfferAndTheUnlockStop) {
       {14, {false, true, false}, false}, {34, {true, true, false}, true},  {34, {false, false, true}, false},
       {8, {false, false, false}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(flow::bonusWaitsForUnlock(c.level, c.unlocked), c.stops) << c.level;
+  for (const Case& c : cases) EXPECT_EQ(flow::bonusWaitsForUnlock(c.level, c.unlocked, false), c.stops) << c.level;
+  EXPECT_FALSE(flow::bonusWaitsForUnlock(7, {false, false, false}, true)) << "event level 7 runs no unlock";
 }
 
 TEST(ScreenRules, BannerPlaces) {

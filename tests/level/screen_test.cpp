@@ -293,10 +293,10 @@ TEST_F(Screen, PauseButtonTakesTouchesOnlyWithInputOn) {
   EXPECT_EQ(pause->getPosition(), engine::Vec2(55, 55));
   k->inputEnabled = false;
   tap(worldOf(pause));
-  EXPECT_FALSE(logged("the pause popup is not built yet"));
+  EXPECT_FALSE(logged("the settings popup would open now"));
   k->inputEnabled = true;
   tap(worldOf(pause));
-  EXPECT_TRUE(logged("the pause popup is not built yet"));
+  EXPECT_TRUE(logged("the settings popup would open now"));
 }
 
 TEST_F(Screen, AMissingMascotLeavesTheScreenWithoutIt) {

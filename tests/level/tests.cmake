@@ -1,5 +1,6 @@
 # Level flow tests: its rules in tables, and the level screen, the start, the targets, the booster bar, the
-# decision, the end bonus and the shuffle on the controller, on the virtual clock.
+# decision, the end bonus, the shuffle, the hand-off, the offers, the video rewards and the tutorials on the
+# controller, on the virtual clock.
 
 tolvane_test(level_rules_tests
   SOURCES
@@ -8,6 +9,10 @@ tolvane_test(level_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/booster_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/outcome_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shuffle_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/handoff_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/continue_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video_reward_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tutorial_rules_test.cpp
   LIBS game_static)
 
 tolvane_test(level_flow_tests
@@ -21,6 +26,11 @@ tolvane_test(level_flow_tests
     ${CMAKE_CURRENT_LIST_DIR}/decision_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/end_bonus_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shuffle_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/handoff_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/continue_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/revive_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video_rewards_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tutorial_test.cpp
   LIBS tolvane_test_world)
 add_dependencies(level_flow_tests levels_generated)
 target_compile_definitions(level_flow_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_SOURCE_DIR}/tests/board/fixtures")

@@ -1,0 +1,3 @@
+#include "level/ContinueRules.h"
+
+namespace flow {}  // namespace flow

@@ -1,0 +1,3 @@
+#include "level/HandOffRules.h"
+
+namespace flow {}  // namespace flow

@@ -1,0 +1,3 @@
+#include "level/TutorialRules.h"
+
+namespace flow {}  // namespace flow

@@ -1,0 +1,3 @@
+#include "level/VideoRewardRules.h"
+
+namespace flow {}  // namespace flow
