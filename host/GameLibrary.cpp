@@ -57,6 +57,7 @@ bool openGameLibrary(const std::string& path, GameLibrary& out, std::string& err
   lookUpOptional(library.handle, kDebugBoosterEntry, library.debugBooster);
   lookUpOptional(library.handle, kDebugHintEntry, library.debugHint);
   lookUpOptional(library.handle, kDebugOutcomeEntry, library.debugOutcome);
+  lookUpOptional(library.handle, kDebugFindEntry, library.debugFind);
   out = library;
   return true;
 }

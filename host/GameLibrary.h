@@ -44,6 +44,8 @@ struct GameLibrary {
   int (*debugHint)(int* column1, int* row1, int* column2, int* row2) = nullptr;  // the hint's swap: 1, none: 0
   // -1 no board, 0 not decided, 1 won, 2 lost; *handedOn: 1 once the outcome was handed on (win or loss screens)
   int (*debugOutcome)(int* handedOn) = nullptr;
+  // The centre of the topmost visible node named by a path ("NAME" or "A/B"): 1 found, 0 none
+  int (*debugFind)(const char* path, float* x, float* y) = nullptr;
 };
 
 // The symbol names of the debugging entries, for the lines that say one is missing.
@@ -53,6 +55,7 @@ constexpr const char* kDebugInputEntry = "tolvane_debug_input";
 constexpr const char* kDebugBoosterEntry = "tolvane_debug_booster";
 constexpr const char* kDebugHintEntry = "tolvane_debug_hint";
 constexpr const char* kDebugOutcomeEntry = "tolvane_debug_outcome";
+constexpr const char* kDebugFindEntry = "tolvane_debug_find";
 
 #undef HOST_ENTRY
 

@@ -38,6 +38,9 @@ constexpr Grammar kGrammar[] = {
     {"booster", CommandKind::Booster, 1, 1, "K"},
     {"autoplay", CommandKind::Autoplay, 0, 1, "[N]"},
     {"state", CommandKind::State, 0, 0, ""},
+    {"video", CommandKind::Video, 1, 2, "ok|fail [DELAY]"},
+    {"buy", CommandKind::Buy, 1, 2, "ok|fail [DELAY]"},
+    {"press", CommandKind::Press, 1, 1, "NAME"},
 };
 
 const Grammar* findGrammar(const std::string& name) {
@@ -69,15 +72,7 @@ class ArgumentReader {
 
   bool seconds(size_t index, int& frames) {
     double value = 0;
-    if (!parseReal(tokens_[index], value)) {
-      problem = name_ + ": malformed number '" + tokens_[index] + "'";
-      return false;
-    }
-    if (value < 0 || value > kMaxWaitSeconds) {
-      problem = name_ + ": seconds must lie in 0.." + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
-                ", got '" + tokens_[index] + "'";
-      return false;
-    }
+    if (!delay(index, value)) return false;
     frames = framesFor(value);
     return true;
   }
@@ -98,6 +93,30 @@ class ArgumentReader {
 
   bool boosterSlot(size_t index, int& slot) {
     return integer(index, 0, kBoosterSlots - 1, "a booster slot 0.." + std::to_string(kBoosterSlots - 1), slot);
+  }
+
+  // "ok" or "fail".
+  bool answer(size_t index, bool& ok) {
+    if (tokens_[index] == "ok" || tokens_[index] == "fail") {
+      ok = tokens_[index] == "ok";
+      return true;
+    }
+    problem = name_ + ": expected ok or fail, got '" + tokens_[index] + "'";
+    return false;
+  }
+
+  // A delay in seconds, 0 up to the longest wait.
+  bool delay(size_t index, double& out) {
+    if (!parseReal(tokens_[index], out)) {
+      problem = name_ + ": malformed number '" + tokens_[index] + "'";
+      return false;
+    }
+    if (out < 0 || out > kMaxWaitSeconds) {
+      problem = name_ + ": seconds must lie in 0.." + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                ", got '" + tokens_[index] + "'";
+      return false;
+    }
+    return true;
   }
 
   bool moveCount(size_t index, int& moves) {
@@ -177,6 +196,14 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
     case CommandKind::Autoplay:
       command.moves = kAutoplayMoveLimit;
       if (argCount == 1) ok = read.moveCount(1, command.moves);
+      break;
+    case CommandKind::Video:
+    case CommandKind::Buy:
+      command.seconds = kDefaultAnswerSeconds;
+      ok = read.answer(1, command.ok) && (argCount < 2 || read.delay(2, command.seconds));
+      break;
+    case CommandKind::Press:
+      command.name = tokens[1];
       break;
     case CommandKind::Back:
     case CommandKind::Background:
@@ -342,6 +369,19 @@ std::vector<Step> expandCommand(const Command& command) {
       return {resolvedStep(Step::Kind::Autoplay, command, command.moves)};
     case CommandKind::State:
       return {bareStep(Step::Kind::State)};
+    case CommandKind::Video:
+    case CommandKind::Buy: {
+      Step answer = bareStep(command.kind == CommandKind::Video ? Step::Kind::Video : Step::Kind::Buy);
+      answer.ok = command.ok;
+      answer.seconds = command.seconds;
+      return {answer};
+    }
+    case CommandKind::Press: {
+      Step press = bareStep(Step::Kind::Press);
+      press.name = command.name;
+      press.line = command.line;
+      return {press};
+    }
   }
   return {};
 }

@@ -20,13 +20,15 @@ constexpr double kDefaultDragSeconds = 0.2;
 constexpr int kBoosterSlots = 3;
 // The most moves one autoplay plays; also its count when the script gives none.
 constexpr int kAutoplayMoveLimit = 500;
+// How long the host's Java side takes to answer a video or a purchase when the script gives no delay, seconds.
+constexpr double kDefaultAnswerSeconds = 0.5;
 // How long autoplay waits for the game to take input again before it gives up, seconds of game time: a move whose
 // cascades keep making and firing specials can run for half a minute and more.
 constexpr double kAutoplayWaitSeconds = 120.0;
 
 enum class CommandKind {
   Wait, Frames, Touch, Down, Move, Up, Drag, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
-  Swap, Tap, Booster, Autoplay, State
+  Swap, Tap, Booster, Autoplay, State, Video, Buy, Press
 };
 
 // One parsed command. Unused fields stay zero.
@@ -42,6 +44,9 @@ struct Command {
   int column2 = 0, row2 = 0;  // Swap: the neighbour the tile moves to
   int slot = 0;               // Booster: 0..kBoosterSlots-1
   int moves = 0;              // Autoplay: the most moves to play
+  bool ok = false;            // Video, Buy: the Java side answers with success
+  double seconds = 0;         // Video, Buy: how long the Java side takes to answer
+  std::string name;           // Press: the node's name or path ("A/B")
 };
 
 // Parses `text` (its messages name `sourceName`, e.g. "-e" or the file path) and appends its commands to `out`.
@@ -62,23 +67,27 @@ bool neighbourCells(int column1, int row1, int column2, int row2);
 struct Step {
   enum class Kind {
     Frames, Down, Move, Up, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
-    Swap, Tap, Booster, Autoplay, State
+    Swap, Tap, Booster, Autoplay, State, Video, Buy, Press
   };
   Kind kind = Kind::Frames;
   int count = 0;        // Frames: how many; Level: the level; Booster: the slot; Autoplay: the most moves
   int touchId = 0;      // Down, Move, Up
   double x = 0, y = 0;  // Down, Move, Up: design points
   int column = 0, row = 0, column2 = 0, row2 = 0;  // Swap, Tap: cells (Tap uses the first)
+  bool ok = false;      // Video, Buy: answer with success
+  double seconds = 0;   // Video, Buy: the answer's delay
+  std::string name;     // Press: the node's name or path
+  int line = 0;         // Press: the script line, for its error
 };
 
 // The steps of one command. Every input is followed by one frame so that the game has handled it before the
 // next command (inputs reach the game through its main-thread queue, drained at the start of a frame): touch is
 // down, frame, up, frame; drag is down, frame, then one move and frame per frame of its duration ending exactly
 // at the end point, then up, frame; level opens the level, then one frame shows it. background, foreground,
-// dump, log, board, state and quit run no frame. swap, tap, booster and autoplay stay one step each: whether they
-// can be played and where their cells lie on the screen only the running game can say, so the session plays
-// them (a drag or a touch of dragSteps, touchSteps; a booster selected and one frame), or refuses them and runs
-// no frame.
+// dump, log, board, state, video, buy and quit run no frame. swap, tap, booster, autoplay and press stay one step
+// each: whether they can be played and where their cells or nodes lie on the screen only the running game can
+// say, so the session plays them (a drag or a touch of dragSteps, touchSteps; a booster selected and one frame),
+// or refuses them and runs no frame.
 std::vector<Step> expandCommand(const Command& command);
 
 // The steps of a drag of finger 0 from (x1, y1) to (x2, y2), design points, over `frames` moves.

@@ -35,6 +35,8 @@ bool Session::start(const StartSettings& settings, std::string& error) {
   sdkClass_ = java_.findClass(kSdkClass);
   sdkTick_ = java_.findStaticMethod(sdkClass_, "hostTick", "(D)V");
   sdkPending_ = java_.findStaticMethod(sdkClass_, "hostPending", "()Z");
+  sdkAnswerVideos_ = java_.findStaticMethod(sdkClass_, "hostAnswerVideos", "(ZD)V");
+  sdkAnswerPurchases_ = java_.findStaticMethod(sdkClass_, "hostAnswerPurchases", "(ZD)V");
 
   const jint version = game_.onLoad(java_.vm(), nullptr);
   if (version < JNI_VERSION_1_1) {
@@ -216,10 +218,45 @@ bool Session::perform(const Step& step) {
     case Step::Kind::Autoplay:
       autoplay(step.count);
       break;
+    case Step::Kind::Video:
+      setJavaAnswer(sdkAnswerVideos_, "video", step.ok, step.seconds);
+      break;
+    case Step::Kind::Buy:
+      setJavaAnswer(sdkAnswerPurchases_, "buy", step.ok, step.seconds);
+      break;
+    case Step::Kind::Press:
+      if (!press(step)) return false;
+      break;
     case Step::Kind::Quit:
       return false;
   }
   reportJavaException("an entry of the game library");
+  return true;
+}
+
+void Session::setJavaAnswer(jmethodID method, const char* name, bool ok, double seconds) {
+  if (method == nullptr) return refuse(name, "the host's Java side cannot be told how to answer");
+  java_.env()->CallStaticVoidMethod(sdkClass_, method, static_cast<jboolean>(ok ? JNI_TRUE : JNI_FALSE),
+                                    static_cast<jdouble>(seconds));
+  const std::string thrown = java_.takeException();
+  if (!thrown.empty()) std::fprintf(stderr, "host: TolvaneSdk answer switch threw %s\n", thrown.c_str());
+}
+
+bool Session::press(const Step& step) {
+  float x = 0, y = 0;
+  std::string why;
+  if (!game_.debugFind) {
+    why = std::string("the game library lacks ") + kDebugFindEntry;
+  } else if (game_.debugFind(step.name.c_str(), &x, &y) != 1) {
+    why = "no visible node named " + step.name;
+  }
+  if (!why.empty()) {
+    flushOutput();
+    std::fprintf(stderr, "host: line %d: press %s: %s\n", step.line, step.name.c_str(), why.c_str());
+    commandFailed_ = true;
+    return false;
+  }
+  performAll(touchSteps(static_cast<double>(x), static_cast<double>(y)));
   return true;
 }
 

@@ -52,6 +52,8 @@ class Session {
   bool outputFailed() const { return outputFailed_; }
   // The errno of the first failed write, 0 when none failed.
   int outputError() const { return outputError_; }
+  // True once a command that must succeed failed (a press that found no node); the run then ends.
+  bool commandFailed() const { return commandFailed_; }
 
  private:
   // A cell's centre as the game answers for it.
@@ -70,6 +72,12 @@ class Session {
   void flushOutput();
   // Performs the input and frame steps of a drag or a touch.
   void performAll(const std::vector<Step>& steps);
+  // Tells the host's Java side how to answer the next videos or purchases (`method`: hostAnswerVideos or
+  // hostAnswerPurchases).
+  void setJavaAnswer(jmethodID method, const char* name, bool ok, double seconds);
+  // Taps the centre of the topmost visible node the step names; false (the run ends, commandFailed) when there
+  // is none.
+  bool press(const Step& step);
 
   // ---- Playing a level through the game's debugging entries (Session_Board.cpp) -----------------------------
   // Opens `level`; says which level it plays when that is another one.
@@ -96,6 +104,9 @@ class Session {
   int outcome(bool* handedOn);
   // The moves left as the state line says; -1 when the game does not say.
   int movesLeft();
+  // Why autoplay cannot swap while a tutorial is shown (a panel waits for a tap, a spotlight for its booster); ""
+  // when no tutorial holds the board.
+  std::string lessonWait();
   // The log lines the library collected since the last call.
   std::string takeLog();
   bool isIdle();
@@ -110,11 +121,14 @@ class Session {
   jclass sdkClass_ = nullptr;
   jmethodID sdkTick_ = nullptr;
   jmethodID sdkPending_ = nullptr;
+  jmethodID sdkAnswerVideos_ = nullptr;
+  jmethodID sdkAnswerPurchases_ = nullptr;
   int screenWidth_ = 0, screenHeight_ = 0;
   double designWidth_ = 0, designHeight_ = 0;  // points, as the library last reported
   long long frames_ = 0;
   bool started_ = false;
   bool outputFailed_ = false;
+  bool commandFailed_ = false;
   int outputError_ = 0;
 };
 

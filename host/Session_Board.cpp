@@ -108,6 +108,14 @@ int Session::outcome(bool* handedOn) {
   return answer;
 }
 
+std::string Session::lessonWait() {
+  std::string lesson;
+  if (!game_.debugState || !stateField(game_.debugState(), "lesson", lesson)) return "";
+  if (lesson == "panel") return "a tutorial panel waits for a tap";
+  if (lesson == "spotlight") return "a tutorial waits for its booster to be pressed";
+  return "";
+}
+
 int Session::movesLeft() {
   long long moves = -1;
   if (!game_.debugState || !stateNumber(game_.debugState(), "moves", moves)) return -1;
@@ -139,6 +147,7 @@ void Session::autoplay(int moves) {
     }
     if (movesLeft() == 0) return stop("no moves left");
     if (input == 0) return stop(waited);
+    if (const std::string why = lessonWait(); !why.empty()) return stop(why);
     int column1 = 0, row1 = 0, column2 = 0, row2 = 0;
     if (game_.debugHint(&column1, &row1, &column2, &row2) != 1) return stop("no swap to play");
     CellAnswer from, to;

@@ -8,16 +8,22 @@
 
 namespace host {
 
-bool stateNumber(const std::string& line, const std::string& key, long long& out) {
+bool stateField(const std::string& line, const std::string& key, std::string& out) {
   std::istringstream fields(line);
   std::string field;
   const std::string prefix = key + "=";
   while (fields >> field) {
     if (field.compare(0, prefix.size(), prefix) == 0) {
-      return parseInteger(field.substr(prefix.size()), LLONG_MIN, LLONG_MAX, out);
+      out = field.substr(prefix.size());
+      return true;
     }
   }
   return false;
+}
+
+bool stateNumber(const std::string& line, const std::string& key, long long& out) {
+  std::string value;
+  return stateField(line, key, value) && parseInteger(value, LLONG_MIN, LLONG_MAX, out);
 }
 
 }  // namespace host

@@ -1,7 +1,8 @@
 // The host program: plays the phone around the game library. It reads the command line and the scripts (bad
 // input ends it with exit code 1 before anything starts), starts a JVM and the library (a failure there is exit
 // code 2), runs the scripts on the virtual clock and prints what they ask for (output that cannot be written
-// ends the run with exit code 3).
+// ends the run with exit code 3, a command that must succeed and fails, such as a press that finds nothing, with
+// exit code 4).
 #include <stdlib.h>
 
 #include <cerrno>
@@ -35,6 +36,7 @@ namespace {
 constexpr int kExitBadInput = 1;
 constexpr int kExitSetUp = 2;
 constexpr int kExitOutput = 3;
+constexpr int kExitCommandFailed = 4;
 // The bound of --until-idle, virtual seconds.
 constexpr double kIdleLimitSeconds = 600.0;
 
@@ -209,5 +211,6 @@ int main(int argc, char** argv) {
     outputOk = false;
     outputError = errno;
   }
-  return finish(outputOk ? 0 : fail(kExitOutput, outputFailure(outputError)));
+  if (!outputOk) return finish(fail(kExitOutput, outputFailure(outputError)));
+  return finish(session.commandFailed() ? kExitCommandFailed : 0);
 }

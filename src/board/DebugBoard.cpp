@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/manifest.h"
 #include "engine/scene.h"
+#include "popups/level/LevelPopups.h"
 #include "scenes/GameWorld.h"
 
 namespace {
@@ -101,6 +102,52 @@ std::string targetsLeft(const GameKernel& k) {
   return out.empty() ? "-" : out;
 }
 
+// The tutorial shown now, by its nodes: "swipe" (a swipe lesson on the board), "panel" (an information panel
+// waiting for a tap), "spotlight" (a booster button lit, waiting for its press), "tip" (the short booster tip) or
+// "none".
+std::string lessonShown(const GameKernel& k) {
+  const bool onBoard = k.boardNode != nullptr && k.boardNode->getChildByName("grade_clip") != nullptr;
+  if (onBoard) return k.boardNode->getChildByName("grade_hand") != nullptr ? "swipe" : "panel";
+  if (k.getChildByName("grade_clip") != nullptr) return k.getChildByName("grade_hand") != nullptr ? "spotlight" : "tip";
+  return "none";
+}
+
+const char* offerName(const GameKernel::OfferPanel& offer) {
+  switch (offer.kind) {
+    case GameKernel::OfferPanel::Kind::Continue:
+      return "continue";
+    case GameKernel::OfferPanel::Kind::Revive:
+      return "revive";
+    case GameKernel::OfferPanel::Kind::HardGift:
+      return "hard_gift";
+    case GameKernel::OfferPanel::Kind::None:
+      break;
+  }
+  return "none";
+}
+
+// The first two neighbouring swipe cells of the tutorial step shown now (rows outer, columns inner): the swap the
+// lesson asks for. False when no lesson restricts the swap or it has no such pair.
+bool lessonSwap(const GameKernel& k, board::Swap& out) {
+  const auto step = static_cast<std::size_t>(k.tutorialStep);
+  if (!k.tutorialPending || step >= board::kTutorialSteps) return false;
+  const auto swipe = [&k, step](int c, int r) {
+    return c < k.cols && r < k.rows && k.tutorialCells[cellAt(c, r)][step] >= 2 && k.pieces[cellAt(c, r)] != nullptr;
+  };
+  for (int r = 0; r < k.rows; ++r) {
+    for (int c = 0; c < k.cols; ++c) {
+      if (!swipe(c, r)) continue;
+      for (const board::CellRef next : {board::CellRef{c + 1, r}, board::CellRef{c, r + 1}}) {
+        if (!swipe(next.column, next.row)) continue;
+        out.a = board::CellRef{c, r};
+        out.b = next;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 const char* outcomeName(GameKernel::Outcome outcome) {
   switch (outcome) {
     case GameKernel::Outcome::Won:
@@ -161,7 +208,8 @@ TOLVANE_DEBUG_ENTRY int tolvane_debug_open_level(int level) {
 }
 
 // The running board's state as one line of space-separated fields, "moves=.. score=.. combo=.. input=on|off
-// turn=player|computer hash=<16 hex digits> targets=<left,left,..>|- stars=<0..3> decision=none|won|lost", or
+// turn=player|computer hash=<16 hex digits> targets=<left,left,..>|- stars=<0..3> decision=none|won|lost
+// offer=none|continue|revive|hard_gift popup=<what would open>|- lesson=none|swipe|panel|spotlight|tip", or
 // "no board". The text stays valid until the next call.
 TOLVANE_DEBUG_ENTRY const char* tolvane_debug_state() {
   static std::string text;
@@ -178,6 +226,10 @@ TOLVANE_DEBUG_ENTRY const char* tolvane_debug_state() {
   text += " targets=" + targetsLeft(*kernel);
   text += " stars=" + std::to_string(kernel->stars);
   text += std::string(" decision=") + outcomeName(kernel->outcome);
+  text += std::string(" offer=") + offerName(kernel->offer);
+  const std::string& popup = levelpopups::lastOpened();
+  text += " popup=" + (popup.empty() ? std::string("-") : popup);
+  text += " lesson=" + lessonShown(*kernel);
   return text.c_str();
 }
 
@@ -227,14 +279,14 @@ TOLVANE_DEBUG_ENTRY int tolvane_debug_booster(int slot) {
   return kernel->selectBooster(slot) ? 1 : 0;
 }
 
-// The swap the game's own hint would show now, cells into the four pointers (none may be null): 1 found, 0 none
-// or no board.
+// The swap the game's own hint would show now (while a swipe lesson restricts the swap: the lesson's swap), cells
+// into the four pointers (none may be null): 1 found, 0 none or no board.
 TOLVANE_DEBUG_ENTRY int tolvane_debug_hint(int* column1, int* row1, int* column2, int* row2) {
   const GameKernel* kernel = runningKernel();
   if (kernel == nullptr || column1 == nullptr || row1 == nullptr || column2 == nullptr || row2 == nullptr) return 0;
   board::Board snapshot = kernel->snapshot();
   board::Swap found;
-  if (!board::hintSwap(snapshot, found)) return 0;
+  if (!lessonSwap(*kernel, found) && !board::hintSwap(snapshot, found)) return 0;
   *column1 = found.a.column;
   *row1 = found.a.row;
   *column2 = found.b.column;

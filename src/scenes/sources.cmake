@@ -1,5 +1,6 @@
 target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DebugScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameWorld.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartScene.cpp

@@ -521,7 +521,8 @@ TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
   const std::regex stateLine(
       "== state t=[0-9]+\\.[0-9]{3}\n"
       "moves=[0-9]+ score=-?[0-9]+ combo=[0-9]+ input=(on|off) turn=(player|computer) hash=[0-9a-f]{16} "
-      "targets=(-|[0-9]+(,[0-9]+){0,3}) stars=[0-3] decision=(none|won|lost)\n");
+      "targets=(-|[0-9]+(,[0-9]+){0,3}) stars=[0-3] decision=(none|won|lost) "
+      "offer=(none|continue|revive|hard_gift) popup=[^ \n]+ lesson=(none|swipe|panel|spotlight|tip)\n");
   std::smatch first;
   ASSERT_TRUE(std::regex_search(run.out, first, stateLine)) << run.out;
   // A fresh save's rank mode stands at level 1; a level below 1 plays level 1.

@@ -148,6 +148,12 @@ TEST(HostScript, BadInputNamesSourceLineAndProblem) {
       {"autoplay 0", "t.txt:1: autoplay: expected a move count 1..500, got '0'"},
       {"autoplay 501", "t.txt:1: autoplay: expected a move count 1..500, got '501'"},
       {"autoplay 1 2", "t.txt:1: autoplay: expected [N], got 2 arguments"},
+      {"video", "t.txt:1: video: expected ok|fail [DELAY], got 0 arguments"},
+      {"video yes", "t.txt:1: video: expected ok or fail, got 'yes'"},
+      {"buy ok -1", "t.txt:1: buy: seconds must lie in 0..86400, got '-1'"},
+      {"buy ok 1 2", "t.txt:1: buy: expected ok|fail [DELAY], got 3 arguments"},
+      {"press", "t.txt:1: press: expected NAME, got 0 arguments"},
+      {"press a b", "t.txt:1: press: expected NAME, got 2 arguments"},
       {"state now", "t.txt:1: state: expected no arguments, got 1 argument"},
   };
   for (const Case& c : cases) {
@@ -191,6 +197,15 @@ std::string describe(const std::vector<Step>& steps) {
       case Step::Kind::Booster: text += "booster" + std::to_string(s.count); break;
       case Step::Kind::Autoplay: text += "autoplay" + std::to_string(s.count); break;
       case Step::Kind::State: text += "state"; break;
+      case Step::Kind::Video:
+      case Step::Kind::Buy: {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%s-%s@%g", s.kind == Step::Kind::Video ? "video" : "buy",
+                      s.ok ? "ok" : "fail", s.seconds);
+        text += buffer;
+        break;
+      }
+      case Step::Kind::Press: text += "press:" + s.name + "@line" + std::to_string(s.line); break;
     }
   }
   return text;
@@ -223,6 +238,14 @@ TEST(HostScript, CommandsExpandIntoInputsAndFrames) {
       {"autoplay", "autoplay500"},
       {"autoplay 3", "autoplay3"},
       {"state", "state"},
+      // The Java side's answers change, no frame runs; the default delay is half a second.
+      {"video ok", "video-ok@0.5"},
+      {"video fail 5", "video-fail@5"},
+      {"buy fail", "buy-fail@0.5"},
+      {"buy ok 0", "buy-ok@0"},
+      // Where the node lies only the running game knows.
+      {"press Button_3", "press:Button_3@line1"},
+      {"press fuhuo_layer/Button_2", "press:fuhuo_layer/Button_2@line1"},
       // Four frames of moves: evenly spaced, the last exactly at the end point.
       {"drag 0 0 40 -20 0.0833", "D0@0,0 F1 M0@10,-5 F1 M0@20,-10 F1 M0@30,-15 F1 M0@40,-20 F1 U0@40,-20 F1"},
       // A drag of no time still moves once.

@@ -1,7 +1,8 @@
 // The host's stand-in for the app's SDK class: the game calls its static methods over JNI and it answers through
 // the native callbacks below, as a phone's SDK would, so the game can be played end to end on this machine:
-// every rewarded video is watched to the end and every purchase succeeds, each after a short virtual delay, and
-// the network date is the day of the game's clock. Ads, analytics and the cloud copy are accepted and dropped.
+// rewarded videos are watched to the end and purchases succeed, each after a short virtual delay, until the host
+// says otherwise (hostAnswerVideos, hostAnswerPurchases: the script's "video ok|fail", "buy ok|fail"), and the
+// network date is the day of the game's clock. Ads, analytics and the cloud copy are accepted and dropped.
 // The host calls hostTick once a frame, on the game's main thread, so delayed answers arrive between frames as a
 // phone's main-thread posts would.
 package com.tolvane;
@@ -23,8 +24,11 @@ public final class TolvaneSdk {
     public static native void BuyCallBack(int result, int product);
     public static native void GetDateCallBack(long date);
 
-    // Seconds of virtual time a video or a purchase takes before its answer.
-    private static final double ANSWER_DELAY = 0.5;
+    // How the next videos and purchases are answered: success or failure, after so many seconds of virtual time.
+    private static boolean videoWatched = true;
+    private static double videoDelay = 0.5;
+    private static boolean purchaseMade = true;
+    private static double purchaseDelay = 0.5;
     // The date answer comes quicker, as a network round trip would.
     private static final double DATE_DELAY = 0.2;
 
@@ -73,6 +77,18 @@ public final class TolvaneSdk {
         answers.add(new Answer(virtualSeconds + delay, deliver));
     }
 
+    // From now on videos are watched to the end (or fail) and answered `delay` seconds after they were asked for.
+    public static void hostAnswerVideos(boolean watched, double delay) {
+        videoWatched = watched;
+        videoDelay = delay;
+    }
+
+    // From now on purchases succeed (or fail) and are answered `delay` seconds after they were asked for.
+    public static void hostAnswerPurchases(boolean made, double delay) {
+        purchaseMade = made;
+        purchaseDelay = delay;
+    }
+
     // Today on the game clock as a day stamp: year x 1000 + day of the year, local time.
     static long today() {
         long now = clockAtStart + (long) virtualSeconds;
@@ -81,8 +97,14 @@ public final class TolvaneSdk {
     }
 
     public static boolean hasVideo(int which) { return true; }
-    public static void showVideo(int type) { answerLater(ANSWER_DELAY, () -> VideoCallBack(1, 0)); }
-    public static void buyGoods(int product) { answerLater(ANSWER_DELAY, () -> BuyCallBack(1, product)); }
+    public static void showVideo(int type) {
+        int result = videoWatched ? 1 : 0;
+        answerLater(videoDelay, () -> VideoCallBack(result, 0));
+    }
+    public static void buyGoods(int product) {
+        int result = purchaseMade ? 1 : 0;
+        answerLater(purchaseDelay, () -> BuyCallBack(result, product));
+    }
     public static void getDate() {
         long stamp = today();
         answerLater(DATE_DELAY, () -> GetDateCallBack(stamp));

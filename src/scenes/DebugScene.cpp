@@ -1,0 +1,65 @@
+// The debugging entry the host program calls to press a node by its name: where the topmost visible node of that
+// name lies on the running scene. It holds no game rule: it only walks the scene the way it is drawn.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+
+namespace {
+
+// The names of a path "A/B/C": C under B under A (at any depth).
+std::vector<std::string> pathNames(const std::string& path) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = path.find('/', start);
+    const std::size_t end = slash == std::string::npos ? path.size() : slash;
+    names.push_back(path.substr(start, end - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return names;
+}
+
+// Walks the visible subtree of `node` in draw order (a node before its children, siblings by z and then arrival)
+// and keeps in `found` the last node whose name ends the path, the one drawn on top. `matched` counts the path's
+// leading names already met on the way down.
+void walk(engine::Node* node, const std::vector<std::string>& names, std::size_t matched, engine::Node*& found) {
+  if (node == nullptr || !node->isVisible()) return;
+  const bool last = matched + 1 == names.size();
+  const bool hit = node->getName() == names[matched];
+  if (hit && last) found = node;
+  const std::size_t below = hit && !last ? matched + 1 : matched;
+  std::vector<engine::Node*> children(node->getChildren().begin(), node->getChildren().end());
+  std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
+    return a->getLocalZOrder() < b->getLocalZOrder();
+  });
+  for (engine::Node* child : children) walk(child, names, below, found);
+}
+
+}  // namespace
+
+#define TOLVANE_DEBUG_ENTRY extern "C" __attribute__((visibility("default")))
+
+// The centre of the topmost visible node named by `path` ("NAME", or "A/B" for B under a node named A) in the
+// running scene, world design points into *x and *y (neither may be null): 1 found, 0 none.
+TOLVANE_DEBUG_ENTRY int tolvane_debug_find(const char* path, float* x, float* y) {
+  engine::Scene* scene = engine::Director::instance().getRunningScene();
+  if (scene == nullptr || path == nullptr || x == nullptr || y == nullptr || *path == '\0') return 0;
+  const std::vector<std::string> names = pathNames(path);
+  for (const std::string& name : names) {
+    if (name.empty()) return 0;
+  }
+  engine::Node* found = nullptr;
+  walk(scene, names, 0, found);
+  if (found == nullptr) return 0;
+  const engine::Size size = found->getContentSize();
+  const engine::Vec2 centre = found->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  *x = centre.x;
+  *y = centre.y;
+  return 1;
+}
