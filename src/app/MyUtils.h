@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class MyUtils {
   static engine::Action* showAction();
   // The dialog width factor: the window width / 720 on windows narrower than 720 design units, else 1.
   static float widthFactor();
+  // A dim that swallows every touch on it: a panel of `size`, solid black at `opacity` (autoreleased, never null).
+  static engine::ui::Panel* dimPanel(const engine::Size& size, std::uint8_t opacity);
 
   // The pieces of `text` between occurrences of `separator`; empty pieces between separators are kept, a trailing
   // separator adds none, and an empty text or separator gives no pieces.

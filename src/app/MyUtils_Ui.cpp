@@ -22,6 +22,16 @@ void MyUtils::TouchCallBack2(engine::Ref* sender, engine::ui::TouchEventType typ
   pressfeedback::hold(sender, type, pressfeedback::Hold{engine::Color3B{240, 245, 255}, 0.0f, 230});
 }
 
+engine::ui::Panel* MyUtils::dimPanel(const engine::Size& size, std::uint8_t opacity) {
+  engine::ui::Panel* dim = engine::ui::Panel::create();
+  dim->setContentSize(size);
+  dim->setBackGroundColorType(engine::ui::Panel::BackgroundType::Solid);
+  dim->setBackGroundColor(engine::Color3B{0, 0, 0});
+  dim->setBackGroundColorOpacity(opacity);
+  dim->setTouchEnabled(true);
+  return dim;
+}
+
 float MyUtils::widthFactor() {
   const float width = engine::Director::instance().getWinSize().width;
   return width > 0 && width < kDesignWidth ? width / kDesignWidth : 1.0f;

@@ -8,6 +8,7 @@
 #include "app/SDKUtil.h"
 
 #include "app/AdGates.h"
+#include "app/MyUtils.h"
 #include "app/SDKInterface.h"
 #include "engine/action_interval.h"
 #include "engine/director.h"
@@ -103,12 +104,7 @@ void SDKUtil::showOverlay() {
     return;
   }
   const engine::Size win = director.getWinSize();
-  engine::ui::Panel* overlay = engine::ui::Panel::create();
-  overlay->setContentSize(win);
-  overlay->setBackGroundColorType(engine::ui::Panel::BackgroundType::Solid);
-  overlay->setBackGroundColor(engine::Color3B{0, 0, 0});
-  overlay->setBackGroundColorOpacity(100);
-  overlay->setTouchEnabled(true);
+  engine::ui::Panel* overlay = MyUtils::dimPanel(win, 100);
   scene->addChild(overlay, kOverlayZ);
   overlay->retain();
   overlay_ = overlay;

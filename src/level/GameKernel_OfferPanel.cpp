@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AudioUtils.h"
+#include "app/MyUtils.h"
 #include "app/SDKUtil.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
@@ -70,13 +71,7 @@ void GameKernel::raiseCoinBar(bool raised) {
 }
 
 void GameKernel::addResultDim() {
-  engine::ui::Panel* dim = engine::ui::Panel::create();
-  dim->setContentSize(visibleSize);
-  dim->setBackGroundColorType(engine::ui::Panel::BackgroundType::Solid);
-  dim->setBackGroundColor(engine::Color3B{0, 0, 0});
-  dim->setBackGroundColorOpacity(kResultDimOpacity);
-  dim->setTouchEnabled(true);
-  addChild(dim, PopupZ::kResultDim, PopupTag::kResultDim);
+  addChild(MyUtils::dimPanel(visibleSize, kResultDimOpacity), PopupZ::kResultDim, PopupTag::kResultDim);
 }
 
 void GameKernel::leaveLostLevel() {

@@ -69,12 +69,7 @@ GameKernel::StartBanner GameKernel::buildStartBanner() {
   StartBanner start;
   AudioUtils::playSound("music/dog_bark.mp3");
 
-  engine::ui::Panel* dim = engine::ui::Panel::create();
-  dim->setContentSize(visibleSize);
-  dim->setBackGroundColorType(engine::ui::Panel::BackgroundType::Solid);
-  dim->setBackGroundColor(engine::Color3B{0, 0, 0});
-  dim->setBackGroundColorOpacity(kDimOpacity);
-  dim->setTouchEnabled(true);
+  engine::ui::Panel* dim = MyUtils::dimPanel(visibleSize, kDimOpacity);
   addChild(dim, kDimZ);
   start.dim = dim;
 
