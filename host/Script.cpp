@@ -112,8 +112,8 @@ class ArgumentReader {
       return false;
     }
     if (out < 0 || out > kMaxWaitSeconds) {
-      problem = name_ + ": seconds must lie in 0.." + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
-                ", got '" + tokens_[index] + "'";
+      problem = name_ + ": seconds must lie in 0.." + std::to_string(static_cast<int>(kMaxWaitSeconds)) + ", got '" +
+                tokens_[index] + "'";
       return false;
     }
     return true;

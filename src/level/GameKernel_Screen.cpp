@@ -209,6 +209,6 @@ void GameKernel::initPause() {
     if (type != engine::ui::TouchEventType::Ended || !inputEnabled) return;
     levelpopups::openSettings(this);
   });
-  addChild(button, 0);
+  addChild(button, 0, "pauseButton");
   screen.pauseButton = button;
 }

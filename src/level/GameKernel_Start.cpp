@@ -98,7 +98,7 @@ GameKernel::StartBanner GameKernel::buildStartBanner() {
     sdk->addUserEvent("bonus", "pre_2move_click");
     sdk->startVideo(videoStartMoves);
   });
-  base->addChild(button);
+  base->addChild(button, 0, "offerButton");
   start.offerButton = button;
   const engine::Vec2 light(baseSize.width / 2, baseSize.height / 2 + 5);
   engine::Sprite* glow = board::spriteOrEmpty("grade/guang.png");

@@ -1,9 +1,8 @@
 // The built host end to end: it runs as a person would run it, against the small stub game (and once against
 // the real game library), and the test reads what it prints and how it exits.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -126,7 +125,8 @@ TEST_F(HostRun, TouchesArriveInDesignPointsOnEveryScreen) {
 }
 
 TEST_F(HostRun, SeveralFingersKeepTheirIds) {
-  const HostOutput run = host({"--quiet", "-e", "down 1 10 10; down 2 300 300; move 2 310 300; up 1 10 10; up 2 310 300; log"});
+  const HostOutput run =
+      host({"--quiet", "-e", "down 1 10 10; down 2 300 300; move 2 310 300; up 1 10 10; up 2 310 300; log"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_CONTAINS(run.out,
                   "touch began 1 at (10,10)\ntouch began 2 at (300,300)\ntouch moved 2 at (310,300)\n"
@@ -155,7 +155,7 @@ TEST_F(HostRun, WithoutQuietLinesAreEchoedAsTheyCome) {
 
 TEST_F(HostRun, ClockStartsAtTimeAndRunsOnInTheBackground) {
   const HostOutput run = host({"--quiet", "--time", "2024-05-17 08:30:00", "-e",
-                        "wait 2.5; background; wait 10.75; dump; foreground; frames 1; dump; log"});
+                               "wait 2.5; background; wait 10.75; dump; foreground; frames 1; dump; log"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_CONTAINS(run.out, "stub launched at 2024-05-17 08:30:00");
   EXPECT_CONTAINS(run.out, "stub background at 2024-05-17 08:30:02");
@@ -338,8 +338,8 @@ TEST_F(HostRun, BoardCommandsTheGameCannotCarryOutAreRefusedAndTheScriptGoesOn) 
   for (const Case& c : cases) {
     const HostOutput run = host({"--quiet", "-e", std::string(c.script) + "; log; state"});
     ASSERT_EQ(run.exitCode, 0) << c.script << run.err;
-    const std::vector<std::string> expected = *c.refusal ? std::vector<std::string>{c.refusal}
-                                                         : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{};
     EXPECT_EQ(linesStartingWith(run.out, "host: "), expected) << c.script << "\n" << run.out;
     EXPECT_EQ(occurrences(run.out, "stub swap"), c.swapsPlayed) << c.script << "\n" << run.out;
     // A refused command put no finger on the screen.
@@ -387,8 +387,8 @@ TEST_F(HostRun, AutoplayPlaysTheHintUntilItsCountOrABoundStopsIt) {
     ASSERT_EQ(run.exitCode, 0) << c.script << run.err;
     EXPECT_EQ(linesStartingWith(run.out, "== autoplay ").size(), c.moves) << c.script;
     EXPECT_EQ(occurrences(run.out, "stub swap"), c.moves) << c.script;
-    const std::vector<std::string> stop = c.stop.empty() ? std::vector<std::string>{}
-                                                         : std::vector<std::string>{c.stop};
+    const std::vector<std::string> stop =
+        c.stop.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.stop};
     EXPECT_EQ(linesStartingWith(run.out, "host: "), stop) << c.script << "\n" << run.out;
     EXPECT_CONTAINS(run.out, c.state);
   }
@@ -423,19 +423,49 @@ TEST_F(HostRun, ALibraryWithoutTheDebuggingEntriesRefusesTheBoardCommands) {
 TEST_F(HostRun, HelpListsEveryOptionAndCommand) {
   const HostOutput run = host({"--help"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* item :
-       {"--assets DIR", "--screen WxH", "--time", "--seed N", "--save DIR", "--lib PATH", "--script FILE", "-e 'cmd",
-        "--until-idle", "--quiet", "--help", "wait SECONDS", "frames N", "touch X Y", "down ID X Y", "move ID X Y",
-        "up ID X Y", "drag X1 Y1 X2 Y2 [SECONDS]", "back", "background", "foreground", "dump", "log", "quit",
-        "level N", "board", "swap C1 R1 C2 R2", "tap C R", "booster K", "autoplay [N]", "state", "exit codes"}) {
+  for (const char* item : {"--assets DIR",
+                           "--screen WxH",
+                           "--time",
+                           "--seed N",
+                           "--save DIR",
+                           "--lib PATH",
+                           "--script FILE",
+                           "-e 'cmd",
+                           "--until-idle",
+                           "--quiet",
+                           "--help",
+                           "wait SECONDS",
+                           "frames N",
+                           "touch X Y",
+                           "down ID X Y",
+                           "move ID X Y",
+                           "up ID X Y",
+                           "drag X1 Y1 X2 Y2 [SECONDS]",
+                           "back",
+                           "background",
+                           "foreground",
+                           "dump",
+                           "log",
+                           "quit",
+                           "level N",
+                           "board",
+                           "swap C1 R1 C2 R2",
+                           "tap C R",
+                           "booster K",
+                           "autoplay [N]",
+                           "state",
+                           "video ok|fail [DELAY]",
+                           "buy ok|fail [DELAY]",
+                           "press NAME",
+                           "exit codes"}) {
     EXPECT_CONTAINS(run.out, item);
   }
 }
 
 TEST_F(HostRun, OutputThatCannotBeWrittenIsReportedWithCodeThree) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--quiet", "-e", "dump"},
-                                               std::vector<std::string>{"--quiet", "-e", "level 1; autoplay"},
-                                               std::vector<std::string>{"--help"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--quiet", "-e", "dump"},
+        std::vector<std::string>{"--quiet", "-e", "level 1; autoplay"}, std::vector<std::string>{"--help"}}) {
     const HostOutput run = host(args, STUB_LIBRARY, "exec >/dev/full &&");
     EXPECT_EQ(run.exitCode, 3) << args.back() << run.err;
     EXPECT_CONTAINS(run.err, "host: cannot write to standard output: No space left on device\n");
@@ -464,8 +494,8 @@ TEST_F(HostRun, TheLeakCheckIgnoresTheJvmButNotTheGameCalledFromJava) {
   EXPECT_CONTAINS(clean.out, "stub video answer 1 7");
   EXPECT_EQ(clean.err.find("LeakSanitizer"), std::string::npos) << clean.err;
 
-  const HostOutput leaking = host({"--quiet", "-e", "wait 3; log"}, STUB_LIBRARY,
-                                  classPath + " STUB_LEAK_IN_CALLBACK=1");
+  const HostOutput leaking =
+      host({"--quiet", "-e", "wait 3; log"}, STUB_LIBRARY, classPath + " STUB_LEAK_IN_CALLBACK=1");
   EXPECT_NE(leaking.exitCode, 0);
   EXPECT_CONTAINS(leaking.err, "LeakSanitizer: detected memory leaks");
   EXPECT_CONTAINS(leaking.err, "Direct leak of 64 byte(s) in 1 object(s)");
@@ -515,8 +545,8 @@ TEST_F(HostRun, BoardListsTheCellFeatures) {
 
 // The real game's state line has the documented fields; a swap is played or refused as the board's input says.
 TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
-  const HostOutput run = host({"--quiet", "-e", "level 1; state; swap 0 0 1 0; state; level 1751; level 0"},
-                              GAME_LIBRARY);
+  const HostOutput run =
+      host({"--quiet", "-e", "level 1; state; swap 0 0 1 0; state; level 1751; level 0"}, GAME_LIBRARY);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::regex stateLine(
       "== state t=[0-9]+\\.[0-9]{3}\n"
@@ -530,6 +560,19 @@ TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
   if (first[1] == "off") notes.insert(notes.begin(), "host: swap 0 0 1 0: input is off");
   EXPECT_EQ(linesStartingWith(run.out, "host: "), notes) << run.out;
   EXPECT_EQ(occurrences(run.out, "== state t="), 2u) << run.out;
+}
+
+// press taps the centre of the topmost visible node of a name; a name that nothing visible carries ends the run
+// with code 4 and names the line. video fail makes the Java side answer the next video with a failure.
+TEST_F(HostRun, PressTapsANodeByItsNameAndVideoFailAnswersWithAFailure) {
+  const HostOutput run = host(
+      {"--quiet", "-e", "video fail; level 37; wait 2.5; press taget_bg_l/offerButton; wait 1; log"}, GAME_LIBRARY);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "\nfail\n");
+  const HostOutput missing = host({"--quiet", "-e", "level 37\nwait 1\npress pauseButton\nstate"}, GAME_LIBRARY);
+  EXPECT_EQ(missing.exitCode, 4);
+  EXPECT_CONTAINS(missing.err, "host: line 3: press pauseButton: no visible node named pauseButton\n");
+  EXPECT_EQ(occurrences(missing.out, "== state"), 0u) << "the run ends at the failed press";
 }
 
 TEST_F(HostRun, BoardWithoutALevelSaysSo) {
