@@ -781,6 +781,22 @@ class GameKernel : public engine::Layer {
   // ---- Result hand-off and level gifts: their own state ----
 
   // ---- Continue offer and moves grants: their own steps ----
+  // The continue panel's buttons (GameKernel_ContinueOffer.cpp); each acts only while the panel is open and not
+  // settled. The close leads to the loss; the video asks for the discount and leaves the panel usable; the buy opens
+  // the coin shop when the coins are too few (the panel stays), else pays, settles the panel and sends it away.
+  void closeContinueOffer();
+  void watchContinueVideo();
+  void buyContinue();
+  // The grant of a bought continue once its panel has gone; `bought` continues had been bought before it.
+  void grantContinue(int bought);
+  // A +1 move step of a grant (GameKernel_MovesGrant.cpp); `afterLoss` for the grants that take a lost level back
+  // into play. The end step: input back (`inputBack`) when a swap is left, else the shuffle.
+  void landGrantedMove(bool afterLoss);
+  void endMovesGrant(bool inputBack);
+  // The +5 moves' colour ball: a random gift candidate is held (z 6, reserved) and a comet brings the ball to its
+  // cell; it turns only if that tile still stands there, plain, when the comet arrives.
+  void sendContinueBall();
+  void landContinueBall(board::CellRef cell, BaseBox* aimed);
 
   // ---- Continue offer and moves grants: their own state ----
 
@@ -920,6 +936,9 @@ class GameKernel : public engine::Layer {
   // Turns a random gift candidate (flow::giftCandidates) into a colour ball with its sparkle and flash. False when
   // there is none.
   bool giveColourBall(bool makesSwap);
+  // `tile` becomes a colour ball with the change sparkle and the flash at `at` (the controller's space); the gift's
+  // ball and the continue's share this look.
+  void turnIntoColourBall(BaseBox& tile, const engine::Vec2& at);
   // The change sparkle at `at` (the controller's space), z 20, removed after 1.5 s.
   void playChangeSparkle(const engine::Vec2& at);
   // Shows `picture` at the screen's centre on the controller at z: hidden (scale 0) for `wait` seconds, then from

@@ -33,10 +33,14 @@ bool GameKernel::giveColourBall(bool makesSwap) {
   const board::CellRef pick = candidates[static_cast<std::size_t>(std::rand()) % candidates.size()];
   BaseBox* tile = pieces[cellAt(pick.column, pick.row)];
   if (tile == nullptr) return false;
-  const engine::Vec2 at = getActualPoint(getPoint(pick.column, pick.row));
+  turnIntoColourBall(*tile, getActualPoint(getPoint(pick.column, pick.row)));
+  return true;
+}
+
+void GameKernel::turnIntoColourBall(BaseBox& tile, const engine::Vec2& at) {
   playChangeSparkle(at);
-  tile->setLocalZOrder(board::layer::kTile);
-  tile->setSpecial(board::special::kBall);
+  tile.setLocalZOrder(board::layer::kTile);
+  tile.setSpecial(board::special::kBall);
   if (engine::Sprite* flash = engine::Sprite::create(kFlashPicture)) {
     flash->setPosition(at);
     flash->setOpacity(kFlashOpacity);
@@ -47,5 +51,4 @@ bool GameKernel::giveColourBall(bool makesSwap) {
     flash->runAction(
         engine::Sequence::create({engine::EaseIn::create(burst, kFlashEase), engine::RemoveSelf::create()}));
   }
-  return true;
 }

@@ -168,10 +168,12 @@ TEST_F(Start, TheVideoOfferComesFromLevel36AndAWatchedVideoAddsTwoMoves) {
   k->levelStart.startMovesVideo = true;
   const int moves = k->movesLeft;
   until(4.25);
-  EXPECT_EQ(k->movesLeft, moves + 2);
+  EXPECT_FLOAT_EQ(k->levelStart.startBonusWait, 1.5f);
   EXPECT_FALSE(k->inputEnabled) << "the two moves make the start wait 1.5 s";
   until(4.2 + 1.5 + 0.05);
   EXPECT_TRUE(k->inputEnabled);
+  until(4.2 + 1.8);
+  EXPECT_EQ(k->movesLeft, moves + 2) << "the two moves have flown in";
 }
 
 TEST_F(Start, AHardLevelShowsItsBannerAndAtMostFourTargetsStandOnIt) {
@@ -228,7 +230,7 @@ TEST_F(Start, BoosterLessonLevelsStopAtTheBonusStepWhileTheBoosterIsLocked) {
     k->levelStart.startMovesVideo = true;
     const int moves = k->movesLeft;
     until(4.3);
-    EXPECT_EQ(k->movesLeft, c.unlocked ? moves + 2 : moves) << c.level << " " << c.unlocked;
+    EXPECT_FLOAT_EQ(k->levelStart.startBonusWait, c.unlocked ? 1.5f : 0.0f) << c.level << " " << c.unlocked;
     until(4.55);
     EXPECT_TRUE(store.getBool(c.key, false)) << c.level << ": the tutorial step ran and unlocked the booster";
     EXPECT_TRUE(k->levelStart.startDone);
