@@ -323,9 +323,12 @@ class GameKernel : public engine::Layer {
   void videoResultcoin();
 
   // ---- Continue offer and the moves grants (level/GameKernel_ContinueOffer.cpp, _MovesGrant) ------------------
-  // The continue panel when the moves are used up; `videoReady` 1 shows its video button.
+  // The continue panel when the moves are used up; `videoReady` 1 shows its video button. Refused (logged) while
+  // an offer panel is on the controller; without its layout the level goes on as declined.
   void showVideoOutofMove(int videoReady);
-  // 5, 3 or 2 extra moves with their fly-in (add5Step from the second continue on also makes a colour ball).
+  // 5, 3 or 2 extra moves with their fly-in, landing one by one about 2 s later (add5Step from the second continue
+  // on also makes a colour ball). add5Step and add3Step take a lost level back into play and end with input on or
+  // the shuffle; add2Step (the level start's) leaves input to the start and only shuffles a board without a swap.
   void add5Step();
   void add3Step();
   void add2Step();

@@ -375,19 +375,19 @@ TEST_F(Continue, AVideoRequestLeavesThePanelUsable) {
 TEST_F(Continue, TheMovesFlyInAndLandOneByOne) {
   struct Case {
     const char* name;
-    void (GameKernel::*grant)();
+    void (*grant)(GameKernel&);
     const char* picture;
     int moves;
     double land;
     float jumpScale;
   };
   const Case cases[] = {
-      {"+5", &GameKernel::add5Step, "fuhuo/jia5.png", 5, kFiveLand, 0.5f},
-      {"+3", &GameKernel::add3Step, "game/jia3.png", 3, kThreeLand, 0.6f},
+      {"+5", [](GameKernel& g) { g.add5Step(); }, "fuhuo/jia5.png", 5, kFiveLand, 0.5f},
+      {"+3", [](GameKernel& g) { g.add3Step(); }, "game/jia3.png", 3, kThreeLand, 0.6f},
   };
   for (const Case& c : cases) {
     ASSERT_NE(lost(), nullptr);
-    (k->*c.grant)();
+    c.grant(*k);
     EXPECT_EQ(played("music/add5move.mp3"), 1) << c.name;
     engine::Sprite* banner = picture("game/add5fly.png");
     engine::Sprite* flying = picture(c.picture);
