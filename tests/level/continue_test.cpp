@@ -18,6 +18,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/event.h"
+#include "engine/glview.h"
 #include "engine/kvstore.h"
 #include "engine/layer_color.h"
 #include "engine/layout.h"
@@ -618,6 +619,24 @@ TEST_F(Continue, ASecondOpeningLeavesTheOpenPanelAlone) {
   play(0.5);
   EXPECT_EQ(panel(), nullptr);
   EXPECT_EQ(k->getChildByName("out_of_layer"), nullptr);
+}
+
+TEST_F(Continue, ANarrowScreenScalesThePanelAndCentresTheFlyIn) {
+  engine::Director::instance().getOpenGLView()->setFrameSize(640, 1280);
+  ASSERT_NE(lost(), nullptr);
+  const float w = k->visibleSize.width;
+  ASSERT_LT(w, 720);
+  ASSERT_NE(offer(), nullptr);
+  EXPECT_FLOAT_EQ(panel()->getPositionX(), w / 2);
+  EXPECT_NEAR(panel()->getScale(), w / 720, 1e-4);
+  tap(button("Button_3"));
+  EXPECT_EQ(k->continuesUsed, 1) << "the scaled panel's buy button takes the tap";
+  play(kBuyExit + 0.5 + 0.02);
+  engine::Sprite* flying = picture("fuhuo/jia5.png");
+  ASSERT_NE(flying, nullptr);
+  EXPECT_NEAR(flying->getPositionX(), w / 2, 1);
+  play(kFiveLand);
+  EXPECT_EQ(k->movesLeft, 5);
 }
 
 TEST_F(Continue, WithoutAMascotThePanelAndTheGrantsStillWork) {
