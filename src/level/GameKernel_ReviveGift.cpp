@@ -52,20 +52,19 @@ constexpr int kItemZ = 124;
 
 constexpr const char* kPackSound = "music/get_prop.mp3";
 
-// Calls `act` when a touch on `parent`'s child button `name` ends, with the press feedback on every stage. False
-// (logged) when the button is missing.
+// Calls `act` when a touch on `parent`'s child button `name` ends, with the press feedback on every stage; a
+// missing button is logged.
 template <typename Act>
-bool onRelease(engine::Node* parent, const char* name, Act act) {
+void onRelease(engine::Node* parent, const char* name, Act act) {
   auto* button = parent != nullptr ? parent->getChildByName<engine::ui::Button>(name) : nullptr;
   if (button == nullptr) {
     engine::log("GameKernel: revive gift: %s has no button %s", kLayoutFile, name);
-    return false;
+    return;
   }
   button->addTouchEventListener([act](engine::Ref* sender, engine::ui::TouchEventType type) {
     MyUtils::TouchCallBack(sender, type);
     if (type == engine::ui::TouchEventType::Ended) act();
   });
-  return true;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // display up to its 5 moves, the booster slot it stocks or unlocks, and the answers that must credit the pack
 // without its follow-up: after a decline, after the level has gone, a second purchase; and a wrong product.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/glview.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
+#include "engine/layout.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "level/RevivePurchase.h"
@@ -175,6 +178,19 @@ TEST_F(ReviveGift, NarrowScreenWithoutMascotShrinksTheGift) {
   EXPECT_EQ(gift()->getPosition(), engine::Vec2(320, 640));
   play(1.0);
   EXPECT_TRUE(giftOpen());
+}
+
+TEST_F(ReviveGift, AGiftThatCannotBeShownLeadsToTheLoss) {
+  mkdir((folder_ + "/csb").c_str(), 0700);
+  std::ofstream(folder_ + "/csb/fuhuo_gift.csb") << "not a layout";
+  engine::LayoutLoader::clearCache();
+  ASSERT_NE(openGift(), nullptr);
+  EXPECT_TRUE(logged("GameKernel: revive gift: no layout csb/fuhuo_gift.csb; the level is lost"));
+  EXPECT_EQ(levelpopups::lastOpened(), "lose") << "not a lost level left without a way on";
+  EXPECT_EQ(k->getChildByName("out_of_layer"), nullptr);
+  EXPECT_EQ(coinBar->getLocalZOrder(), 0);
+  EXPECT_EQ(k->offer.kind, GameKernel::OfferPanel::Kind::None);
+  engine::LayoutLoader::clearCache();
 }
 
 TEST_F(ReviveGift, DeclineSettlesAtOnceAndLeadsToTheLossOrTheEventMap) {
