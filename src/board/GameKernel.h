@@ -333,7 +333,8 @@ class GameKernel : public engine::Layer {
   // ---- Revive gift (level/GameKernel_ReviveGift.cpp) -------------------------------------------------------------
   // The paid revive pack offered from the third out-of-moves on (the argument is not used).
   void fuhuogift(int available);
-  // The revive pack's purchase answer (product, 1): the pack's display and its 5 moves.
+  // The follow-up of a revive pack already credited (RevivePurchase): the pack's display and its 5 moves. Both
+  // arguments are ignored; false (logged, nothing done) unless the revive gift is open.
   bool buySuccess(int sku, int result);
 
   // ---- In-level video rewards (level/GameKernel_VideoRewards.cpp) -------------------------------------------------
@@ -785,8 +786,29 @@ class GameKernel : public engine::Layer {
   // ---- Continue offer and moves grants: their own state ----
 
   // ---- Revive gift: their own steps ----
+  // The gift's buttons as a touch ends: the decline, which leads to the loss, and the buy, which asks the bridge
+  // for the pack; each acts only while the gift is open.
+  void declineReviveGift();
+  void buyReviveGift();
+  // Booster slot 0 after the pack's credit: its shown count is the wallet's, on its label and badge; a locked slot
+  // gets its button and count as the unlock gives them.
+  void refreshRevivedSlot();
+  // Item `item` (0..2) of the pack's display, and the end step of its display (the last one's goes on with the
+  // level: the gift's nodes go, rewarding ends, 5 moves come).
+  void showRevivePackItem(int item);
+  void endRevivePackItem(int item);
 
   // ---- Revive gift: their own state ----
+  // The pack's display holds LevelScene::rewarding from the purchase's follow-up to its 5 moves; a controller that
+  // goes before then lets it go (the destructor), so that the buttons that test it do not stay dead.
+  struct ReviveDisplay {
+    bool holdsRewarding = false;
+    ReviveDisplay() = default;
+    ReviveDisplay(const ReviveDisplay&) = delete;
+    ReviveDisplay& operator=(const ReviveDisplay&) = delete;
+    ~ReviveDisplay();
+  };
+  ReviveDisplay reviveDisplay;
 
   // ---- In-level video rewards: their own steps ----
 
