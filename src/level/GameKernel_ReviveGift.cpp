@@ -148,12 +148,7 @@ bool GameKernel::buySuccess(int /*sku*/, int /*result*/) {
   LevelScene::rewarding = true;
   reviveDisplay.holdsRewarding = true;
 
-  engine::ui::Panel* dim = engine::ui::Panel::create();
-  dim->setContentSize(visibleSize);
-  dim->setBackGroundColorType(engine::ui::Panel::BackgroundType::Solid);
-  dim->setBackGroundColor(engine::Color3B{0, 0, 0});
-  dim->setBackGroundColorOpacity(kDisplayDimOpacity);
-  dim->setTouchEnabled(true);
+  engine::ui::Panel* dim = MyUtils::dimPanel(visibleSize, kDisplayDimOpacity);
   addChild(dim, kDisplayDimZ);
   dim->runAction(
       engine::Sequence::create({engine::DelayTime::create(flow::kReviveDimStay),
