@@ -41,8 +41,8 @@ constexpr float kTakeShineStay = 2.0f;
 constexpr float kShineFade = 0.3f;
 constexpr float kTakeItemScale = 0.4f;
 constexpr float kItemStay = 2.3f;
-// The video's display: the shine waits 0.3 s and stays 4 s; the lives and then the coins, 2.6 s apart, each
-// from a speck.
+// The video's display: the shine at its own size waits 0.3 s and stays 4 s; the lives and then the coins, 2.6 s
+// apart, each growing from a hundredth of its size.
 constexpr float kVideoShineStartScale = 1.0f;
 constexpr float kVideoShineWait = 0.3f;
 constexpr float kVideoShineStay = 4.0f;

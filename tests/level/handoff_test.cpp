@@ -87,9 +87,9 @@ class HandOff : public BoardFixture {
     events.dispatchTouch(Phase::Began, 0, at);
     events.dispatchTouch(Phase::Ended, 0, at);
   }
-  int lines(const std::string& part) const {
+  int lines(const std::string& text) const {
     int n = 0;
-    for (const std::string& line : logs_) n += line.find(part) != std::string::npos ? 1 : 0;
+    for (const std::string& line : logs_) n += line.find(text) != std::string::npos ? 1 : 0;
     return n;
   }
   int winPopups() const { return lines("the win popup would open now"); }
