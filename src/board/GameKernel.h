@@ -778,8 +778,31 @@ class GameKernel : public engine::Layer {
   static engine::Node* rewardAmountBitmap(const std::string& text);
 
   // ---- Result hand-off and level gifts: their own steps ----
+  // The win's first screen, chosen from the game flow and the store and opened: the rating prompt (never for a
+  // versus win; marked offered in this run), the hard-level gift, or the win popup (GameKernel_ResultHandOff.cpp).
+  void handOnWin(bool versusWin);
+  // The win popup over its dim, after the level-complete banner is hidden and the daily task's progress saved.
+  // Once per level: a further call logs and opens nothing.
+  void openWinPopup();
+  // The hard-level gift's take button: 50 coins with their display, then the win again (GameKernel_HardGift.cpp).
+  void takeHardGift();
+  // The hard-level gift goes: its dim back to z 120 fading out in 0.1 s, its layout popping out; the win again.
+  void closeHardGift();
+  // A reward display's item: `picture` with `label` (may be null) at `labelZ` at the screen's point `at`, z, from
+  // `scale`; after `wait` s it grows to 1.45 in 0.2 s and settles to 1.25 in 0.1 s, stays `stay` s, fades out in
+  // `fade` s (none at 0) and goes. Null when the picture is missing.
+  engine::Sprite* popRewardPicture(const std::string& picture, engine::Node* label, int labelZ,
+                                   const engine::Vec2& at, int z, float scale, float wait, float stay, float fade);
+  // The video coin button's touch (GameKernel_VideoCoin.cpp).
+  void onVideoCoinTouch(engine::Ref* sender, engine::ui::TouchEventType type);
 
   // ---- Result hand-off and level gifts: their own state ----
+  struct HandOff {
+    bool winPopupOpened = false;    // the win popup was opened: no second one over it
+    bool coinVideoShown = false;    // the video coin button was made (at most one a level)
+    bool coinVideoGranted = false;  // its 30 coins were granted: later answers grant nothing
+  };
+  HandOff handOff;
 
   // ---- Continue offer and moves grants: their own steps ----
 
