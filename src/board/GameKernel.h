@@ -764,6 +764,9 @@ class GameKernel : public engine::Layer {
   void addResultDim();
   // Declining an out-of-moves offer: back to the event map in the event mode, else the loss popup over its dim.
   void leaveLostLevel();
+  // The dim over a reward display: `size`, black at opacity 100, swallowing touches, on the controller at z; it
+  // stays `stay` s, fades out in 0.2 s and goes.
+  void addRewardDim(const engine::Size& size, int z, float stay);
   // The reward display's shine: the armature "jiangpingzhanshi02" on the controller at `at`, z, looping its first
   // movement, at `startScale`; after `wait` it grows to 1 in 0.3 s, stays `stay` s, fades out in `fade` s and
   // goes. Null when the armature is not registered.

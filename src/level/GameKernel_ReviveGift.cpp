@@ -46,7 +46,6 @@ constexpr float kDeclineEase = 2.0f;
 
 // The pack's display: a dim that swallows touches under the shine and the item.
 constexpr int kDisplayDimZ = 122;
-constexpr std::uint8_t kDisplayDimOpacity = 100;
 constexpr int kShineZ = 123;
 constexpr int kItemZ = 124;
 
@@ -148,11 +147,7 @@ bool GameKernel::buySuccess(int /*sku*/, int /*result*/) {
   LevelScene::rewarding = true;
   reviveDisplay.holdsRewarding = true;
 
-  engine::ui::Panel* dim = MyUtils::dimPanel(visibleSize, kDisplayDimOpacity);
-  addChild(dim, kDisplayDimZ);
-  dim->runAction(
-      engine::Sequence::create({engine::DelayTime::create(flow::kReviveDimStay),
-                                engine::FadeOut::create(flow::kReviveDimFade), engine::RemoveSelf::create()}));
+  addRewardDim(visibleSize, kDisplayDimZ, flow::kReviveDimStay);
 
   refreshRevivedSlot();
   for (int item = 0; item < flow::kRevivePackItems; ++item) {

@@ -40,7 +40,6 @@ constexpr float kRestoreSeconds = 0.1f;
 constexpr int kDisplayDimZ = 520;
 constexpr int kDisplayZ = 521;
 constexpr int kAmountZ = 25;
-constexpr std::uint8_t kDimOpacity = 100;
 constexpr float kDimStay = 2.3f;
 constexpr float kFade = 0.2f;
 constexpr float kShineStartScale = 0.2f;
@@ -113,15 +112,7 @@ void GameKernel::videoResultcoin() {
 
   const engine::Size window = engine::Director::instance().getWinSize();
   const engine::Vec2 centre(window.width / 2, window.height / 2);
-  engine::ui::Panel* dim = engine::ui::Panel::create();
-  dim->setContentSize(window);
-  dim->setBackGroundColorType(engine::ui::Panel::BackgroundType::Solid);
-  dim->setBackGroundColor(engine::Color3B{0, 0, 0});
-  dim->setBackGroundColorOpacity(kDimOpacity);
-  dim->setTouchEnabled(true);
-  addChild(dim, kDisplayDimZ);
-  dim->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(kDimStay), engine::FadeOut::create(kFade), engine::RemoveSelf::create()}));
+  addRewardDim(window, kDisplayDimZ, kDimStay);
   addRewardShine(centre, kDisplayZ, kShineStartScale, 0, kShineStay, kFade);
   popRewardPicture("level/jinbi.png", rewardAmountBitmap(flow::amountText(flow::kVideoCoinReward)), kAmountZ, centre,
                    kDisplayZ, kItemScale, 0, kItemStay, kFade);

@@ -37,7 +37,6 @@ constexpr float kReviveShineStay = 0.8f;
 constexpr float kReviveShineFade = 0.3f;
 // The dim under the displays stays this long after the purchase, then fades out.
 constexpr float kReviveDimStay = 4.5f;
-constexpr float kReviveDimFade = 0.2f;
 
 // Seconds from the purchase's follow-up to the start of item `item`'s display (item x 1.5); 0 for an item
 // outside 0..2.
