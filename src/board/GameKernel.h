@@ -837,8 +837,39 @@ class GameKernel : public engine::Layer {
   ReviveDisplay reviveDisplay;
 
   // ---- In-level video rewards: their own steps ----
+  // The rainbow offer during play: its button "video_free" grows, flies onto the bar's third slot, and the bar
+  // makes room for it (GameKernel_VideoRewards.cpp).
+  void showRainbowOffer();
+  // The rainbow button's tap (its touch has ended): while input is on, its video is asked for.
+  void onRainbowTap();
+  // The bar's nodes move aside for the rainbow button after 0.6 s; they go back to where they stood, once.
+  void moveBarAside();
+  void bringBarBack();
+  // The grants of a watched video: the rainbow gift with the button gone and the bar back; the continue panel's
+  // cheaper buy button; the continue panel's close with 3 moves; the level start's two moves.
+  void giveRainbowGift();
+  void giveContinueDiscount();
+  void closeContinueForMoves();
+  void grantStartMoves();
+  // The buy button's new look and the sign over it once the discount shows.
+  void showDiscountLook(engine::ui::Button* buy, int continues);
+  // The pointing hand on the continue panel at the buy button's lower right.
+  void pointAtBuyButton(engine::Node* panel, const engine::ui::Button& buy);
+  // The open continue panel's button `name` (directly under its root), or null.
+  engine::ui::Button* continueButton(const char* name) const;
 
   // ---- In-level video rewards: their own state ----
+  // The rainbow offer's button and the bar's room for it.
+  struct RainbowOffer {
+    // A booster bar node moved aside and the x it came from.
+    struct AsideNode {
+      engine::RefPtr<engine::Node> node;
+      float homeX = 0;
+    };
+    bool videoAsked = false;            // the button asked for a video whose answer has not been granted
+    std::array<AsideNode, 9> aside{};   // three nodes a slot; empty entries for missing nodes
+  };
+  RainbowOffer rainbow;
 
   // ---- Level tutorials and presenters: their own steps ----
 
