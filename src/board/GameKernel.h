@@ -336,7 +336,8 @@ class GameKernel : public engine::Layer {
   // ---- Revive gift (level/GameKernel_ReviveGift.cpp) -------------------------------------------------------------
   // The paid revive pack offered from the third out-of-moves on (the argument is not used).
   void fuhuogift(int available);
-  // The revive pack's purchase answer (product, 1): the pack's display and its 5 moves.
+  // The follow-up of a revive pack already credited (RevivePurchase): the pack's display and its 5 moves. Both
+  // arguments are ignored; false (logged, nothing done) unless the revive gift is open.
   bool buySuccess(int sku, int result);
 
   // ---- In-level video rewards (level/GameKernel_VideoRewards.cpp) -------------------------------------------------
@@ -766,6 +767,9 @@ class GameKernel : public engine::Layer {
   void addResultDim();
   // Declining an out-of-moves offer: back to the event map in the event mode, else the loss popup over its dim.
   void leaveLostLevel();
+  // The dim over a reward display: `size`, black at opacity 100, swallowing touches, on the controller at z; it
+  // stays `stay` s, fades out in 0.2 s and goes.
+  void addRewardDim(const engine::Size& size, int z, float stay);
   // The reward display's shine: the armature "jiangpingzhanshi02" on the controller at `at`, z, looping its first
   // movement, at `startScale`; after `wait` it grows to 1 in 0.3 s, stays `stay` s, fades out in `fade` s and
   // goes. Null when the armature is not registered.
@@ -780,8 +784,31 @@ class GameKernel : public engine::Layer {
   static engine::Node* rewardAmountBitmap(const std::string& text);
 
   // ---- Result hand-off and level gifts: their own steps ----
+  // The win's first screen, chosen from the game flow and the store and opened: the rating prompt (never for a
+  // versus win; marked offered in this run), the hard-level gift, or the win popup (GameKernel_ResultHandOff.cpp).
+  void handOnWin(bool versusWin);
+  // The win popup over its dim, after the level-complete banner is hidden and the daily task's progress saved.
+  // Once per level: a further call logs and opens nothing.
+  void openWinPopup();
+  // The hard-level gift's take button: 50 coins with their display, then the win again (GameKernel_HardGift.cpp).
+  void takeHardGift();
+  // The hard-level gift goes: its dim back to z 120 fading out in 0.1 s, its layout popping out; the win again.
+  void closeHardGift();
+  // A reward display's item: `picture` with `label` (may be null) at `labelZ` at the screen's point `at`, z, from
+  // `scale`; after `wait` s it grows to 1.45 in 0.2 s and settles to 1.25 in 0.1 s, stays `stay` s, fades out in
+  // `fade` s (none at 0) and goes. Null when the picture is missing.
+  engine::Sprite* popRewardPicture(const std::string& picture, engine::Node* label, int labelZ,
+                                   const engine::Vec2& at, int z, float scale, float wait, float stay, float fade);
+  // The video coin button's touch (GameKernel_VideoCoin.cpp).
+  void onVideoCoinTouch(engine::Ref* sender, engine::ui::TouchEventType type);
 
   // ---- Result hand-off and level gifts: their own state ----
+  struct HandOff {
+    bool winPopupOpened = false;    // the win popup was opened: no second one over it
+    bool coinVideoShown = false;    // the video coin button was made (at most one a level)
+    bool coinVideoGranted = false;  // its 30 coins were granted: later answers grant nothing
+  };
+  HandOff handOff;
 
   // ---- Continue offer and moves grants: their own steps ----
   // The continue panel's buttons (GameKernel_ContinueOffer.cpp); each acts only while the panel is open and not
@@ -804,12 +831,64 @@ class GameKernel : public engine::Layer {
   // ---- Continue offer and moves grants: their own state ----
 
   // ---- Revive gift: their own steps ----
+  // The gift's buttons as a touch ends: the decline, which leads to the loss, and the buy, which asks the bridge
+  // for the pack; each acts only while the gift is open.
+  void declineReviveGift();
+  void buyReviveGift();
+  // Booster slot 0 after the pack's credit: its shown count is the wallet's, on its label and badge; a locked slot
+  // gets its button and count as the unlock gives them.
+  void refreshRevivedSlot();
+  // Item `item` (0..2) of the pack's display, and the end step of its display (the last one's goes on with the
+  // level: the gift's nodes go, rewarding ends, 5 moves come).
+  void showRevivePackItem(int item);
+  void endRevivePackItem(int item);
 
   // ---- Revive gift: their own state ----
+  // The pack's display holds LevelScene::rewarding from the purchase's follow-up to its 5 moves; a controller that
+  // goes before then lets it go (the destructor), so that the buttons that test it do not stay dead.
+  struct ReviveDisplay {
+    bool holdsRewarding = false;
+    ReviveDisplay() = default;
+    ReviveDisplay(const ReviveDisplay&) = delete;
+    ReviveDisplay& operator=(const ReviveDisplay&) = delete;
+    ~ReviveDisplay();
+  };
+  ReviveDisplay reviveDisplay;
 
   // ---- In-level video rewards: their own steps ----
+  // The rainbow offer during play: its button "video_free" grows, flies onto the bar's third slot, and the bar
+  // makes room for it (GameKernel_VideoRewards.cpp).
+  void showRainbowOffer();
+  // The rainbow button's tap (its touch has ended): while input is on, its video is asked for.
+  void onRainbowTap();
+  // The bar's nodes move aside for the rainbow button after 0.6 s; they go back to where they stood, once.
+  void moveBarAside();
+  void bringBarBack();
+  // The grants of a watched video: the rainbow gift with the button gone and the bar back; the continue panel's
+  // cheaper buy button; the continue panel's close with 3 moves; the level start's two moves.
+  void giveRainbowGift();
+  void giveContinueDiscount();
+  void closeContinueForMoves();
+  void grantStartMoves();
+  // The buy button's new look and the sign over it once the discount shows.
+  void showDiscountLook(engine::ui::Button* buy, int continues);
+  // The pointing hand on the continue panel at the buy button's lower right.
+  void pointAtBuyButton(engine::Node* panel, const engine::ui::Button& buy);
+  // The open continue panel's button `name` (directly under its root), or null.
+  engine::ui::Button* continueButton(const char* name) const;
 
   // ---- In-level video rewards: their own state ----
+  // The rainbow offer's button and the bar's room for it.
+  struct RainbowOffer {
+    // A booster bar node moved aside and the x it came from.
+    struct AsideNode {
+      engine::RefPtr<engine::Node> node;
+      float homeX = 0;
+    };
+    bool videoAsked = false;            // the button asked for a video whose answer has not been granted
+    std::array<AsideNode, 9> aside{};   // three nodes a slot; empty entries for missing nodes
+  };
+  RainbowOffer rainbow;
 
   // ---- Level tutorials and presenters: their own steps ----
 

@@ -68,17 +68,8 @@ void GameKernel::pkShowWin() {
                                              engine::RemoveSelf::create()}));
 }
 
-// The win popup and the hard-level gift come with the result hand-off; until then this says which would open.
+// The versus win takes the win's hand-off step without the rating prompt and without computing stars.
 void GameKernel::handOnVersusWin() {
-  engine::KeyValueStore& store = engine::KeyValueStore::instance();
-  char key[48];
-  std::snprintf(key, sizeof key, "Hard_gift_%d_get", LevelScene::curLevel);
   outcomeHandedOn = true;
-  if (flow::hardGiftDue(hardLevel, store.getBool(key, false), LevelScene::curLevel)) {
-    engine::log("GameKernel: versus level %d won, score %d: the hard-level gift opens", level, score);
-    return;
-  }
-  SDKUtil::getInstance()->hideBanner(bannerLevelComplete);
-  store.setInt(flow::taskKey(store.getInt("task_target_index", 1)), dailyTask.taskProgress);
-  engine::log("GameKernel: versus level %d won, %d stars, score %d: the win popup opens", level, stars, score);
+  handOnWin(true);
 }

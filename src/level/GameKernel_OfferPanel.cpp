@@ -24,7 +24,9 @@ constexpr int kOfferDimZ = 120;
 constexpr std::uint8_t kOfferDimOpacity = 180;
 constexpr float kOfferDimFade = 0.2f;
 constexpr int kCoinBarRaisedZ = 200;
+// The dims under the result popups and over the reward displays.
 constexpr std::uint8_t kResultDimOpacity = 100;
+constexpr float kRewardDimFade = 0.2f;
 // The transition curtain covers the level this long before the event map replaces it.
 constexpr float kCurtainSeconds = 1.1f;
 
@@ -85,6 +87,13 @@ void GameKernel::leaveLostLevel() {
   addResultDim();
   AudioUtils::playSound("music/outofmove.mp3");
   levelpopups::openLose(this);
+}
+
+void GameKernel::addRewardDim(const engine::Size& size, int z, float stay) {
+  engine::ui::Panel* dim = MyUtils::dimPanel(size, kResultDimOpacity);
+  addChild(dim, z);
+  dim->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(stay), engine::FadeOut::create(kRewardDimFade), engine::RemoveSelf::create()}));
 }
 
 engine::Node* GameKernel::addRewardShine(const engine::Vec2& at, int z, float startScale, float wait, float stay,

@@ -33,6 +33,8 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_MovesGrant.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContinueRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_ReviveGift.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RevivePurchase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReviveRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_VideoRewards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoRewardRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameKernel_Tutorial.cpp

@@ -323,7 +323,7 @@ TEST_F(EndBonus, VersusWinFlashesThrowsAndHandsOn) {
   k->dailyTask.taskProgress = 40;
   EXPECT_TRUE(k->checkGame());
   ASSERT_TRUE(handedOn(5));
-  EXPECT_TRUE(logged("GameKernel: versus level 973 won, score 0: the hard-level gift opens"));
+  EXPECT_TRUE(logged("GameKernel: versus level 973 won, 0 stars, score 0: the hard-level gift opens"));
   EXPECT_EQ(engine::KeyValueStore::instance().getInt("task_1_target", 0), 12) << "the gift's win saves it later";
 }
 

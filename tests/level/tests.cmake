@@ -11,6 +11,7 @@ tolvane_test(level_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/shuffle_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handoff_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/continue_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/revive_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video_reward_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tutorial_rules_test.cpp
   LIBS game_static)
