@@ -817,6 +817,8 @@ class GameKernel : public engine::Layer {
   void closeContinueOffer();
   void watchContinueVideo();
   void buyContinue();
+  // The continue panel `panel` has left: the offer is forgotten unless another panel has been registered since.
+  void forgetPanel(const engine::Node* panel);
   // The grant of a bought continue once its panel has gone; `bought` continues had been bought before it.
   void grantContinue(int bought);
   // A +1 move step of a grant (GameKernel_MovesGrant.cpp); `afterLoss` for the grants that take a lost level back

@@ -129,8 +129,8 @@ void GameKernel::closeContinueOffer() {
   raiseCoinBar(false);
   fadeAway(offer.dim.get(), kCloseDimFade);
   leavePanel(offer.layout.get(), engine::EaseIn::create(engine::ScaleTo::create(kCloseShrink, 0.0f), kExitEase),
-             [this] {
-               forgetOffer();
+             [this, panel = offer.layout.get()] {
+               forgetPanel(panel);
                leaveLostLevel();
              });
 }
@@ -173,13 +173,19 @@ void GameKernel::buyContinue() {
                                                            engine::MoveBy::create(kBuyExit, engine::Vec2(0, kBuyDrop)),
                                                            engine::ScaleTo::create(kBuyExit, kBuyExitScale)}),
                                     kExitEase),
-             [this, bought] { grantContinue(bought); });
+             [this, bought, panel = offer.layout.get()] {
+               forgetPanel(panel);
+               grantContinue(bought);
+             });
   SDKUtil::getInstance()->addUserEvent("use", "daoju_3step_coin");
   continueDiscount = false;
 }
 
+void GameKernel::forgetPanel(const engine::Node* panel) {
+  if (offer.layout.get() == panel) forgetOffer();
+}
+
 void GameKernel::grantContinue(int bought) {
-  forgetOffer();
   raiseCoinBar(false);
   if (flow::continueGrant(bought) == flow::MovesGrant::Three) {
     add3Step();

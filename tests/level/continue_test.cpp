@@ -68,7 +68,8 @@ class Continue : public boardtest::BoardFixture {
     BoardFixture::TearDown();
   }
 
-  // The controller of `text` lost at 0 moves (the loss step has handed on), with `coins` saved in the wallet.
+  // The controller of `text` as the loss step leaves it before its offers (no moves, input off, lost and handed
+  // on), with `coins` saved in the wallet.
   GameKernel* lost(const char* text = kBoard, int coins = 1000, int level = 980) {
     if (k != nullptr) k->removeFromParent();
     k = openText(text, level);
@@ -77,8 +78,10 @@ class Continue : public boardtest::BoardFixture {
     props->coin = coins;
     props->SaveData();
     k->movesLeft = 0;
-    k->checkGame();
-    play(0.5);
+    k->setMove(0);
+    k->inputEnabled = false;
+    k->outcome = GameKernel::Outcome::Lost;
+    k->outcomeHandedOn = true;
     levelpopups::forget();
     engine::AudioEngine::clearCalls();
     logs_.clear();
@@ -152,7 +155,13 @@ class Continue : public boardtest::BoardFixture {
 
 TEST_F(Continue, ThePanelOpensOverTheLostLevel) {
   ASSERT_NE(lost(), nullptr);
-  k->showVideoOutofMove(1);
+  // The first loss of a level reaches the continue offer (with a video ready: no Java side answers otherwise).
+  k->outcome = GameKernel::Outcome::None;
+  k->outcomeHandedOn = false;
+  ASSERT_TRUE(k->checkGame());
+  play(0.48);
+  ASSERT_EQ(panel(), nullptr);
+  play(0.04);
   EXPECT_EQ(coinBar->getLocalZOrder(), 200) << "the coin bar is raised above the panel";
   EXPECT_TRUE(coinBar->isTouchEnabled());
   EXPECT_EQ(played("music/outofmove.mp3"), 1);
@@ -178,6 +187,7 @@ TEST_F(Continue, ThePanelOpensOverTheLostLevel) {
   EXPECT_NEAR(plus->getScale(), 1.2f, 0.05f);
   play(2);
   EXPECT_FLOAT_EQ(plus->getScale(), 1.0f);
+  EXPECT_EQ(k->mascot->currentAnimation(0), "shibai2") << "the sad loop follows";
   EXPECT_FALSE(k->inputEnabled);
 }
 
@@ -366,11 +376,21 @@ TEST_F(Continue, AVideoRequestLeavesThePanelUsable) {
   ASSERT_NE(panel(), nullptr);
   for (const char* name : {"Button_1", "Button_2", "Button_3"}) EXPECT_TRUE(button(name)->isTouchEnabled()) << name;
   EXPECT_EQ(k->continuesUsed, 1);
-  // The video answer's grant sets the discount (the video rewards do); the buy then costs 150.
-  k->continueDiscount = true;
+  EXPECT_FALSE(k->continueDiscount);
+  // Watched this time: the discount, and the buy of the second continue costs 150.
+  tap(button("Button_2"));
+  sdk->getVideoResult(1);
+  play(1);
+  EXPECT_TRUE(k->continueDiscount);
+  EXPECT_FALSE(button("Button_2")->isVisible()) << "one video a panel";
+  EXPECT_TRUE(offerOpen());
   tap(button("Button_3"));
   EXPECT_EQ(PropSystem::getInstance()->coin, 850);
   EXPECT_EQ(k->continuesUsed, 2);
+  EXPECT_FALSE(k->continueDiscount);
+  play(kBuyExit + kFiveLand + 0.05);
+  EXPECT_EQ(k->movesLeft, 5);
+  EXPECT_EQ(balls(), 1);
 }
 
 TEST_F(Continue, TheMovesFlyInAndLandOneByOne) {
