@@ -480,6 +480,7 @@ TEST(TurnDeterminism, SameSeedSameBoardsAfterEveryMove) {
     const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
     ASSERT_TRUE(world.start(generated != nullptr ? generated : ""));
     world.tableWritten_ = true;  // the sample level table
+    engine::KeyValueStore::instance().setBool("grade_1", true);  // the level's lesson is done: the hint's swaps play
     GameKernel* k = world.open(1);
     ASSERT_NE(k, nullptr);
     k->targetPanel.remainingTargets.fill(1000);  // open targets: the test plays moves, not the outcome

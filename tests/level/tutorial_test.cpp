@@ -239,16 +239,17 @@ TEST_F(Tutorial, InformationPanelsTakeOneTapEachAndRunTheNextStep) {
   EXPECT_EQ(veil->getLocalZOrder(), 100);
   EXPECT_EQ(k->boardNode->getLocalZOrder(), 0) << "the board keeps its place";
   EXPECT_EQ(holesOf(*veil, "grade/aa.png"), 15) << "every plain cell shows";
-  engine::Sprite* bubble = spriteOf(k->boardNode, "grade/grade_bg2.png");
-  ASSERT_NE(bubble, nullptr);
+  // Held, to see them go.
+  engine::RefPtr<engine::Sprite> bubble(spriteOf(k->boardNode, "grade/grade_bg2.png"));
+  ASSERT_TRUE(bubble);
   EXPECT_EQ(bubble->getLocalZOrder(), 200);
   EXPECT_EQ(bubble->getPosition(), engine::Vec2(350, 980));
-  engine::Label* tap = nullptr;
+  engine::RefPtr<engine::Label> tap;
   for (engine::Node* child : k->getChildren()) {
     auto* label = dynamic_cast<engine::Label*>(child);
     if (label != nullptr && label->getString() == "Tap to continue") tap = label;
   }
-  ASSERT_NE(tap, nullptr);
+  ASSERT_TRUE(tap);
   EXPECT_EQ(tap->getLocalZOrder(), 200);
   EXPECT_EQ(tap->getPosition(), engine::Vec2(540, 200));
   EXPECT_FLOAT_EQ(tap->getFontSize(), 36);
@@ -467,9 +468,9 @@ TEST_F(Tutorial, BoosterTipTakesAwayOnlyItsOwnVeilAndRing) {
 TEST_F(Tutorial, TextBubblesFadeInThenTypeTheirText) {
   struct Case {
     const char* presenter;
-    float shownAfter;  // seconds until the text shows
+    double shownAfter;  // seconds until the text shows
   };
-  const Case cases[] = {{"swipe", 0.2f}, {"panel", 0.4f}, {"spotlight", 0.8f}};
+  const Case cases[] = {{"swipe", 0.2}, {"panel", 0.4}, {"spotlight", 0.8}};
   const std::string text = "Match three!";
   for (const Case& c : cases) {
     ASSERT_NE(openWithLesson(990, 1, kLine), nullptr);
@@ -493,7 +494,7 @@ TEST_F(Tutorial, TextBubblesFadeInThenTypeTheirText) {
     ASSERT_NE(label, nullptr) << which;
     EXPECT_EQ(label->getLocalZOrder(), 2);
     EXPECT_EQ(label->getPosition(), engine::Vec2(350, 110));
-    play(c.shownAfter - 0.05f);
+    play(c.shownAfter - 0.05);
     EXPECT_FALSE(label->isVisible()) << which;
     play(0.1);
     EXPECT_TRUE(label->isVisible()) << which;
