@@ -167,11 +167,10 @@ class Builder {
   std::array<std::array<int, kMaxRows>, kMaxCols> colour_{};
 };
 
-// Tutorial cells: a row of three that one swap completes. Step `step` of the tutorial shows the line (1) and
-// marks the two swapped cells (2). Down: the odd tile sits above the gap; left: it sits right of it.
-void tutorialSwap(Builder& b, int step, bool down) {
-  const int c = 2;
-  const int r = 3;
+// Tutorial cells: a row of three that one swap completes, from cell (c, r) to the right. Step `step` of the
+// tutorial shows the line (1) and marks the two swapped cells (2). Down: the odd tile sits above the gap; left: it
+// sits right of it.
+void tutorialSwap(Builder& b, int step, bool down, int c = 2, int r = 3) {
   auto grade = [&](int x, int y, int value) { b.put(x, y, kMarkSlot, format("grade_%d_%d", step, value)); };
   b.putTile(c, r, 1, "1");
   b.putTile(c + 1, r, 1, "1");
@@ -187,6 +186,31 @@ void tutorialSwap(Builder& b, int step, bool down) {
     b.putTile(c + 3, r, 1, "1");
     grade(c + 2, r, 2);
     grade(c + 3, r, 2);
+  }
+}
+
+// The lessons of several swipe steps on mixed levels, each step's line where the moves before it mostly leave the
+// tiles alone: lower on the board than the earlier steps' lines (a cleared cell moves only the tiles above it) and,
+// where the board leaves room, in other columns. A cascade may still break a later line; its swap then swaps back
+// and the next settled move shows the lesson's next step. The cells are free on these levels' mixed boards.
+struct LessonSwap {
+  int level;
+  int step;
+  bool down;
+  int col;
+  int row;
+};
+constexpr LessonSwap kLessonSwaps[] = {
+    // The panel of step 2 shows no cell: it veils the whole board.
+    {251, 1, true, 2, 3}, {251, 3, true, 5, 0},
+    // The panel of step 1 veils the whole board too; the one of step 4 shows every plain cell.
+    {471, 2, true, 4, 3}, {471, 3, true, 0, 0},
+    {622, 1, false, 1, 6}, {622, 2, true, 5, 3}, {622, 3, false, 4, 0},
+};
+
+void lessonSwaps(Builder& b, int n) {
+  for (const LessonSwap& s : kLessonSwaps) {
+    if (s.level == n) tutorialSwap(b, s.step, s.down, s.col, s.row);
   }
 }
 
@@ -514,6 +538,7 @@ LevelPlan planLevel(int n) {
       versus(b, 1 + (n / 30) % 3);
     } else {
       mixedLevel(b);
+      lessonSwaps(b, n);
     }
   }
   return b.finish();

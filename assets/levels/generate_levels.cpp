@@ -44,6 +44,8 @@
 //   39      carrots luobo_11 (target 61)
 //   41..    mixed: one or two of floors, blockers, chocolate, cages, bubbles, carrots, milk, a big blocker, jelly,
 //           gift boxes, levelled tiles, clouds, popcorn, preset specials; sometimes void corners
+//   251, 471, 622  mixed, with the cells of their swipe lessons: a line that one swap completes for each swipe
+//           step (251 steps 1 and 3, 471 steps 2 and 3, 622 steps 1 to 3), each lower than the one before
 //   every 12th level is marked hard.
 #include <cstdio>
 #include <filesystem>

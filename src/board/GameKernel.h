@@ -893,6 +893,24 @@ class GameKernel : public engine::Layer {
   RainbowOffer rainbow;
 
   // ---- Level tutorials and presenters: their own steps ----
+  // The lesson of booster `booster` (0..2) at its unlock level: its unlock, the spotlight on its button, the tap
+  // lesson or, when an earlier visit unlocked it, its key alone (GameKernel_Tutorial.cpp).
+  void runToolLesson(int booster);
+  // The spotlight on booster `booster`'s button with its lesson's text: tutorialStep 1, pending. Nothing (logged)
+  // when the button is missing, since the spotlight would wait for a press that cannot come.
+  void showToolSpotlight(int booster);
+  // The current tutorial step's mark of a cell: 0 dark, 1 shown, 2 or more a swipe cell; 0 outside the board or
+  // past the last step (GameKernel_TutorialPresenters.cpp).
+  int lessonMark(int column, int row) const;
+  // A stencil of the cells of the current step: a hole of `picture(column, row, mark)` (null: none) at each cell's
+  // point, rows outer from row 0 and columns inner; the holes of the swipe cells go into `swipeHoles` in that order
+  // when it is given. Autoreleased; null when the layer cannot be made.
+  engine::Layer* lessonStencil(const std::function<const char*(int, int, int)>& picture,
+                               std::vector<engine::RefPtr<engine::Sprite>>* swipeHoles);
+  // What the two swipe lessons share: the board node over the screen, the veil with the holes of the step's cells
+  // (touches on a swipe cell reach the board), the hand, and the hidden bubble at (W / 2 - 10, `bubbleY`) inside
+  // the veil. The bubble (its content is the caller's), or null when it cannot be made.
+  engine::Sprite* openSwipeLesson(float bubbleY);
 
   // ---- Level tutorials and presenters: their own state ----
 

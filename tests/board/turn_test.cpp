@@ -480,6 +480,7 @@ TEST(TurnDeterminism, SameSeedSameBoardsAfterEveryMove) {
     const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
     ASSERT_TRUE(world.start(generated != nullptr ? generated : ""));
     world.tableWritten_ = true;  // the sample level table
+    engine::KeyValueStore::instance().setBool("grade_1", true);  // the level's lesson is done: the hint's swaps play
     GameKernel* k = world.open(1);
     ASSERT_NE(k, nullptr);
     k->targetPanel.remainingTargets.fill(1000);  // open targets: the test plays moves, not the outcome
@@ -536,8 +537,10 @@ TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
   const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
   ASSERT_TRUE(world.start(generated != nullptr ? generated : ""));
   world.tableWritten_ = true;  // the sample level table
-  // The boosters are unlocked, so that the booster lessons' levels start without their unlock.
-  for (const char* key : {"grade_tool_0", "grade_tool_1", "grade_tool_2"}) {
+  // The boosters are unlocked, so that the booster lessons' levels start without their unlock, and the lessons of
+  // the levels played are done, so that no lesson limits the hint's swap.
+  for (const char* key : {"grade_tool_0", "grade_tool_1", "grade_tool_2", "grade_1", "grade_2", "grade_3", "grade_4",
+                          "grade_5", "grade_13", "grade_17", "grade_21", "grade_31", "grade_51"}) {
     engine::KeyValueStore::instance().setBool(key, true);
   }
   int moves = 0;

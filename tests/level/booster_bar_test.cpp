@@ -302,7 +302,8 @@ TEST_F(BoosterBar, UnlockGivesThreeAndHandsOverToTheStartBonuses) {
       EXPECT_FALSE(button(0)->isTouchEnabled()) << "the unlock does not switch it on again";
     }
     for (engine::Node* child : k->getChildren()) {
-      if (child == badge(slot)) continue;
+      // The booster's lesson follows its unlock: its spotlight's nodes stay.
+      if (child == badge(slot) || child->getName().rfind("grade_", 0) == 0) continue;
       EXPECT_LT(child->getLocalZOrder(), 200) << level << ": the shade and the gift have gone";
     }
 
