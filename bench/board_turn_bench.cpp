@@ -9,6 +9,7 @@
 #include "board/SwapSearch.h"
 #include "engine/director.h"
 #include "engine/event.h"
+#include "engine/kvstore.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ struct LevelRun {
   LevelRun() {
     world.start(TOLVANE_GENERATED_FOLDER);
     world.tableWritten_ = true;  // the sample table
+    // The level's lesson is done, so that the hint's swaps play rather than wait for the lesson's swap.
+    engine::KeyValueStore::instance().setBool("grade_1", true);
     kernel = world.open(1);
     step();
   }
