@@ -1,6 +1,5 @@
 // The debugging entry the host program calls to press a node by its name: where the topmost visible node of that
 // name lies on the running scene. It holds no game rule: it only walks the scene the way it is drawn.
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -25,20 +24,19 @@ std::vector<std::string> pathNames(const std::string& path) {
   return names;
 }
 
-// Walks the visible subtree of `node` in draw order (a node before its children, siblings by z and then arrival)
-// and keeps in `found` the last node whose name ends the path, the one drawn on top. `matched` counts the path's
-// leading names already met on the way down.
+// Walks the visible subtree of `node` in the engine's draw order (the children below z 0, the node, then the
+// others; siblings by z and then arrival, as touches are dispatched) and keeps in `found` the last node whose name
+// ends the path, the one drawn on top. `matched` counts the path's leading names already met on the way down.
 void walk(engine::Node* node, const std::vector<std::string>& names, std::size_t matched, engine::Node*& found) {
   if (node == nullptr || !node->isVisible()) return;
   const bool last = matched + 1 == names.size();
   const bool hit = node->getName() == names[matched];
-  if (hit && last) found = node;
   const std::size_t below = hit && !last ? matched + 1 : matched;
-  std::vector<engine::Node*> children(node->getChildren().begin(), node->getChildren().end());
-  std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
-    return a->getLocalZOrder() < b->getLocalZOrder();
-  });
-  for (engine::Node* child : children) walk(child, names, below, found);
+  const std::vector<engine::Node*> children = node->getChildrenInDrawOrder();
+  std::size_t i = 0;
+  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) walk(children[i], names, below, found);
+  if (hit && last) found = node;
+  for (; i < children.size(); ++i) walk(children[i], names, below, found);
 }
 
 }  // namespace
