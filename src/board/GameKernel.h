@@ -44,6 +44,7 @@ class Cage;
 class Floor;
 class PaoPao;
 namespace engine {
+class FiniteTimeAction;
 class SkeletonAnimation;
 }
 
@@ -760,6 +761,18 @@ class GameKernel : public engine::Layer {
   void settleOffer();
   // The panel has gone (or is going): nothing is open any more.
   void forgetOffer();
+  // The panel `panel` has left: the offer is forgotten unless another panel has been registered since.
+  void forgetPanel(const engine::Node* panel);
+  // An out-of-moves offer opens: the coin bar raised, the out-of-moves sound, the dim, and the layout of `file`
+  // registered as the open panel of `kind` (for the caller to place and add). Null when the layout is missing:
+  // the dim has gone again, the bar is back and the lost level is left.
+  engine::Node* openLossOffer(OfferPanel::Kind kind, const char* file);
+  // The open panel leaves: its dim fades out in `dimFade` s and its layout runs `exit`; once the layout has gone
+  // the offer is forgotten (unless another panel has been registered since) and `then` runs (at once without one).
+  void closeOfferPanel(float dimFade, engine::FiniteTimeAction* exit, const std::function<void()>& then);
+  // An out-of-moves offer declined: it settles, the coin bar goes back, the dim fades out in 0.1 s and the layout
+  // shrinks away in 0.4 s (eased in at rate 2); then the lost level is left.
+  void declineOffer();
   // The level scene's coin bar above the offers (z 200, touches on) or back (z 0, touches off); nothing when no
   // level scene or coin bar is live.
   void raiseCoinBar(bool raised);
@@ -817,8 +830,6 @@ class GameKernel : public engine::Layer {
   void closeContinueOffer();
   void watchContinueVideo();
   void buyContinue();
-  // The continue panel `panel` has left: the offer is forgotten unless another panel has been registered since.
-  void forgetPanel(const engine::Node* panel);
   // The grant of a bought continue once its panel has gone; `bought` continues had been bought before it.
   void grantContinue(int bought);
   // A +1 move step of a grant (GameKernel_MovesGrant.cpp); `afterLoss` for the grants that take a lost level back

@@ -33,12 +33,9 @@ constexpr int kPanelZ = 121;
 constexpr float kPanelBelowCentre = 200.0f;
 constexpr float kDesignWidth = 720.0f;
 constexpr int kTimelineEnd = 75;
-// The close: the dim fades out, the panel shrinks away (eased in).
-constexpr float kCloseDimFade = 0.1f;
-constexpr float kCloseShrink = 0.4f;
-constexpr float kExitEase = 2.0f;
-// The buy: the dim fades out while the panel fades, drops and halves.
+// The buy: the dim fades out while the panel fades, drops and halves (eased in).
 constexpr float kBuyExit = 0.2f;
+constexpr float kExitEase = 2.0f;
 constexpr float kBuyDrop = -200.0f;
 constexpr float kBuyExitScale = 0.5f;
 // The mascot's disappointment while the panel is shown.
@@ -55,21 +52,6 @@ void onRelease(engine::ui::Button* button, std::function<void()> act) {
   });
 }
 
-// The panel leaves by `exit`, then `then` runs and the panel goes (`then` at once when there is no panel).
-void leavePanel(engine::Node* panel, engine::FiniteTimeAction* exit, const std::function<void()>& then) {
-  if (panel == nullptr) {
-    then();
-    return;
-  }
-  panel->runAction(engine::Sequence::create({exit, engine::CallFunc::create(then), engine::RemoveSelf::create()}));
-}
-
-// The dim under the panel fades out in `seconds` and goes.
-void fadeAway(engine::Node* dim, float seconds) {
-  if (dim == nullptr) return;
-  dim->runAction(engine::Sequence::create({engine::FadeOut::create(seconds), engine::RemoveSelf::create()}));
-}
-
 }  // namespace
 
 void GameKernel::showVideoOutofMove(int videoReady) {
@@ -78,16 +60,9 @@ void GameKernel::showVideoOutofMove(int videoReady) {
     engine::log("GameKernel: level %d: an offer is open; the continue offer is not opened again", level);
     return;
   }
-  raiseCoinBar(true);
-  AudioUtils::playSound("music/outofmove.mp3");
-  engine::LayerColor* dim = addOfferDim();
-  engine::Node* panel = engine::LayoutLoader::createNode(kPanelFile);
+  engine::Node* panel = openLossOffer(OfferPanel::Kind::Continue, kPanelFile);
   if (panel == nullptr) {
-    // Without its panel the offer cannot be taken: the level goes on as declined.
     engine::log("GameKernel: level %d: no continue panel (%s); the level is lost", level, kPanelFile);
-    if (dim != nullptr) dim->removeFromParent();
-    raiseCoinBar(false);
-    leaveLostLevel();
     return;
   }
   const float w = visibleSize.width;
@@ -96,7 +71,6 @@ void GameKernel::showVideoOutofMove(int videoReady) {
   addChild(panel, kPanelZ);
   MyUtils::popLayer(panel);
   if (w < kDesignWidth) panel->setScale(w / kDesignWidth);
-  openOffer(OfferPanel::Kind::Continue, dim, panel);
 
   if (mascot != nullptr) {
     mascot->setMix(flow::kMascotRest, kMascotSad, kMascotSadMix);
@@ -124,15 +98,7 @@ void GameKernel::showVideoOutofMove(int videoReady) {
 }
 
 void GameKernel::closeContinueOffer() {
-  if (!offerOpen(OfferPanel::Kind::Continue)) return;
-  settleOffer();
-  raiseCoinBar(false);
-  fadeAway(offer.dim.get(), kCloseDimFade);
-  leavePanel(offer.layout.get(), engine::EaseIn::create(engine::ScaleTo::create(kCloseShrink, 0.0f), kExitEase),
-             [this, panel = offer.layout.get()] {
-               forgetPanel(panel);
-               leaveLostLevel();
-             });
+  if (offerOpen(OfferPanel::Kind::Continue)) declineOffer();
 }
 
 void GameKernel::watchContinueVideo() {
@@ -167,22 +133,15 @@ void GameKernel::buyContinue() {
     SDKUtil::getInstance()->FireSpendCurrency("item_step", "coin", price);
   }
   engine::log("GameKernel: level %d: continue %d bought for %d coins", level, continuesUsed, price);
-  fadeAway(offer.dim.get(), kBuyExit);
-  leavePanel(offer.layout.get(),
-             engine::EaseIn::create(engine::Spawn::create({engine::FadeOut::create(kBuyExit),
-                                                           engine::MoveBy::create(kBuyExit, engine::Vec2(0, kBuyDrop)),
-                                                           engine::ScaleTo::create(kBuyExit, kBuyExitScale)}),
-                                    kExitEase),
-             [this, bought, panel = offer.layout.get()] {
-               forgetPanel(panel);
-               grantContinue(bought);
-             });
+  closeOfferPanel(kBuyExit,
+                  engine::EaseIn::create(
+                      engine::Spawn::create({engine::FadeOut::create(kBuyExit),
+                                             engine::MoveBy::create(kBuyExit, engine::Vec2(0, kBuyDrop)),
+                                             engine::ScaleTo::create(kBuyExit, kBuyExitScale)}),
+                      kExitEase),
+                  [this, bought] { grantContinue(bought); });
   SDKUtil::getInstance()->addUserEvent("use", "daoju_3step_coin");
   continueDiscount = false;
-}
-
-void GameKernel::forgetPanel(const engine::Node* panel) {
-  if (offer.layout.get() == panel) forgetOffer();
 }
 
 void GameKernel::grantContinue(int bought) {

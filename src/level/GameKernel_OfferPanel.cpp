@@ -1,7 +1,8 @@
 // What the out-of-moves offers and the level gifts share: their dim layer, the one open panel and its settling,
-// the coin bar raised above them, the dim under the result popups, the way out of a lost level, and the look of
-// the reward displays.
+// the opening, the leaving and the decline of an out-of-moves offer, the coin bar raised above them, the dim under
+// the result popups, the way out of a lost level, and the look of the reward displays.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/AudioUtils.h"
@@ -9,10 +10,12 @@
 #include "app/SDKUtil.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
+#include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/armature.h"
 #include "engine/label.h"
+#include "engine/layout.h"
 #include "engine/log.h"
 #include "popups/level/LevelPopups.h"
 #include "scenes/GameScene.h"
@@ -29,12 +32,31 @@ constexpr std::uint8_t kResultDimOpacity = 100;
 constexpr float kRewardDimFade = 0.2f;
 // The transition curtain covers the level this long before the event map replaces it.
 constexpr float kCurtainSeconds = 1.1f;
+// The decline of an out-of-moves offer: the dim fades out, the panel shrinks away (eased in).
+constexpr float kDeclineDimFade = 0.1f;
+constexpr float kDeclineShrink = 0.4f;
+constexpr float kDeclineEase = 2.0f;
 
 // Every button under `node` (the node included) stops taking touches.
 void switchOffButtons(engine::Node* node) {
   if (node == nullptr) return;
   if (auto* button = dynamic_cast<engine::ui::Button*>(node)) button->setTouchEnabled(false);
   for (engine::Node* child : node->getChildren()) switchOffButtons(child);
+}
+
+// The panel leaves by `exit`, then `then` runs and the panel goes (`then` at once when there is no panel).
+void leavePanel(engine::Node* panel, engine::FiniteTimeAction* exit, const std::function<void()>& then) {
+  if (panel == nullptr) {
+    then();
+    return;
+  }
+  panel->runAction(engine::Sequence::create({exit, engine::CallFunc::create(then), engine::RemoveSelf::create()}));
+}
+
+// The dim under the panel fades out in `seconds` and goes.
+void fadeAway(engine::Node* dim, float seconds) {
+  if (dim == nullptr) return;
+  dim->runAction(engine::Sequence::create({engine::FadeOut::create(seconds), engine::RemoveSelf::create()}));
 }
 
 }  // namespace
@@ -63,6 +85,41 @@ void GameKernel::settleOffer() {
 }
 
 void GameKernel::forgetOffer() { offer = OfferPanel{}; }
+
+void GameKernel::forgetPanel(const engine::Node* panel) {
+  if (offer.layout.get() == panel) forgetOffer();
+}
+
+engine::Node* GameKernel::openLossOffer(OfferPanel::Kind kind, const char* file) {
+  raiseCoinBar(true);
+  AudioUtils::playSound("music/outofmove.mp3");
+  engine::LayerColor* dim = addOfferDim();
+  engine::Node* layout = engine::LayoutLoader::createNode(file);
+  if (layout == nullptr) {
+    // Without its layout the offer can be neither taken nor declined: the level goes on to its loss.
+    if (dim != nullptr) dim->removeFromParent();
+    raiseCoinBar(false);
+    leaveLostLevel();
+    return nullptr;
+  }
+  openOffer(kind, dim, layout);
+  return layout;
+}
+
+void GameKernel::closeOfferPanel(float dimFade, engine::FiniteTimeAction* exit, const std::function<void()>& then) {
+  fadeAway(offer.dim.get(), dimFade);
+  leavePanel(offer.layout.get(), exit, [this, panel = offer.layout.get(), then] {
+    forgetPanel(panel);
+    then();
+  });
+}
+
+void GameKernel::declineOffer() {
+  settleOffer();
+  raiseCoinBar(false);
+  closeOfferPanel(kDeclineDimFade, engine::EaseIn::create(engine::ScaleTo::create(kDeclineShrink, 0.0f), kDeclineEase),
+                  [this] { leaveLostLevel(); });
+}
 
 void GameKernel::raiseCoinBar(bool raised) {
   if (GameScene::vorpleScene == nullptr) return;

@@ -14,7 +14,6 @@
 #include "app/SDKUtil.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
-#include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/layout.h"
@@ -38,11 +37,6 @@ constexpr const char* kOpeningEndKey = "close";
 
 constexpr const char* kMascotSad = "shibai";
 constexpr const char* kMascotSadLoop = "shibai2";
-
-// The decline: the dim fades out, the gift shrinks away (eased in at rate 2), then the loss follows.
-constexpr float kDeclineDimFade = 0.1f;
-constexpr float kDeclineShrink = 0.4f;
-constexpr float kDeclineEase = 2.0f;
 
 // The pack's display: a dim that swallows touches under the shine and the item.
 constexpr int kDisplayDimZ = 122;
@@ -73,23 +67,15 @@ GameKernel::ReviveDisplay::~ReviveDisplay() {
 }
 
 void GameKernel::fuhuogift(int /*available*/) {
-  raiseCoinBar(true);
-  AudioUtils::playSound("music/outofmove.mp3");
-  engine::LayerColor* dim = addOfferDim();
-  engine::Node* layout = engine::LayoutLoader::createNode(kLayoutFile);
+  engine::Node* layout = openLossOffer(OfferPanel::Kind::Revive, kLayoutFile);
   if (layout == nullptr) {
-    // A gift that cannot be shown can be neither bought nor declined: the level goes on to its loss.
     engine::log("GameKernel: revive gift: no layout %s; the level is lost", kLayoutFile);
-    if (dim != nullptr) dim->removeFromParent();
-    raiseCoinBar(false);
-    leaveLostLevel();
     return;
   }
   layout->setName(kLayoutName);
   layout->setPosition(visibleSize.width / 2, visibleSize.height / 2);
   layout->setScale(MyUtils::widthFactor());
   addChild(layout, kLayoutZ);
-  openOffer(OfferPanel::Kind::Revive, dim, layout);
 
   if (mascot != nullptr) {
     mascot->setMix(kMascotSad, kMascotSadLoop, flow::kMascotMix);
@@ -109,25 +95,7 @@ void GameKernel::fuhuogift(int /*available*/) {
 }
 
 void GameKernel::declineReviveGift() {
-  if (!offerOpen(OfferPanel::Kind::Revive)) return;
-  settleOffer();
-  raiseCoinBar(false);
-  if (engine::Node* dim = offer.dim.get()) {
-    dim->runAction(engine::Sequence::create({engine::FadeOut::create(kDeclineDimFade), engine::RemoveSelf::create()}));
-  }
-  engine::Node* layout = offer.layout.get();
-  if (layout == nullptr) {
-    forgetOffer();
-    leaveLostLevel();
-    return;
-  }
-  layout->runAction(
-      engine::Sequence::create({engine::EaseIn::create(engine::ScaleTo::create(kDeclineShrink, 0.0f), kDeclineEase),
-                                engine::CallFunc::create([this] {
-                                  forgetOffer();
-                                  leaveLostLevel();
-                                }),
-                                engine::RemoveSelf::create()}));
+  if (offerOpen(OfferPanel::Kind::Revive)) declineOffer();
 }
 
 void GameKernel::buyReviveGift() {
