@@ -832,6 +832,10 @@ class GameKernel : public engine::Layer {
   void buyContinue();
   // The grant of a bought continue once its panel has gone; `bought` continues had been bought before it.
   void grantContinue(int bought);
+  // The watched video's 3 moves with the panel open: it settles and drops away, then the moves come.
+  void closeContinueForMoves();
+  // The open continue panel's button `name` (directly under its root: flow::kContinue*Button), or null.
+  engine::ui::Button* continueButton(const char* name) const;
   // A +1 move step of a grant (GameKernel_MovesGrant.cpp); `afterLoss` for the grants that take a lost level back
   // into play. The end step: input back (`inputBack`) when a swap is left, else the shuffle.
   void landGrantedMove(bool afterLoss);
@@ -878,17 +882,14 @@ class GameKernel : public engine::Layer {
   void moveBarAside();
   void bringBarBack();
   // The grants of a watched video: the rainbow gift with the button gone and the bar back; the continue panel's
-  // cheaper buy button; the continue panel's close with 3 moves; the level start's two moves.
+  // cheaper buy button; the level start's two moves.
   void giveRainbowGift();
   void giveContinueDiscount();
-  void closeContinueForMoves();
   void grantStartMoves();
   // The buy button's new look and the sign over it once the discount shows.
   void showDiscountLook(engine::ui::Button* buy, int continues);
   // The pointing hand on the continue panel at the buy button's lower right.
   void pointAtBuyButton(engine::Node* panel, const engine::ui::Button& buy);
-  // The open continue panel's button `name` (directly under its root), or null.
-  engine::ui::Button* continueButton(const char* name) const;
 
   // ---- In-level video rewards: their own state ----
   // The rainbow offer's button and the bar's room for it.

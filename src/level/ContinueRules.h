@@ -84,6 +84,10 @@ constexpr float kBallCometFlight = 0.4f;
 constexpr float kBallCometLinger = 0.3f;
 
 // ---- The panel's looks and events ---------------------------------------------------------------------------
+// The panel's buttons, directly under its root: the close, the discount video and the buy.
+constexpr const char* kContinueCloseButton = "Button_1";
+constexpr const char* kContinueVideoButton = "Button_2";
+constexpr const char* kContinueBuyButton = "Button_3";
 // The buy button's own picture for the continue that `continuesUsed` continues precede: "fuhuo/450.png" for the
 // second; null (the layout's own price picture) otherwise.
 const char* buyButtonPicture(int continuesUsed);

@@ -1,8 +1,9 @@
 // The continue offer when the moves run out: extra moves for coins, a video that makes the next continue free or
 // cheaper, or the way to the loss popup. The panel is one offer on the shared panel contract (kind Continue): the
 // close and a buy that goes on settle it at once, so that every button of it is off from then on and the close
-// and the buy never both run; a video request and a buy short of coins leave it usable. The prices, grants and
-// event names are rules (level/ContinueRules.h).
+// and the buy never both run; a video request and a buy short of coins leave it usable. A paid buy and a video
+// answered with 3 moves send it away the same way. The prices, grants and event names are rules
+// (level/ContinueRules.h).
 #include <functional>
 
 #include "app/AudioUtils.h"
@@ -25,19 +26,19 @@ namespace {
 
 constexpr const char* kPanelFile = "csb/fuhuo_layer_0.csb";
 constexpr const char* kPanelName = "fuhuo_layer";
-constexpr const char* kCloseButton = "Button_1";
-constexpr const char* kVideoButton = "Button_2";
-constexpr const char* kBuyButton = "Button_3";
 constexpr int kPanelZ = 121;
 // The panel stands this far below the screen's centre; narrower screens scale it by their width / kDesignWidth.
 constexpr float kPanelBelowCentre = 200.0f;
 constexpr float kDesignWidth = 720.0f;
 constexpr int kTimelineEnd = 75;
-// The buy: the dim fades out while the panel fades, drops and halves (eased in).
-constexpr float kBuyExit = 0.2f;
-constexpr float kExitEase = 2.0f;
-constexpr float kBuyDrop = -200.0f;
-constexpr float kBuyExitScale = 0.5f;
+// The panel's drop-away after a buy and before the video's moves: it fades, drops and halves (eased in), while
+// the dim fades out, in 0.2 s after a buy and in 0.1 s before the video's moves.
+constexpr float kDropAway = 0.2f;
+constexpr float kDropAwayEase = 2.0f;
+constexpr float kDropAwayBy = -200.0f;
+constexpr float kDropAwayScale = 0.5f;
+constexpr float kBuyDimFade = 0.2f;
+constexpr float kVideoDimFade = 0.1f;
 // The mascot's disappointment while the panel is shown.
 constexpr const char* kMascotSad = "shibai";
 constexpr const char* kMascotSadLoop = "shibai2";
@@ -50,6 +51,15 @@ void onRelease(engine::ui::Button* button, std::function<void()> act) {
     MyUtils::TouchCallBack(sender, type);
     if (type == engine::ui::TouchEventType::Ended) act();
   });
+}
+
+// The panel's drop-away (autoreleased).
+engine::FiniteTimeAction* dropAway() {
+  return engine::EaseIn::create(
+      engine::Spawn::create({engine::FadeOut::create(kDropAway),
+                             engine::MoveBy::create(kDropAway, engine::Vec2(0, kDropAwayBy)),
+                             engine::ScaleTo::create(kDropAway, kDropAwayScale)}),
+      kDropAwayEase);
 }
 
 }  // namespace
@@ -85,14 +95,14 @@ void GameKernel::showVideoOutofMove(int videoReady) {
     timeline->gotoFrameAndPlay(0, kTimelineEnd, false);
   }
 
-  onRelease(panel->getChildByName<engine::ui::Button>(kCloseButton), [this] { closeContinueOffer(); });
-  onRelease(panel->getChildByName<engine::ui::Button>(kBuyButton), [this] { buyContinue(); });
-  if (auto* video = panel->getChildByName<engine::ui::Button>(kVideoButton)) {
+  onRelease(panel->getChildByName<engine::ui::Button>(flow::kContinueCloseButton), [this] { closeContinueOffer(); });
+  onRelease(panel->getChildByName<engine::ui::Button>(flow::kContinueBuyButton), [this] { buyContinue(); });
+  if (auto* video = panel->getChildByName<engine::ui::Button>(flow::kContinueVideoButton)) {
     onRelease(video, [this] { watchContinueVideo(); });
     video->setVisible(videoReady == 1);
   }
   if (const char* picture = flow::buyButtonPicture(continuesUsed)) {
-    if (auto* buy = panel->getChildByName<engine::ui::Button>(kBuyButton)) buy->loadTextures(picture, picture);
+    if (auto* buy = panel->getChildByName<engine::ui::Button>(flow::kContinueBuyButton)) buy->loadTextures(picture, picture);
   }
   if (const char* shown = flow::continueShowEvent(continuesUsed)) SDKUtil::getInstance()->addUserEvent("bonus", shown);
 }
@@ -133,13 +143,7 @@ void GameKernel::buyContinue() {
     SDKUtil::getInstance()->FireSpendCurrency("item_step", "coin", price);
   }
   engine::log("GameKernel: level %d: continue %d bought for %d coins", level, continuesUsed, price);
-  closeOfferPanel(kBuyExit,
-                  engine::EaseIn::create(
-                      engine::Spawn::create({engine::FadeOut::create(kBuyExit),
-                                             engine::MoveBy::create(kBuyExit, engine::Vec2(0, kBuyDrop)),
-                                             engine::ScaleTo::create(kBuyExit, kBuyExitScale)}),
-                      kExitEase),
-                  [this, bought] { grantContinue(bought); });
+  closeOfferPanel(kBuyDimFade, dropAway(), [this, bought] { grantContinue(bought); });
   SDKUtil::getInstance()->addUserEvent("use", "daoju_3step_coin");
   continueDiscount = false;
 }
@@ -151,4 +155,22 @@ void GameKernel::grantContinue(int bought) {
   } else {
     add5Step();
   }
+}
+
+void GameKernel::closeContinueForMoves() {
+  rainbow.videoAsked = false;
+  settleOffer();
+  SDKUtil* sdk = SDKUtil::getInstance();
+  sdk->addUserEvent("use", "daoju_5step_video");
+  sdk->dataPointVideo("video_watch", "5step");
+  // The moves come once the panel has gone.
+  closeOfferPanel(kVideoDimFade, dropAway(), [this] {
+    raiseCoinBar(false);
+    add3Step();
+  });
+}
+
+engine::ui::Button* GameKernel::continueButton(const char* name) const {
+  if (offer.kind != OfferPanel::Kind::Continue || !offer.layout) return nullptr;
+  return offer.layout->getChildByName<engine::ui::Button>(name);
 }

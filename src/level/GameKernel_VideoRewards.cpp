@@ -17,6 +17,7 @@
 #include "engine/frame_animation.h"
 #include "engine/log.h"
 #include "engine/skeleton.h"
+#include "level/ContinueRules.h"
 #include "level/ShuffleRules.h"
 #include "level/VideoRewardRules.h"
 #include "scenes/GameScene.h"
@@ -52,12 +53,6 @@ constexpr float kHandWait = 0.2f;
 constexpr float kHandFrame = 0.1f;
 constexpr int kHandFrames = 3;
 
-// The continue panel's exit before the 3 moves come.
-constexpr float kDimFade = 0.1f;
-constexpr float kPanelExit = 0.2f;
-constexpr float kPanelDrop = -200.0f;
-constexpr float kPanelExitEase = 2.0f;
-
 }  // namespace
 
 void GameKernel::videoResult(engine::Ref* /*object*/) {
@@ -83,7 +78,7 @@ void GameKernel::videoResult(engine::Ref* /*object*/) {
       }
       break;
     case flow::VideoAction::ContinueDiscount: {
-      engine::ui::Button* video = continueButton("Button_2");
+      engine::ui::Button* video = continueButton(flow::kContinueVideoButton);
       // One video a panel: its button hides when the first answer pays out.
       if (!offerOpen(OfferPanel::Kind::Continue) || continueDiscount || (video != nullptr && !video->isVisible())) {
         engine::log("GameKernel: no continue panel waits for its video; the video grants nothing");
@@ -247,11 +242,6 @@ void GameKernel::giveRainbowGift() {
   rewardGift(flow::kRainbowGiftMode);
 }
 
-engine::ui::Button* GameKernel::continueButton(const char* name) const {
-  if (offer.kind != OfferPanel::Kind::Continue || !offer.layout) return nullptr;
-  return offer.layout->getChildByName<engine::ui::Button>(name);
-}
-
 void GameKernel::giveContinueDiscount() {
   continueDiscount = true;
   const int n = continuesUsed;
@@ -259,7 +249,7 @@ void GameKernel::giveContinueDiscount() {
   if (const char* event = flow::discountEvent(n, GameScene::g_sceneType == 1)) {
     SDKUtil::getInstance()->addUserEvent("bonus", event);
   }
-  engine::ui::Button* buy = continueButton("Button_3");
+  engine::ui::Button* buy = continueButton(flow::kContinueBuyButton);
   if (buy != nullptr && look.animated) {
     AudioUtils::playSound("music/btn_zhekou.mp3");
     if (engine::Sprite* star = engine::Sprite::create("game/b014.png")) {
@@ -318,34 +308,6 @@ void GameKernel::pointAtBuyButton(engine::Node* panel, const engine::ui::Button&
   hand->runAction(engine::RepeatForever::create(engine::Sequence::create(
       {engine::DelayTime::create(kHandWait), tap,
        engine::CallFunc::create([hand] { board::showPicture(hand, "ani/hand/hand001.png"); })})));
-}
-
-void GameKernel::closeContinueForMoves() {
-  rainbow.videoAsked = false;
-  settleOffer();
-  if (engine::Node* dim = offer.dim.get()) {
-    dim->runAction(engine::Sequence::create({engine::FadeOut::create(kDimFade), engine::RemoveSelf::create()}));
-  }
-  SDKUtil* sdk = SDKUtil::getInstance();
-  sdk->addUserEvent("use", "daoju_5step_video");
-  sdk->dataPointVideo("video_watch", "5step");
-  engine::Node* panel = offer.layout.get();
-  // The moves come once the panel has gone; a panel since replaced by another is not forgotten for it.
-  auto grant = [this, panel] {
-    raiseCoinBar(false);
-    if (offer.layout.get() == panel) forgetOffer();
-    add3Step();
-  };
-  if (panel == nullptr) {
-    grant();
-    return;
-  }
-  panel->runAction(engine::Sequence::create(
-      {engine::EaseIn::create(engine::Spawn::create({engine::FadeOut::create(kPanelExit),
-                                                     engine::MoveBy::create(kPanelExit, engine::Vec2(0, kPanelDrop)),
-                                                     engine::ScaleTo::create(kPanelExit, 0.5f)}),
-                              kPanelExitEase),
-       engine::CallFunc::create(grant), engine::RemoveSelf::create()}));
 }
 
 void GameKernel::grantStartMoves() {
