@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class MyUtils {
   // Press feedback B: held, opacity 230 and tint (240, 245, 255); released, the click, opacity 255 and white;
   // cancelled, opacity 255 and white.
   static void TouchCallBack2(engine::Ref* sender, engine::ui::TouchEventType type);
+  // Gives `button` press feedback A at every touch stage and runs `act` when a touch ends on it; nothing for a
+  // null button.
+  static void onRelease(engine::ui::Widget* button, std::function<void()> act);
 
   // Runs the pop-in on `node` (opacity 0 and half size, then up past the width factor and back to it).
   static void popLayer(engine::Node* node);

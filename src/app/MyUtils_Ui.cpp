@@ -7,6 +7,8 @@
 #include "engine/action_interval.h"
 #include "engine/director.h"
 
+#include <utility>
+
 float sc_btn = 1.0f;
 
 namespace {
@@ -16,6 +18,14 @@ constexpr float kDesignWidth = 720.0f;
 void MyUtils::TouchCallBack(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (type == engine::ui::TouchEventType::Began) sc_btn = 1.0f;
   pressfeedback::pulse(sender, type, pressfeedback::Pulse{sc_btn, 0.85f, 0.92f, 0.85f});
+}
+
+void MyUtils::onRelease(engine::ui::Widget* button, std::function<void()> act) {
+  if (button == nullptr) return;
+  button->addTouchEventListener([act = std::move(act)](engine::Ref* sender, engine::ui::TouchEventType type) {
+    TouchCallBack(sender, type);
+    if (type == engine::ui::TouchEventType::Ended) act();
+  });
 }
 
 void MyUtils::TouchCallBack2(engine::Ref* sender, engine::ui::TouchEventType type) {

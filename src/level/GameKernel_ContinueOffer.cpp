@@ -4,8 +4,6 @@
 // and the buy never both run; a video request and a buy short of coins leave it usable. A paid buy and a video
 // answered with 3 moves send it away the same way. The prices, grants and event names are rules
 // (level/ContinueRules.h).
-#include <functional>
-
 #include "app/AudioUtils.h"
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
@@ -43,15 +41,6 @@ constexpr float kVideoDimFade = 0.1f;
 constexpr const char* kMascotSad = "shibai";
 constexpr const char* kMascotSadLoop = "shibai2";
 constexpr float kMascotSadMix = 0.1f;
-
-// Gives `button` the press feedback on every touch event and `act` when a touch ends on it.
-void onRelease(engine::ui::Button* button, std::function<void()> act) {
-  if (button == nullptr) return;
-  button->addTouchEventListener([act](engine::Ref* sender, engine::ui::TouchEventType type) {
-    MyUtils::TouchCallBack(sender, type);
-    if (type == engine::ui::TouchEventType::Ended) act();
-  });
-}
 
 // The panel's drop-away (autoreleased).
 engine::FiniteTimeAction* dropAway() {
@@ -95,10 +84,10 @@ void GameKernel::showVideoOutofMove(int videoReady) {
     timeline->gotoFrameAndPlay(0, kTimelineEnd, false);
   }
 
-  onRelease(panel->getChildByName<engine::ui::Button>(flow::kContinueCloseButton), [this] { closeContinueOffer(); });
-  onRelease(panel->getChildByName<engine::ui::Button>(flow::kContinueBuyButton), [this] { buyContinue(); });
+  MyUtils::onRelease(panel->getChildByName<engine::ui::Button>(flow::kContinueCloseButton), [this] { closeContinueOffer(); });
+  MyUtils::onRelease(panel->getChildByName<engine::ui::Button>(flow::kContinueBuyButton), [this] { buyContinue(); });
   if (auto* video = panel->getChildByName<engine::ui::Button>(flow::kContinueVideoButton)) {
-    onRelease(video, [this] { watchContinueVideo(); });
+    MyUtils::onRelease(video, [this] { watchContinueVideo(); });
     video->setVisible(videoReady == 1);
   }
   if (const char* picture = flow::buyButtonPicture(continuesUsed)) {

@@ -85,17 +85,13 @@ void GameKernel::hardgift() {
   }
   openOffer(OfferPanel::Kind::HardGift, dim, layout);
 
-  take->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
-    MyUtils::TouchCallBack(sender, type);
-    if (type == engine::ui::TouchEventType::Ended) takeHardGift();
-  });
+  MyUtils::onRelease(take, [this] { takeHardGift(); });
   if (video == nullptr) {
     engine::log("GameKernel: \"%s\" has no bg > Button_3; the hard-level gift offers no video", kLayoutFile);
     return;
   }
-  video->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
-    MyUtils::TouchCallBack(sender, type);
-    if (type != engine::ui::TouchEventType::Ended || !offerOpen(OfferPanel::Kind::HardGift)) return;
+  MyUtils::onRelease(video, [this] {
+    if (!offerOpen(OfferPanel::Kind::HardGift)) return;
     // The request leaves the gift open: only the answer settles it.
     SDKUtil* sdk = SDKUtil::getInstance();
     sdk->addUserEvent("bonus", "game_hard_click");

@@ -5,7 +5,9 @@
 // refresh, the three displays and the moves.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/AudioUtils.h"
 #include "app/MyUtils.h"
@@ -47,17 +49,13 @@ constexpr const char* kPackSound = "music/get_prop.mp3";
 
 // Calls `act` when a touch on `parent`'s child button `name` ends, with the press feedback on every stage; a
 // missing button is logged.
-template <typename Act>
-void onRelease(engine::Node* parent, const char* name, Act act) {
+void onRelease(engine::Node* parent, const char* name, std::function<void()> act) {
   auto* button = parent != nullptr ? parent->getChildByName<engine::ui::Button>(name) : nullptr;
   if (button == nullptr) {
     engine::log("GameKernel: revive gift: %s has no button %s", kLayoutFile, name);
     return;
   }
-  button->addTouchEventListener([act](engine::Ref* sender, engine::ui::TouchEventType type) {
-    MyUtils::TouchCallBack(sender, type);
-    if (type == engine::ui::TouchEventType::Ended) act();
-  });
+  MyUtils::onRelease(button, std::move(act));
 }
 
 }  // namespace

@@ -204,10 +204,8 @@ void GameKernel::initPause() {
   engine::ui::Button* button = engine::ui::Button::create("level/btn_setting.png", "level/btn_setting.png");
   button->setPosition(kPauseWaiting);
   button->setVisible(false);
-  button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
-    MyUtils::TouchCallBack(sender, type);
-    if (type != engine::ui::TouchEventType::Ended || !inputEnabled) return;
-    levelpopups::openSettings(this);
+  MyUtils::onRelease(button, [this] {
+    if (inputEnabled) levelpopups::openSettings(this);
   });
   addChild(button, 0, "pauseButton");
   screen.pauseButton = button;

@@ -91,9 +91,7 @@ GameKernel::StartBanner GameKernel::buildStartBanner() {
   button->setTouchEnabled(false);
   const engine::Size buttonSize = button->getContentSize();
   button->setPosition(buttonSize.width * 1.5f, baseSize.height / 2);
-  button->addTouchEventListener([](engine::Ref* sender, engine::ui::TouchEventType type) {
-    MyUtils::TouchCallBack(sender, type);
-    if (type != engine::ui::TouchEventType::Ended) return;
+  MyUtils::onRelease(button, [] {
     SDKUtil* sdk = SDKUtil::getInstance();
     sdk->addUserEvent("bonus", "pre_2move_click");
     sdk->startVideo(videoStartMoves);
