@@ -612,6 +612,13 @@ class GameKernel : public engine::Layer {
   // it (a close, a paid buy, a grant), which switched its buttons off: later presses and late answers find it
   // settled and do nothing.
   struct OfferPanel {
+    // Z-orders on the controller: the dim at rest, the layout, and over them a reward display's dim, shine and
+    // items.
+    static constexpr int kDimZ = 120;
+    static constexpr int kLayoutZ = 121;
+    static constexpr int kDisplayDimZ = 122;
+    static constexpr int kDisplayShineZ = 123;
+    static constexpr int kDisplayItemZ = 124;
     enum class Kind { None, Continue, Revive, HardGift };
     Kind kind = Kind::None;
     engine::RefPtr<engine::Node> dim;
@@ -817,6 +824,8 @@ class GameKernel : public engine::Layer {
 
   // ---- Result hand-off and level gifts: their own state ----
   struct HandOff {
+    // The video coin button's name on the controller.
+    static constexpr const char* kCoinVideoButton = "free_video_coin";
     bool winPopupOpened = false;    // the win popup was opened: no second one over it
     bool coinVideoShown = false;    // the video coin button was made (at most one a level)
     bool coinVideoGranted = false;  // its 30 coins were granted: later answers grant nothing

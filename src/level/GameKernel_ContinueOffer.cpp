@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kPanelFile = "csb/fuhuo_layer_0.csb";
 constexpr const char* kPanelName = "fuhuo_layer";
-constexpr int kPanelZ = 121;
 // The panel stands this far below the screen's centre; narrower screens scale it by their width / kDesignWidth.
 constexpr float kPanelBelowCentre = 200.0f;
 constexpr float kDesignWidth = 720.0f;
@@ -37,18 +36,13 @@ constexpr float kDropAwayBy = -200.0f;
 constexpr float kDropAwayScale = 0.5f;
 constexpr float kBuyDimFade = 0.2f;
 constexpr float kVideoDimFade = 0.1f;
-// The mascot's disappointment while the panel is shown.
-constexpr const char* kMascotSad = "shibai";
-constexpr const char* kMascotSadLoop = "shibai2";
-constexpr float kMascotSadMix = 0.1f;
 
 // The panel's drop-away (autoreleased).
 engine::FiniteTimeAction* dropAway() {
-  return engine::EaseIn::create(
-      engine::Spawn::create({engine::FadeOut::create(kDropAway),
-                             engine::MoveBy::create(kDropAway, engine::Vec2(0, kDropAwayBy)),
-                             engine::ScaleTo::create(kDropAway, kDropAwayScale)}),
-      kDropAwayEase);
+  return engine::EaseIn::create(engine::Spawn::create({engine::FadeOut::create(kDropAway),
+                                                       engine::MoveBy::create(kDropAway, engine::Vec2(0, kDropAwayBy)),
+                                                       engine::ScaleTo::create(kDropAway, kDropAwayScale)}),
+                                kDropAwayEase);
 }
 
 }  // namespace
@@ -67,15 +61,15 @@ void GameKernel::showVideoOutofMove(int videoReady) {
   const float w = visibleSize.width;
   panel->setName(kPanelName);
   panel->setPosition(w / 2, visibleSize.height / 2 - kPanelBelowCentre);
-  addChild(panel, kPanelZ);
+  addChild(panel, OfferPanel::kLayoutZ);
   MyUtils::popLayer(panel);
   if (w < kDesignWidth) panel->setScale(w / kDesignWidth);
 
   if (mascot != nullptr) {
-    mascot->setMix(flow::kMascotRest, kMascotSad, kMascotSadMix);
-    mascot->setAnimation(0, kMascotSad, false);
-    mascot->setMix(kMascotSad, kMascotSadLoop, kMascotSadMix);
-    mascot->addAnimation(0, kMascotSadLoop, true, 0);
+    mascot->setMix(flow::kMascotRest, flow::kMascotSad, flow::kMascotMix);
+    mascot->setAnimation(0, flow::kMascotSad, false);
+    mascot->setMix(flow::kMascotSad, flow::kMascotSadLoop, flow::kMascotMix);
+    mascot->addAnimation(0, flow::kMascotSadLoop, true, 0);
   }
 
   AudioUtils::playSound("music/fuhuo_1.mp3");
@@ -84,14 +78,16 @@ void GameKernel::showVideoOutofMove(int videoReady) {
     timeline->gotoFrameAndPlay(0, kTimelineEnd, false);
   }
 
-  MyUtils::onRelease(panel->getChildByName<engine::ui::Button>(flow::kContinueCloseButton), [this] { closeContinueOffer(); });
+  MyUtils::onRelease(panel->getChildByName<engine::ui::Button>(flow::kContinueCloseButton),
+                     [this] { closeContinueOffer(); });
   MyUtils::onRelease(panel->getChildByName<engine::ui::Button>(flow::kContinueBuyButton), [this] { buyContinue(); });
   if (auto* video = panel->getChildByName<engine::ui::Button>(flow::kContinueVideoButton)) {
     MyUtils::onRelease(video, [this] { watchContinueVideo(); });
     video->setVisible(videoReady == 1);
   }
   if (const char* picture = flow::buyButtonPicture(continuesUsed)) {
-    if (auto* buy = panel->getChildByName<engine::ui::Button>(flow::kContinueBuyButton)) buy->loadTextures(picture, picture);
+    if (auto* buy = panel->getChildByName<engine::ui::Button>(flow::kContinueBuyButton))
+      buy->loadTextures(picture, picture);
   }
   if (const char* shown = flow::continueShowEvent(continuesUsed)) SDKUtil::getInstance()->addUserEvent("bonus", shown);
 }

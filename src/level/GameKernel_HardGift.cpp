@@ -27,13 +27,6 @@ const char* const kLayoutFile = "csb/hard_gift.csb";
 const char* const kLayoutName = "hard_gift_layer";
 // The layout's opening frames.
 constexpr int kOpeningEnd = 40;
-// Z-orders on the controller: the dim at rest and during a reward display, the layout, the display's shine and
-// its items.
-constexpr int kDimZ = 120;
-constexpr int kDimDisplayZ = 122;
-constexpr int kLayoutZ = 121;
-constexpr int kShineZ = 123;
-constexpr int kItemZ = 124;
 // The take's display: the shine from 0.2 grows at once and stays 2 s, fading out in 0.3 s; the coins from 0.4
 // stay 2.3 s after their pop-in.
 constexpr float kShineStartScale = 0.2f;
@@ -77,7 +70,7 @@ void GameKernel::hardgift() {
   engine::LayerColor* dim = addOfferDim();
   layout->setName(kLayoutName);
   layout->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-  addChild(layout, kLayoutZ);
+  addChild(layout, OfferPanel::kLayoutZ);
   MyUtils::popLayer(layout);
   if (engine::Timeline* opening = engine::LayoutLoader::createTimeline(kLayoutFile)) {
     layout->runAction(opening);
@@ -114,13 +107,13 @@ void GameKernel::takeHardGift() {
   PropSystem* wallet = PropSystem::getInstance();
   wallet->coin += flow::kHardGiftCoins;
   wallet->SaveData();
-  if (offer.dim) offer.dim->setLocalZOrder(kDimDisplayZ);
+  if (offer.dim) offer.dim->setLocalZOrder(OfferPanel::kDisplayDimZ);
   playCoinSound();
   SDKUtil::getInstance()->FireEarnCurrency("coin", flow::kHardGiftCoins);
   const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
-  addRewardShine(centre, kShineZ, kShineStartScale, 0, kTakeShineStay, kShineFade);
-  popRewardPicture("level/jinbi.png", rewardAmountLabel(flow::amountText(flow::kHardGiftCoins)), 0, centre, kItemZ,
-                   kTakeItemScale, 0, kItemStay, 0);
+  addRewardShine(centre, OfferPanel::kDisplayShineZ, kShineStartScale, 0, kTakeShineStay, kShineFade);
+  popRewardPicture("level/jinbi.png", rewardAmountLabel(flow::amountText(flow::kHardGiftCoins)), 0, centre,
+                   OfferPanel::kDisplayItemZ, kTakeItemScale, 0, kItemStay, 0);
   kernelplay::after(this, flow::kItemPopSeconds + kItemStay, [this] { closeHardGift(); });
 }
 
@@ -136,8 +129,9 @@ void GameKernel::videohardlevel() {
   sdk->addUserEvent("bonus", "game_hard_video");
   LevelScene::rewarding = true;
   const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
-  addRewardShine(centre, kShineZ, kVideoShineStartScale, kVideoShineWait, kVideoShineStay, kShineFade);
-  if (offer.dim) offer.dim->setLocalZOrder(kDimDisplayZ);
+  addRewardShine(centre, OfferPanel::kDisplayShineZ, kVideoShineStartScale, kVideoShineWait, kVideoShineStay,
+                 kShineFade);
+  if (offer.dim) offer.dim->setLocalZOrder(OfferPanel::kDisplayDimZ);
 
   PropSystem* wallet = PropSystem::getInstance();
   wallet->coin += flow::kHardGiftVideoCoins;
@@ -157,8 +151,8 @@ void GameKernel::videohardlevel() {
     } else {
       playCoinSound();
     }
-    popRewardPicture(items[i].first, rewardAmountBitmap(items[i].second), 0, centre, kItemZ, kVideoItemScale, wait,
-                     kItemStay, 0);
+    popRewardPicture(items[i].first, rewardAmountBitmap(items[i].second), 0, centre, OfferPanel::kDisplayItemZ,
+                     kVideoItemScale, wait, kItemStay, 0);
   }
   const float lastWait = kVideoItemInterval * static_cast<float>(items.size() - 1);
   kernelplay::after(this, lastWait + flow::kItemPopSeconds + kItemStay, [this] {
@@ -169,7 +163,7 @@ void GameKernel::videohardlevel() {
 
 void GameKernel::closeHardGift() {
   if (engine::Node* dim = offer.dim.get()) {
-    dim->setLocalZOrder(kDimZ);
+    dim->setLocalZOrder(OfferPanel::kDimZ);
     dim->runAction(engine::Sequence::create({engine::FadeOut::create(kDimFadeOut), engine::RemoveSelf::create()}));
   }
   if (engine::Node* layout = offer.layout.get()) layout->runAction(MyUtils::hideLayer(kLayoutHideDelay));

@@ -32,7 +32,6 @@ constexpr const char* kGrantSound = "music/add5move.mp3";
 constexpr int kBannerZ = 20;
 constexpr int kPictureZ = 25;
 // The start video's moves bring the mascot back from its disappointment.
-constexpr const char* kMascotSad = "shibai";
 constexpr float kMascotCheerUp = 0.2f;
 
 // Plays the fly-in of `look` on `k`: `landed` runs at each +1 move step, then `ended`, on the controller's clock.
@@ -99,7 +98,7 @@ void GameKernel::add2Step() {
       [this] {
         landGrantedMove(false);
         if (mascot == nullptr) return;
-        mascot->setMix(kMascotSad, flow::kMascotRest, kMascotCheerUp);
+        mascot->setMix(flow::kMascotSad, flow::kMascotRest, kMascotCheerUp);
         mascot->setAnimation(0, flow::kMascotRest, true);
       },
       [this] { endMovesGrant(false); });

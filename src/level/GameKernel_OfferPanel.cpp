@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kOfferDimZ = 120;
 constexpr std::uint8_t kOfferDimOpacity = 180;
 constexpr float kOfferDimFade = 0.2f;
 constexpr int kCoinBarRaisedZ = 200;
@@ -65,7 +64,7 @@ engine::LayerColor* GameKernel::addOfferDim() {
   engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
   if (dim == nullptr) return nullptr;
   dim->setName("out_of_layer");
-  addChild(dim, kOfferDimZ);
+  addChild(dim, OfferPanel::kDimZ);
   dim->runAction(engine::FadeTo::create(kOfferDimFade, kOfferDimOpacity));
   return dim;
 }

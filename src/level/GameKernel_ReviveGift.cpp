@@ -32,18 +32,9 @@ namespace {
 
 constexpr const char* kLayoutFile = "csb/fuhuo_gift.csb";
 constexpr const char* kLayoutName = "fuhuo_layer";
-constexpr int kLayoutZ = 121;
 // The gift's opening runs frames 0 to 40; the mascot's sad loop starts when the last one ends.
 constexpr int kOpeningEnd = 40;
 constexpr const char* kOpeningEndKey = "close";
-
-constexpr const char* kMascotSad = "shibai";
-constexpr const char* kMascotSadLoop = "shibai2";
-
-// The pack's display: a dim that swallows touches under the shine and the item.
-constexpr int kDisplayDimZ = 122;
-constexpr int kShineZ = 123;
-constexpr int kItemZ = 124;
 
 constexpr const char* kPackSound = "music/get_prop.mp3";
 
@@ -73,16 +64,16 @@ void GameKernel::fuhuogift(int /*available*/) {
   layout->setName(kLayoutName);
   layout->setPosition(visibleSize.width / 2, visibleSize.height / 2);
   layout->setScale(MyUtils::widthFactor());
-  addChild(layout, kLayoutZ);
+  addChild(layout, OfferPanel::kLayoutZ);
 
   if (mascot != nullptr) {
-    mascot->setMix(kMascotSad, kMascotSadLoop, flow::kMascotMix);
-    mascot->setAnimation(0, kMascotSad, false);
+    mascot->setMix(flow::kMascotSad, flow::kMascotSadLoop, flow::kMascotMix);
+    mascot->setAnimation(0, flow::kMascotSad, false);
   }
   if (engine::Timeline* opening = engine::LayoutLoader::createTimeline(kLayoutFile)) {
     layout->runAction(opening);
     opening->addFrameEndCallFunc(kOpeningEnd, kOpeningEndKey, [this] {
-      if (mascot != nullptr) mascot->setAnimation(0, kMascotSadLoop, true);
+      if (mascot != nullptr) mascot->setAnimation(0, flow::kMascotSadLoop, true);
     });
     opening->gotoFrameAndPlay(0, kOpeningEnd, false);
   }
@@ -113,7 +104,7 @@ bool GameKernel::buySuccess(int /*sku*/, int /*result*/) {
   LevelScene::rewarding = true;
   reviveDisplay.holdsRewarding = true;
 
-  addRewardDim(visibleSize, kDisplayDimZ, flow::kReviveDimStay);
+  addRewardDim(visibleSize, OfferPanel::kDisplayDimZ, flow::kReviveDimStay);
 
   refreshRevivedSlot();
   for (int item = 0; item < flow::kRevivePackItems; ++item) {
@@ -156,10 +147,11 @@ void GameKernel::showRevivePackItem(int item) {
   const auto i = static_cast<std::size_t>(item);
   AudioUtils::playSound(kPackSound);
   const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
-  addRewardShine(centre, kShineZ, flow::kReviveShineScale, 0.0f, flow::kReviveShineStay, flow::kReviveShineFade);
+  addRewardShine(centre, OfferPanel::kDisplayShineZ, flow::kReviveShineScale, 0.0f, flow::kReviveShineStay,
+                 flow::kReviveShineFade);
   engine::Node* amount = rewardAmountLabel("x" + std::to_string(flow::revivePackAmounts[i]));
-  engine::Sprite* picture =
-      addRewardPicture(flow::revivePackPictures[i], amount, 0, centre, kItemZ, flow::kReviveItemScale);
+  engine::Sprite* picture = addRewardPicture(flow::revivePackPictures[i], amount, 0, centre, OfferPanel::kDisplayItemZ,
+                                             flow::kReviveItemScale);
   if (picture == nullptr) {
     // Without its picture the display still reaches its end step, so that the level goes on.
     const float endStep = flow::reviveDisplayEndStep(item) - flow::reviveDisplayStart(item);

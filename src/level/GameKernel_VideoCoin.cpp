@@ -20,7 +20,6 @@
 
 namespace {
 
-const char* const kButtonName = "free_video_coin";
 constexpr float kButtonSide = 75.0f;
 // The button stands this far left of the screen's right edge; it waits above the screen until it drops in.
 constexpr float kButtonFromRight = 60.0f;
@@ -67,7 +66,7 @@ bool GameKernel::hasVideocoin(int available) {
   SDKUtil::getInstance()->addUserEvent("bonus", flow::coinVideoNames(GameScene::g_sceneType).show);
   const float x = visibleSize.width - kButtonFromRight;
   engine::ui::Widget* button = engine::ui::Widget::create();
-  button->setName(kButtonName);
+  button->setName(HandOff::kCoinVideoButton);
   button->setContentSize(engine::Size(kButtonSide, kButtonSide));
   button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   button->setPosition(x, visibleSize.height + kButtonAbove);
@@ -105,7 +104,7 @@ void GameKernel::videoResultcoin() {
     return;
   }
   handOff.coinVideoGranted = true;
-  if (getChildByName(kButtonName) != nullptr) removeChildByName(kButtonName);
+  if (getChildByName(HandOff::kCoinVideoButton) != nullptr) removeChildByName(HandOff::kCoinVideoButton);
   SDKUtil::getInstance()->addUserEvent("bonus", flow::coinVideoNames(GameScene::g_sceneType).video);
   AudioUtils::playSound("music/get_coin.mp3");
   LevelScene::rewarding = true;

@@ -70,7 +70,7 @@ void GameKernel::videoResult(engine::Ref* /*object*/) {
       videoResult();
       break;
     case flow::VideoAction::VideoCoins:
-      if (engine::Node* button = getChildByName("free_video_coin")) {
+      if (engine::Node* button = getChildByName(HandOff::kCoinVideoButton)) {
         button->removeFromParent();
         videoResultcoin();
       } else {

@@ -57,6 +57,9 @@ enum class MascotIdle { None, Scratch, Sniff };
 constexpr const char* kMascotRest = "pingchang";
 constexpr const char* kMascotCheer = "kaixin";
 constexpr float kMascotMix = 0.1f;
+// The mascot's disappointment when the moves run out, and the loop it stays in after it.
+constexpr const char* kMascotSad = "shibai";
+constexpr const char* kMascotSadLoop = "shibai2";
 
 // The draws of the idle: rand() % kMascotIdleDraws.
 constexpr int kMascotIdleDraws = 10;

@@ -1,11 +1,11 @@
 // The host's press finder on the running scene: of the visible nodes a path names, the one drawn on top, in the
 // engine's draw order (z, then arrival as a change of z renews it; a node over its children below z 0).
+#include <gtest/gtest.h>
+
 #include "AppWorld.h"
 #include "engine/director.h"
 #include "engine/node.h"
 #include "engine/scene.h"
-
-#include <gtest/gtest.h>
 
 extern "C" int tolvane_debug_find(const char* path, float* x, float* y);
 
