@@ -798,6 +798,11 @@ class GameKernel : public engine::Layer {
   // carrying `label` (may be null) at (half its width, 0) at `labelZ`. Null when the picture is missing.
   engine::Sprite* addRewardPicture(const std::string& picture, engine::Node* label, int labelZ,
                                    const engine::Vec2& at, int z, float scale);
+  // A reward display's item popping in: addRewardPicture's item; after `wait` s it grows to 1.45 in 0.2 s and
+  // settles to 1.25 in 0.1 s, stays `stay` s, fades out in `fade` s (none at 0) and goes. Null when the picture is
+  // missing.
+  engine::Sprite* popRewardPicture(const std::string& picture, engine::Node* label, int labelZ,
+                                   const engine::Vec2& at, int z, float scale, float wait, float stay, float fade);
   // The reward amounts' two looks: the level's font at 36 points with a 3-point outline, and the bitmap font
   // "fonts/baiibii.fnt". Null when the font cannot be used.
   static engine::Node* rewardAmountLabel(const std::string& text);
@@ -814,11 +819,6 @@ class GameKernel : public engine::Layer {
   void takeHardGift();
   // The hard-level gift goes: its dim back to z 120 fading out in 0.1 s, its layout popping out; the win again.
   void closeHardGift();
-  // A reward display's item: `picture` with `label` (may be null) at `labelZ` at the screen's point `at`, z, from
-  // `scale`; after `wait` s it grows to 1.45 in 0.2 s and settles to 1.25 in 0.1 s, stays `stay` s, fades out in
-  // `fade` s (none at 0) and goes. Null when the picture is missing.
-  engine::Sprite* popRewardPicture(const std::string& picture, engine::Node* label, int labelZ,
-                                   const engine::Vec2& at, int z, float scale, float wait, float stay, float fade);
   // The video coin button's touch (GameKernel_VideoCoin.cpp).
   void onVideoCoinTouch(engine::Ref* sender, engine::ui::TouchEventType type);
 
@@ -1017,6 +1017,10 @@ class GameKernel : public engine::Layer {
   // arrived and the button takes touches, then the tutorial, the start bonuses and, after them, input.
   void unlockFirstStep(int booster);
   void unlockSecondStep(int booster);
+  // Locked booster `slot` opens: its button shows its picture and takes touches, and a count badge of
+  // boosterCounts[slot] stands at its lower right on the controller at `badgeZ`. The badge, or null when its
+  // picture is missing.
+  engine::Sprite* openToolSlot(int slot, int badgeZ);
 
   // ---- Booster bar, unlocks and start bonuses: their own state ----
 

@@ -10,18 +10,24 @@
 #include "board/KernelPlay.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
-#include "engine/armature.h"
 #include "engine/director.h"
 #include "engine/event.h"
 #include "engine/log.h"
 #include "level/BoosterRules.h"
+#include "level/HandOffRules.h"
 
 namespace {
 
 constexpr int kGift = 3;
 constexpr int kShadeZ = 200;
 constexpr int kDisplayZ = 221;
+constexpr int kAmountZ = 25;
 constexpr int kNewBadgeZ = 222;
+// The shine behind the gift grows from a fifth of its size, stays 2 s and fades out in 0.3 s.
+constexpr float kShineStartScale = 0.2f;
+constexpr float kShineStay = 2.0f;
+constexpr float kShineFade = 0.3f;
+constexpr float kGiftScale = 0.4f;
 // The gift grows in (0.3 s) and is shown 2.3 s before its first step; then it flies 0.6 s to its button.
 constexpr float kFirstStepAt = 2.6f;
 constexpr float kFlight = 0.6f;
@@ -41,18 +47,6 @@ void addShade(GameKernel& k) {
       {engine::DelayTime::create(2.1f), engine::FadeOut::create(0.2f), engine::RemoveSelf::create()}));
 }
 
-// The reward display's shine behind the gift.
-void addShine(GameKernel& k, const engine::Vec2& centre) {
-  engine::Armature* shine = engine::Armature::create("jiangpingzhanshi02");
-  if (shine == nullptr) return;
-  shine->setPosition(centre);
-  shine->setScale(0.2f);
-  k.addChild(shine, kDisplayZ);
-  shine->getAnimation()->playWithIndex(0, -1, 1);
-  shine->runAction(engine::Sequence::create({engine::ScaleTo::create(0.3f, 1.0f), engine::DelayTime::create(2.0f),
-                                             engine::FadeOut::create(0.3f), engine::RemoveSelf::create()}));
-}
-
 }  // namespace
 
 void GameKernel::unlockFirstStep(int booster) {
@@ -64,18 +58,22 @@ void GameKernel::unlockFirstStep(int booster) {
   AudioUtils::playSound("music/daoju_2.mp3");
 }
 
-void GameKernel::unlockSecondStep(int booster) {
-  const std::size_t s = static_cast<std::size_t>(booster);
+engine::Sprite* GameKernel::openToolSlot(int slot, int badgeZ) {
+  const std::size_t s = static_cast<std::size_t>(slot);
   engine::Vec2 at;
   if (engine::ui::Button* button = boosterBar.toolButtons[s]) {
-    const std::string picture = flow::toolButtonPicture(booster);
+    const std::string picture = flow::toolButtonPicture(slot);
     button->loadTextures(picture, picture);
     button->setVisible(true);
     button->setTouchEnabled(true);
     at = button->getPosition();
   }
-  makeToolBadge(booster, flow::kToolCountBadge, at + engine::Vec2(flow::kToolBadgeOffset, -flow::kToolBadgeOffset),
-                kNewBadgeZ, std::to_string(boosterCounts[s]));
+  return makeToolBadge(slot, flow::kToolCountBadge, at + engine::Vec2(flow::kToolBadgeOffset, -flow::kToolBadgeOffset),
+                       badgeZ, std::to_string(boosterCounts[s]));
+}
+
+void GameKernel::unlockSecondStep(int booster) {
+  openToolSlot(booster, kNewBadgeZ);
   showGrade();
   initFreeBoots();
   initBringTools();
@@ -119,25 +117,19 @@ void GameKernel::openTools(int booster) {
 
   const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
   addShade(*this);
-  addShine(*this, centre);
+  addRewardShine(centre, kDisplayZ, kShineStartScale, 0, kShineStay, kShineFade);
 
-  engine::Sprite* gift = engine::Sprite::create(flow::toolButtonPicture(booster));
+  engine::Sprite* gift = addRewardPicture(flow::toolButtonPicture(booster), rewardAmountLabel(flow::amountText(kGift)),
+                                          kAmountZ, centre, kDisplayZ, kGiftScale);
   if (gift == nullptr) {
     // Without its picture the unlock still ends, on the controller's clock.
     kernelplay::after(this, kFirstStepAt, [this, booster] { unlockFirstStep(booster); });
     kernelplay::after(this, kFirstStepAt + kFlight, [this, booster] { unlockSecondStep(booster); });
     return;
   }
-  gift->setPosition(centre);
-  gift->setScale(0.4f);
-  gift->setCascadeOpacityEnabled(true);
-  addChild(gift, kDisplayZ);
-  if (engine::Label* amount = screenLabel("x" + std::to_string(kGift), 36, 3)) {
-    amount->setPosition(gift->getContentSize().width / 2, 0);
-    gift->addChild(amount, 25);
-  }
   gift->runAction(engine::Sequence::create(
-      {engine::ScaleTo::create(0.2f, 1.45f), engine::ScaleTo::create(0.1f, 1.25f), engine::DelayTime::create(2.3f),
+      {engine::ScaleTo::create(flow::kItemGrowSeconds, flow::kItemGrowScale),
+       engine::ScaleTo::create(flow::kItemSettleSeconds, flow::kItemSettleScale), engine::DelayTime::create(2.3f),
        engine::CallFunc::create([this, gift, booster] {
          gift->removeAllChildren();
          unlockFirstStep(booster);

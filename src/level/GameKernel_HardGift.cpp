@@ -1,12 +1,11 @@
 // The hard-level gift: the first win of a hard level offers 50 coins, or 100 coins and 20 minutes of unlimited
 // lives for a rewarded video, and then hands the win on again. It is an offer panel ("out_of_layer" under
 // "hard_gift_layer"): the first grant settles it, so the take and a video answer never both pay, and a late or
-// second answer grants nothing. Also the pop-in of a reward display's item, which the video coin shares.
+// second answer grants nothing.
 #include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "app/AudioUtils.h"
 #include "app/LifeSystem.h"
@@ -169,18 +168,4 @@ void GameKernel::closeHardGift() {
   if (engine::Node* layout = offer.layout.get()) layout->runAction(MyUtils::hideLayer(kLayoutHideDelay));
   forgetOffer();
   showWin();
-}
-
-engine::Sprite* GameKernel::popRewardPicture(const std::string& picture, engine::Node* label, int labelZ,
-                                             const engine::Vec2& at, int z, float scale, float wait, float stay,
-                                             float fade) {
-  engine::Sprite* item = addRewardPicture(picture, label, labelZ, at, z, scale);
-  if (item == nullptr) return nullptr;
-  std::vector<engine::FiniteTimeAction*> steps = {
-      engine::DelayTime::create(wait), engine::ScaleTo::create(flow::kItemGrowSeconds, flow::kItemGrowScale),
-      engine::ScaleTo::create(flow::kItemSettleSeconds, flow::kItemSettleScale), engine::DelayTime::create(stay)};
-  if (fade > 0) steps.push_back(engine::FadeOut::create(fade));
-  steps.push_back(engine::RemoveSelf::create());
-  item->runAction(engine::Sequence::create(steps));
-  return item;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/AudioUtils.h"
 #include "app/MyUtils.h"
@@ -17,6 +18,7 @@
 #include "engine/label.h"
 #include "engine/layout.h"
 #include "engine/log.h"
+#include "level/HandOffRules.h"
 #include "popups/level/LevelPopups.h"
 #include "scenes/GameScene.h"
 #include "scenes/PopupTags.h"
@@ -178,6 +180,20 @@ engine::Sprite* GameKernel::addRewardPicture(const std::string& picture, engine:
     label->setPosition(item->getContentSize().width / 2, 0);
     item->addChild(label, labelZ);
   }
+  return item;
+}
+
+engine::Sprite* GameKernel::popRewardPicture(const std::string& picture, engine::Node* label, int labelZ,
+                                             const engine::Vec2& at, int z, float scale, float wait, float stay,
+                                             float fade) {
+  engine::Sprite* item = addRewardPicture(picture, label, labelZ, at, z, scale);
+  if (item == nullptr) return nullptr;
+  std::vector<engine::FiniteTimeAction*> steps = {
+      engine::DelayTime::create(wait), engine::ScaleTo::create(flow::kItemGrowSeconds, flow::kItemGrowScale),
+      engine::ScaleTo::create(flow::kItemSettleSeconds, flow::kItemSettleScale), engine::DelayTime::create(stay)};
+  if (fade > 0) steps.push_back(engine::FadeOut::create(fade));
+  steps.push_back(engine::RemoveSelf::create());
+  item->runAction(engine::Sequence::create(steps));
   return item;
 }
 

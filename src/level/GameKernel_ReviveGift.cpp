@@ -23,6 +23,7 @@
 #include "engine/skeleton.h"
 #include "engine/widgets.h"
 #include "level/BoosterRules.h"
+#include "level/HandOffRules.h"
 #include "level/RevivePurchase.h"
 #include "level/ReviveRules.h"
 #include "level/ScreenRules.h"
@@ -122,24 +123,12 @@ void GameKernel::refreshRevivedSlot() {
     showToolCount(slot);
     return;
   }
-  // The slot was locked: it opens as the unlock opens it, its button shown and taking touches, the lock giving
-  // way to the count badge in the lock's place in the bar.
-  engine::Vec2 at;
-  engine::ui::Button* button = boosterBar.toolButtons[s];
-  if (button != nullptr) {
-    const std::string picture = flow::toolButtonPicture(slot);
-    button->loadTextures(picture, picture);
-    button->setVisible(true);
-    button->setTouchEnabled(true);
-    at = button->getPosition();
-  }
+  // The slot was locked: it opens as the unlock opens it, the lock giving way to the count badge in the lock's
+  // place in the bar.
   const engine::Sprite* lock = boosterBar.toolBadges[s];
   const int z = lock != nullptr ? lock->getLocalZOrder() : 0;
   const float scale = lock != nullptr ? lock->getScale() : 1.0f;
-  engine::Sprite* badge =
-      makeToolBadge(slot, flow::kToolCountBadge, at + engine::Vec2(flow::kToolBadgeOffset, -flow::kToolBadgeOffset), z,
-                    std::to_string(boosterCounts[s]));
-  if (badge != nullptr) badge->setScale(scale);
+  if (engine::Sprite* badge = openToolSlot(slot, z)) badge->setScale(scale);
 }
 
 void GameKernel::showRevivePackItem(int item) {
@@ -149,7 +138,7 @@ void GameKernel::showRevivePackItem(int item) {
   const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
   addRewardShine(centre, OfferPanel::kDisplayShineZ, flow::kReviveShineScale, 0.0f, flow::kReviveShineStay,
                  flow::kReviveShineFade);
-  engine::Node* amount = rewardAmountLabel("x" + std::to_string(flow::revivePackAmounts[i]));
+  engine::Node* amount = rewardAmountLabel(flow::amountText(flow::revivePackAmounts[i]));
   engine::Sprite* picture = addRewardPicture(flow::revivePackPictures[i], amount, 0, centre, OfferPanel::kDisplayItemZ,
                                              flow::kReviveItemScale);
   if (picture == nullptr) {
