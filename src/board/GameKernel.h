@@ -626,6 +626,20 @@ class GameKernel : public engine::Layer {
     bool settled = false;
   };
   OfferPanel offer;
+  // A reward display (the revive pack's, the hard-level gift video's, the coin video's) holds LevelScene::rewarding
+  // from its start to its end; a controller that goes before then lets it go (the destructor), so that the
+  // buttons that test it do not stay dead.
+  struct RewardingHold {
+    bool held = false;
+    RewardingHold() = default;
+    RewardingHold(const RewardingHold&) = delete;
+    RewardingHold& operator=(const RewardingHold&) = delete;
+    ~RewardingHold();
+    // Sets LevelScene::rewarding and holds it / clears it and lets it go.
+    void take();
+    void release();
+  };
+  RewardingHold rewardingHold;
   // Cut when the controller goes: answers that may come later (a purchase) hold the link, not the controller.
   engine::RefPtr<KernelLink> link;
 
@@ -868,18 +882,6 @@ class GameKernel : public engine::Layer {
   // level: the gift's nodes go, rewarding ends, 5 moves come).
   void showRevivePackItem(int item);
   void endRevivePackItem(int item);
-
-  // ---- Revive gift: their own state ----
-  // The pack's display holds LevelScene::rewarding from the purchase's follow-up to its 5 moves; a controller that
-  // goes before then lets it go (the destructor), so that the buttons that test it do not stay dead.
-  struct ReviveDisplay {
-    bool holdsRewarding = false;
-    ReviveDisplay() = default;
-    ReviveDisplay(const ReviveDisplay&) = delete;
-    ReviveDisplay& operator=(const ReviveDisplay&) = delete;
-    ~ReviveDisplay();
-  };
-  ReviveDisplay reviveDisplay;
 
   // ---- In-level video rewards: their own steps ----
   // The rainbow offer during play: its button "video_free" grows, flies onto the bar's third slot, and the bar

@@ -126,7 +126,7 @@ void GameKernel::videohardlevel() {
   store().setBool(flow::hardGiftKey(LevelScene::curLevel), true);
   SDKUtil* sdk = SDKUtil::getInstance();
   sdk->addUserEvent("bonus", "game_hard_video");
-  LevelScene::rewarding = true;
+  rewardingHold.take();
   const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
   addRewardShine(centre, OfferPanel::kDisplayShineZ, kVideoShineStartScale, kVideoShineWait, kVideoShineStay,
                  kShineFade);
@@ -155,7 +155,7 @@ void GameKernel::videohardlevel() {
   }
   const float lastWait = kVideoItemInterval * static_cast<float>(items.size() - 1);
   kernelplay::after(this, lastWait + flow::kItemPopSeconds + kItemStay, [this] {
-    LevelScene::rewarding = false;
+    rewardingHold.release();
     closeHardGift();
   });
 }

@@ -1,6 +1,7 @@
 // What the out-of-moves offers and the level gifts share: their dim layer, the one open panel and its settling,
 // the opening, the leaving and the decline of an out-of-moves offer, the coin bar raised above them, the dim under
-// the result popups, the way out of a lost level, and the look of the reward displays.
+// the result popups, the way out of a lost level, and the look of the reward displays and their hold on the
+// level scene's rewarding flag.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "level/HandOffRules.h"
 #include "popups/level/LevelPopups.h"
 #include "scenes/GameScene.h"
+#include "scenes/LevelScene.h"
 #include "scenes/PopupTags.h"
 
 namespace {
@@ -69,6 +71,20 @@ engine::LayerColor* GameKernel::addOfferDim() {
   addChild(dim, OfferPanel::kDimZ);
   dim->runAction(engine::FadeTo::create(kOfferDimFade, kOfferDimOpacity));
   return dim;
+}
+
+GameKernel::RewardingHold::~RewardingHold() {
+  if (held) LevelScene::rewarding = false;
+}
+
+void GameKernel::RewardingHold::take() {
+  LevelScene::rewarding = true;
+  held = true;
+}
+
+void GameKernel::RewardingHold::release() {
+  LevelScene::rewarding = false;
+  held = false;
 }
 
 void GameKernel::openOffer(OfferPanel::Kind kind, engine::Node* dim, engine::Node* layout) {

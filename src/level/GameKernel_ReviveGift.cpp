@@ -27,7 +27,6 @@
 #include "level/RevivePurchase.h"
 #include "level/ReviveRules.h"
 #include "level/ScreenRules.h"
-#include "scenes/LevelScene.h"
 
 namespace {
 
@@ -51,10 +50,6 @@ void onRelease(engine::Node* parent, const char* name, std::function<void()> act
 }
 
 }  // namespace
-
-GameKernel::ReviveDisplay::~ReviveDisplay() {
-  if (holdsRewarding) LevelScene::rewarding = false;
-}
 
 void GameKernel::fuhuogift(int /*available*/) {
   engine::Node* layout = openLossOffer(OfferPanel::Kind::Revive, kLayoutFile);
@@ -102,8 +97,7 @@ bool GameKernel::buySuccess(int /*sku*/, int /*result*/) {
   }
   settleOffer();
   SDKUtil::getInstance()->addUserEvent("bonus", "fuhuo_gift_pay");
-  LevelScene::rewarding = true;
-  reviveDisplay.holdsRewarding = true;
+  rewardingHold.take();
 
   addRewardDim(visibleSize, OfferPanel::kDisplayDimZ, flow::kReviveDimStay);
 
@@ -162,7 +156,6 @@ void GameKernel::endRevivePackItem(int item) {
     if (engine::Node* layout = offer.layout.get()) layout->removeFromParent();
     forgetOffer();
   }
-  LevelScene::rewarding = false;
-  reviveDisplay.holdsRewarding = false;
+  rewardingHold.release();
   add5Step();
 }

@@ -16,7 +16,6 @@
 #include "engine/log.h"
 #include "level/HandOffRules.h"
 #include "scenes/GameScene.h"
-#include "scenes/LevelScene.h"
 
 namespace {
 
@@ -107,7 +106,7 @@ void GameKernel::videoResultcoin() {
   if (getChildByName(HandOff::kCoinVideoButton) != nullptr) removeChildByName(HandOff::kCoinVideoButton);
   SDKUtil::getInstance()->addUserEvent("bonus", flow::coinVideoNames(GameScene::g_sceneType).video);
   AudioUtils::playSound("music/get_coin.mp3");
-  LevelScene::rewarding = true;
+  rewardingHold.take();
 
   const engine::Size window = engine::Director::instance().getWinSize();
   const engine::Vec2 centre(window.width / 2, window.height / 2);
@@ -123,5 +122,5 @@ void GameKernel::videoResultcoin() {
     wallet->SaveData();
     SDKUtil::getInstance()->FireEarnCurrency("coin", flow::kVideoCoinReward);
   });
-  kernelplay::after(this, paid + kFade, [] { LevelScene::rewarding = false; });
+  kernelplay::after(this, paid + kFade, [this] { rewardingHold.release(); });
 }

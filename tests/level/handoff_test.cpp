@@ -3,7 +3,7 @@
 // the hard-level gift's take and video rewards with their displays and the win popup after them, the gift's
 // settling (the take and a video answer never both pay, a second answer pays nothing, no second win popup), a
 // gift layout without its take button, the video coin button's entrance and place, its tap and its 30 coins
-// once, and answers that reach a controller off the scene or gone.
+// once, answers that reach a controller off the scene or gone, and a level that goes during a reward display.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -434,6 +434,32 @@ TEST_F(HandOff, AnswersReachingAControllerOffTheSceneOrGoneGrantNothing) {
   }
   play(0.1);
   EXPECT_EQ(coins(), before);
+}
+
+TEST_F(HandOff, ALevelThatGoesDuringARewardDisplayReleasesRewarding) {
+  struct Case {
+    const char* what;
+    bool hardGift;  // the hard-level gift's video display, else the video coin's
+  };
+  for (const Case& c : {Case{"hard gift video", true}, Case{"coin video", false}}) {
+    if (c.hardGift) {
+      ASSERT_NE(won(kHardLevel, 120, kHardLevel), nullptr) << c.what;
+      k->showWin();
+      ASSERT_NE(gift(), nullptr) << c.what;
+      k->videohardlevel();
+    } else {
+      k = openText(kCalm, kPlainLevel);
+      ASSERT_NE(k, nullptr) << c.what;
+      k->videoResultcoin();
+    }
+    play(1.0);
+    ASSERT_TRUE(LevelScene::rewarding) << c.what;
+    k->removeFromParent();
+    k = nullptr;
+    EXPECT_FALSE(LevelScene::rewarding) << c.what << ": the buttons that test it must not stay dead";
+    play(6.0);
+    EXPECT_FALSE(LevelScene::rewarding) << c.what;
+  }
 }
 
 }  // namespace
