@@ -44,6 +44,7 @@ class Cage;
 class Floor;
 class PaoPao;
 namespace engine {
+class Animate;
 class FiniteTimeAction;
 class SkeletonAnimation;
 }
@@ -364,6 +365,8 @@ class GameKernel : public engine::Layer {
   void gradeTemp4(const engine::Vec2& target, const engine::Vec2& bubble, float scaleX, float scaleY,
                   const std::string& text);
   void gradeTip(const engine::Vec2& target, const engine::Vec2& unused, float scaleX, float scaleY);
+  // One pass of the pointing hand's frames (flow::kHandFrame), autoreleased; null when its pictures are missing.
+  static engine::Animate* handTap();
 
   // ---- Blocker hits (GameKernel_Hits.cpp) ---------------------------------------------------------------------
   // One hit on the cell when its hitMark is 3: scores, plays the reaction, counts and removes what is used up.

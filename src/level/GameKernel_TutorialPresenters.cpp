@@ -30,9 +30,6 @@ constexpr const char* kCellHole = "grade/bai.png";
 constexpr const char* kButtonHole = "grade/fang.png";
 constexpr const char* kRing = "grade/circle3.png";
 constexpr const char* kBubble = "grade/grade_bg2.png";
-constexpr const char* kHandFrame = "ani/hand/hand00%d.png";
-constexpr int kHandFrames = 3;
-constexpr float kHandFrameSeconds = 0.1f;
 
 // Z-orders: the board node raised over the screen by a swipe lesson, and the veils, hands, rings, bubbles and
 // texts in their parents (the board node or the controller).
@@ -155,18 +152,15 @@ void revealText(engine::Sprite* bubble, const std::string& text, float wait, flo
 
 // One pass of the hand's frames; a wait as long when they are missing, so that its loop still takes time.
 engine::FiniteTimeAction* handFrames() {
-  engine::Animation* frames = engine::Animation::create();
-  for (int i = 1; i <= kHandFrames; ++i) frames->addSpriteFrameWithFile(board::pictureName(kHandFrame, i));
-  frames->setDelayPerUnit(kHandFrameSeconds);
-  engine::Animate* play = frames->frames().empty() ? nullptr : engine::Animate::create(frames);
-  if (play != nullptr) return play;
-  return engine::DelayTime::create(kHandFrameSeconds * kHandFrames);
+  if (engine::Animate* play = GameKernel::handTap()) return play;
+  return engine::DelayTime::create(flow::kHandFrameSeconds * flow::kHandFrames);
 }
 
 // The hand's endless motion from its rest point.
 engine::Action* handLoop(flow::HandMotion motion, const engine::Vec2& rest) {
   if (motion == flow::HandMotion::Tap) {
-    return engine::RepeatForever::create(engine::Sequence::create({engine::DelayTime::create(0.2f), handFrames()}));
+    return engine::RepeatForever::create(
+        engine::Sequence::create({engine::DelayTime::create(flow::kHandTapWait), handFrames()}));
   }
   const engine::Vec2 by =
       motion == flow::HandMotion::SwipeDown ? engine::Vec2(0, -kSwipeDistance) : engine::Vec2(-kSwipeDistance, 0);
@@ -215,6 +209,13 @@ void removeOwn(engine::Node* node) {
 }
 
 }  // namespace
+
+engine::Animate* GameKernel::handTap() {
+  engine::Animation* frames = engine::Animation::create();
+  for (int i = 1; i <= flow::kHandFrames; ++i) frames->addSpriteFrameWithFile(board::pictureName(flow::kHandFrame, i));
+  frames->setDelayPerUnit(flow::kHandFrameSeconds);
+  return frames->frames().empty() ? nullptr : engine::Animate::create(frames);
+}
 
 int GameKernel::lessonMark(int column, int row) const {
   if (column < 0 || row < 0 || column >= cols || row >= rows || !board::inGrid(column, row)) return 0;

@@ -19,6 +19,7 @@
 #include "engine/skeleton.h"
 #include "level/ContinueRules.h"
 #include "level/ShuffleRules.h"
+#include "level/TutorialRules.h"
 #include "level/VideoRewardRules.h"
 #include "scenes/GameScene.h"
 
@@ -47,11 +48,6 @@ constexpr int kSignZ = 10;
 constexpr float kSignJumpHeight = 30.0f;
 constexpr float kSignJumpSeconds = 0.8f;
 constexpr float kSquashScale = 0.75f;
-
-// The pointing hand: a wait, then its three pictures 0.1 s each.
-constexpr float kHandWait = 0.2f;
-constexpr float kHandFrame = 0.1f;
-constexpr int kHandFrames = 3;
 
 }  // namespace
 
@@ -296,18 +292,15 @@ void GameKernel::showDiscountLook(engine::ui::Button* buy, int continues) {
 }
 
 void GameKernel::pointAtBuyButton(engine::Node* panel, const engine::ui::Button& buy) {
-  engine::Animation* frames = engine::Animation::create();
-  for (int i = 1; i <= kHandFrames; ++i) frames->addSpriteFrameWithFile(board::pictureName("ani/hand/hand00%d.png", i));
-  frames->setDelayPerUnit(kHandFrame);
-  engine::Animate* tap = engine::Animate::create(frames);
+  engine::Animate* tap = handTap();
   if (tap == nullptr) return;
   engine::Sprite* hand = engine::Sprite::create();
   const engine::Size size = buy.getContentSize();
   hand->setPosition(buy.getPositionX() + size.width / 2, buy.getPositionY() - size.height / 2);
   panel->addChild(hand);
   hand->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::DelayTime::create(kHandWait), tap,
-       engine::CallFunc::create([hand] { board::showPicture(hand, "ani/hand/hand001.png"); })})));
+      {engine::DelayTime::create(flow::kHandTapWait), tap,
+       engine::CallFunc::create([hand] { board::showPicture(hand, flow::kHandFirstFrame); })})));
 }
 
 void GameKernel::grantStartMoves() {

@@ -1,7 +1,7 @@
 // The rules of the level tutorials and their presenters, as plain functions over values: each tutorial level's
 // script as data (the step it runs at, the step it leads to, whether the next swap is limited to the step's
 // swipe cells, what it shows and its text), the booster lessons of the unlock levels and what they do next, the
-// pointing hand's motion, the information panel's holes, and the scale of a lesson's picture.
+// pointing hand's motion and pictures, the information panel's holes, and the scale of a lesson's picture.
 #pragma once
 
 #include <cstddef>
@@ -91,6 +91,13 @@ enum class HandMotion {
 
 // The hand's motion on `level` at tutorialStep `step`.
 HandMotion handMotion(int level, int step);
+// The pointing hand's pictures kHandFrame (1..kHandFrames), kHandFrameSeconds each, the first of them, and the
+// wait of a tapping hand before each pass of them (seconds). The continue panel's hand on its buy button taps too.
+constexpr const char* kHandFrame = "ani/hand/hand00%d.png";
+constexpr const char* kHandFirstFrame = "ani/hand/hand001.png";
+constexpr int kHandFrames = 3;
+constexpr float kHandFrameSeconds = 0.1f;
+constexpr float kHandTapWait = 0.2f;
 
 // A cell that the information panel shows whatever its mark: a plain cell (cellKind 0) or a conveyor cell.
 bool plainCell(int cellKind, int conveyorStep);
