@@ -18,7 +18,9 @@
 #include "engine/log.h"
 #include "engine/manifest.h"
 #include "engine/scene.h"
+#include "level/TutorialRules.h"
 #include "popups/level/LevelPopups.h"
+#include "scenes/DebugEntry.h"
 #include "scenes/GameWorld.h"
 
 namespace {
@@ -106,9 +108,9 @@ std::string targetsLeft(const GameKernel& k) {
 // waiting for a tap), "spotlight" (a booster button lit, waiting for its press), "tip" (the short booster tip) or
 // "none".
 std::string lessonShown(const GameKernel& k) {
-  const bool onBoard = k.boardNode != nullptr && k.boardNode->getChildByName("grade_clip") != nullptr;
-  if (onBoard) return k.boardNode->getChildByName("grade_hand") != nullptr ? "swipe" : "panel";
-  if (k.getChildByName("grade_clip") != nullptr) return k.getChildByName("grade_hand") != nullptr ? "spotlight" : "tip";
+  const bool onBoard = k.boardNode != nullptr && k.boardNode->getChildByName(flow::kLessonVeil) != nullptr;
+  if (onBoard) return k.boardNode->getChildByName(flow::kLessonHand) != nullptr ? "swipe" : "panel";
+  if (k.getChildByName(flow::kLessonVeil) != nullptr) return k.getChildByName(flow::kLessonHand) != nullptr ? "spotlight" : "tip";
   return "none";
 }
 
@@ -179,10 +181,6 @@ void registerLevelAnimations() {
 }
 
 }  // namespace board
-
-// Exported from the library (src/exports.map lets tolvane_debug_* through); plain C, so the host finds them by
-// name with dlsym.
-#define TOLVANE_DEBUG_ENTRY extern "C" __attribute__((visibility("default")))
 
 // The running board as text (one line a row, top row first) and, after an empty line, its cell features, or a
 // line saying there is none. The text stays valid until the next call.

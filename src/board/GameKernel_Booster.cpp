@@ -17,6 +17,7 @@
 #include "board/Obstacle.h"
 #include "engine/action_ease.h"
 #include "engine/log.h"
+#include "level/TutorialRules.h"
 
 namespace {
 
@@ -70,12 +71,12 @@ void GameKernel::useTool(int column, int row) {
   static const char* const kEvents[kSlots] = {"daoju_jiandao", "daoju_yanhua", "daoju_shuihu"};
   sdk->addUserEvent("use", kEvents[slot]);
   if (slot == 0) sdk->FireSelectContent("use", "item1");
-  if (tutorialPending && boardNode->getChildByName("grade_clip") != nullptr) {
+  if (tutorialPending && boardNode->getChildByName(flow::kLessonVeil) != nullptr) {
     tutorialPending = false;
-    boardNode->removeChildByName("grade_clip");
-    if (boardNode->getChildByName("grade_hand") != nullptr) {
+    boardNode->removeChildByName(flow::kLessonVeil);
+    if (boardNode->getChildByName(flow::kLessonHand) != nullptr) {
       boardNode->setLocalZOrder(0);
-      boardNode->removeChildByName("grade_hand");
+      boardNode->removeChildByName(flow::kLessonHand);
     } else if (slot == 0) {
       boardNode->setLocalZOrder(0);
     }

@@ -13,6 +13,7 @@
 #include "board/Obstacle.h"
 #include "engine/action_ease.h"
 #include "engine/assert.h"
+#include "level/TutorialRules.h"
 
 namespace {
 
@@ -179,11 +180,11 @@ void GameKernel::swapCenter(BaseBox* first, BaseBox* second) {
 }
 
 void GameKernel::resolveSwap(BaseBox* first, BaseBox* second) {
-  if (tutorialPending && boardNode->getChildByName("grade_clip") != nullptr) {
+  if (tutorialPending && boardNode->getChildByName(flow::kLessonVeil) != nullptr) {
     boardNode->setLocalZOrder(0);
     tutorialPending = false;
-    boardNode->removeChildByName("grade_clip");
-    if (boardNode->getChildByName("grade_hand") != nullptr) boardNode->removeChildByName("grade_hand");
+    boardNode->removeChildByName(flow::kLessonVeil);
+    if (boardNode->getChildByName(flow::kLessonHand) != nullptr) boardNode->removeChildByName(flow::kLessonHand);
   }
   if (matchSuper(first, second)) {
     useMove();
@@ -245,7 +246,7 @@ void GameKernel::toolOver() {
   if (getChildByName("tool_snow") != nullptr) removeChildByName("tool_snow");
   if (getChildByName("tool_selected") != nullptr) removeChildByName("tool_selected");
   // The booster tip's ring, when it still shows.
-  if (engine::Node* tip = getChildByName("grade_cicle")) tip->runAction(engine::FadeTo::create(0.1f, 0));
+  if (engine::Node* tip = getChildByName(flow::kLessonRing)) tip->runAction(engine::FadeTo::create(0.1f, 0));
   // The board's dimming goes with the selection, or it would stay over the board.
   if (boosterBar.boardDim != nullptr) boosterBar.boardDim->runAction(engine::FadeTo::create(0.1f, 0));
   if (screen.pauseButton != nullptr) screen.pauseButton->setTouchEnabled(true);

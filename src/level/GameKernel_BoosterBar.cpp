@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/particle.h"
 #include "level/BoosterRules.h"
+#include "level/TutorialRules.h"
 #include "popups/level/LevelPopups.h"
 
 namespace {
@@ -150,14 +151,14 @@ void GameKernel::onToolButton(int booster) {
     return;
   }
   AudioUtils::playClickSound();
-  if (tutorialPending && getChildByName("grade_clip") != nullptr) {
+  if (tutorialPending && getChildByName(flow::kLessonVeil) != nullptr) {
     tutorialPending = false;
-    removeChildByName("grade_clip");
-    if (getChildByName("grade_hand") != nullptr) {
+    removeChildByName(flow::kLessonVeil);
+    if (getChildByName(flow::kLessonHand) != nullptr) {
       if (boardNode != nullptr) boardNode->setLocalZOrder(0);
-      removeChildByName("grade_hand");
+      removeChildByName(flow::kLessonHand);
     }
-    if (getChildByName("grade_cicle") != nullptr) removeChildByName("grade_cicle");
+    if (getChildByName(flow::kLessonRing) != nullptr) removeChildByName(flow::kLessonRing);
     showGrade();
   }
   const int count = boosterCounts[slotIndex(booster)];

@@ -20,12 +20,6 @@
 
 namespace {
 
-// The names other code finds the presenters' nodes by.
-constexpr const char* kVeilName = "grade_clip";
-constexpr const char* kHandName = "grade_hand";
-constexpr const char* kRingName = "grade_cicle";
-constexpr const char* kBubbleName = "grade_bg";
-
 constexpr const char* kCellHole = "grade/bai.png";
 constexpr const char* kButtonHole = "grade/fang.png";
 constexpr const char* kRing = "grade/circle3.png";
@@ -172,7 +166,7 @@ engine::Action* handLoop(flow::HandMotion motion, const engine::Vec2& rest) {
 engine::Sprite* addHand(engine::Node* parent, const engine::Vec2& rest, int z) {
   engine::Sprite* hand = engine::Sprite::create();
   hand->setPosition(rest);
-  parent->addChild(hand, z, kHandName);
+  parent->addChild(hand, z, flow::kLessonHand);
   return hand;
 }
 
@@ -248,7 +242,7 @@ engine::Sprite* GameKernel::openSwipeLesson(float bubbleY) {
   const Veil veil = makeVeil(stencil.get());
   if (veil.clip == nullptr) return nullptr;
   boardNode->setLocalZOrder(kLessonBoardZ);
-  boardNode->addChild(veil.clip, kSwipeVeilZ, kVeilName);
+  boardNode->addChild(veil.clip, kSwipeVeilZ, flow::kLessonVeil);
 
   const engine::Vec2 rest = swipeHoles.empty() ? engine::Vec2() : swipeHoles.back()->getPosition() + kHandRest;
   addHand(boardNode, rest, kBoardHandZ)->runAction(handLoop(flow::handMotion(level, tutorialStep), rest));
@@ -312,7 +306,7 @@ void GameKernel::gradeTemp3(const std::string& text) {
   const Veil veil = makeVeil(stencil.get());
   if (veil.clip == nullptr) return;
   veil.shade->runAction(engine::FadeTo::create(kVeilFade, kVeilOpacity));
-  boardNode->addChild(veil.clip, kPanelVeilZ, kVeilName);
+  boardNode->addChild(veil.clip, kPanelVeilZ, flow::kLessonVeil);
 
   engine::RefPtr<engine::Sprite> bubble(
       makeBubble(engine::Vec2(visibleSize.width / 2 - 10, visibleSize.height - kPictureBubbleDrop)));
@@ -343,13 +337,13 @@ void GameKernel::gradeTemp4(const engine::Vec2& target, const engine::Vec2& bubb
   const ButtonSpot spot = spotOnButton(target, scaleX, scaleY, kSpotlightShrink);
   if (spot.veil.clip == nullptr) return;
   spot.veil.shade->runAction(engine::FadeTo::create(kVeilFade, kVeilOpacity));
-  addChild(spot.veil.clip, kSpotlightZ, kVeilName);
+  addChild(spot.veil.clip, kSpotlightZ, flow::kLessonVeil);
   if (spot.ring != nullptr) {
-    addChild(spot.ring, kSpotlightZ, kRingName);
+    addChild(spot.ring, kSpotlightZ, flow::kLessonRing);
     spot.ring->runAction(engine::FadeTo::create(kVeilFade, kVeilOpacity));
   }
   if (engine::Sprite* speech = makeBubble(engine::Vec2(bubble.x - 10, bubble.y))) {
-    spot.veil.clip->addChild(speech, kBubbleZ, kBubbleName);
+    spot.veil.clip->addChild(speech, kBubbleZ, flow::kLessonBubble);
     revealText(speech, text, kSpotlightShrink, 0.1f);
   }
   const engine::Vec2 rest = target + kSpotlightHandRest;
@@ -371,14 +365,14 @@ void GameKernel::gradeTemp4(const engine::Vec2& target, const engine::Vec2& bubb
 void GameKernel::gradeTip(const engine::Vec2& target, const engine::Vec2& /*unused*/, float scaleX, float scaleY) {
   const ButtonSpot spot = spotOnButton(target, scaleX, scaleY, kTipShrink);
   if (spot.veil.clip == nullptr) return;
-  addChild(spot.veil.clip, kTipVeilZ, kVeilName);
+  addChild(spot.veil.clip, kTipVeilZ, flow::kLessonVeil);
   const auto inShownOut = [] {
     return engine::Sequence::create({engine::FadeTo::create(kTipIn, kTipOpacity), engine::DelayTime::create(kTipShown),
                                      engine::FadeOut::create(kTipOut)});
   };
   spot.veil.shade->runAction(inShownOut());
   if (spot.ring != nullptr) {
-    addChild(spot.ring, kTipRingZ, kRingName);
+    addChild(spot.ring, kTipRingZ, flow::kLessonRing);
     spot.ring->runAction(inShownOut());
   }
   // The tip takes away its own veil and ring only: a lesson shown since may use the same names.

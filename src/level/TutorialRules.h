@@ -91,6 +91,12 @@ enum class HandMotion {
 
 // The hand's motion on `level` at tutorialStep `step`.
 HandMotion handMotion(int level, int step);
+// The names other code finds the presenters' nodes by: the veil (on the board node or the controller), the
+// pointing hand, the ring of a spotlight or a booster tip, and the spotlight's bubble.
+constexpr const char* kLessonVeil = "grade_clip";
+constexpr const char* kLessonHand = "grade_hand";
+constexpr const char* kLessonRing = "grade_cicle";
+constexpr const char* kLessonBubble = "grade_bg";
 // The pointing hand's pictures kHandFrame (1..kHandFrames), kHandFrameSeconds each, the first of them, and the
 // wait of a tapping hand before each pass of them (seconds). The continue panel's hand on its buy button taps too.
 constexpr const char* kHandFrame = "ani/hand/hand00%d.png";

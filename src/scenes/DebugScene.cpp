@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "scenes/DebugEntry.h"
 
 namespace {
 
@@ -40,8 +41,6 @@ void walk(engine::Node* node, const std::vector<std::string>& names, std::size_t
 }
 
 }  // namespace
-
-#define TOLVANE_DEBUG_ENTRY extern "C" __attribute__((visibility("default")))
 
 // The centre of the topmost visible node named by `path` ("NAME", or "A/B" for B under a node named A) in the
 // running scene, world design points into *x and *y (neither may be null): 1 found, 0 none.
