@@ -48,6 +48,9 @@ class Animate;
 class FiniteTimeAction;
 class SkeletonAnimation;
 }
+namespace flow {
+struct DiscountLook;
+}
 
 class GameKernel : public engine::Layer {
  public:
@@ -900,8 +903,8 @@ class GameKernel : public engine::Layer {
   void giveRainbowGift();
   void giveContinueDiscount();
   void grantStartMoves();
-  // The buy button's new look and the sign over it once the discount shows.
-  void showDiscountLook(engine::ui::Button* buy, int continues);
+  // The buy button's new look `look` and the sign over it once the discount shows.
+  void showDiscountLook(engine::ui::Button* buy, const flow::DiscountLook& look);
   // The pointing hand on the continue panel at the buy button's lower right.
   void pointAtBuyButton(engine::Node* panel, const engine::ui::Button& buy);
 

@@ -216,11 +216,9 @@ void GameKernel::bringBarBack() {
     // A move aside that has not ended stops where it is; the way back ends where the node stood before it.
     node->stopAllActionsByTag(kBarShiftTag);
     if (node->getParent() == nullptr) continue;
-    const float homeX = entry.homeX;
     engine::Action* back = engine::Sequence::create(
-        {engine::DelayTime::create(delay), engine::CallFunc::create([node, homeX] {
-           node->runAction(engine::MoveTo::create(flow::kBarMoveSeconds, engine::Vec2(homeX, node->getPositionY())));
-         })});
+        {engine::DelayTime::create(delay),
+         engine::MoveTo::create(flow::kBarMoveSeconds, engine::Vec2(entry.homeX, node->getPositionY()))});
     back->setTag(kBarShiftTag);
     node->runAction(back);
   }
@@ -262,11 +260,11 @@ void GameKernel::giveContinueDiscount() {
     engine::ActionInterval* back = engine::ScaleTo::create(0.3f, 1.0f);
     buy->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(0.2f, kSquashScale),
-         engine::CallFunc::create([this, buy, n] { showDiscountLook(buy, n); }),
+         engine::CallFunc::create([this, buy, look] { showDiscountLook(buy, look); }),
          look.easeOut ? static_cast<engine::ActionInterval*>(engine::EaseSineOut::create(back))
                       : static_cast<engine::ActionInterval*>(engine::EaseSineIn::create(back))}));
   } else if (buy != nullptr) {
-    showDiscountLook(buy, n);
+    showDiscountLook(buy, look);
   }
   engine::Node* panel = offer.layout.get();
   if (panel == nullptr) return;
@@ -274,8 +272,7 @@ void GameKernel::giveContinueDiscount() {
   if (buy != nullptr) pointAtBuyButton(panel, *buy);
 }
 
-void GameKernel::showDiscountLook(engine::ui::Button* buy, int continues) {
-  const flow::DiscountLook look = flow::discountLook(continues);
+void GameKernel::showDiscountLook(engine::ui::Button* buy, const flow::DiscountLook& look) {
   buy->loadTextures(look.buttonPicture, look.buttonPicture);
   engine::Node* panel = buy->getParent();
   if (look.sign == nullptr || panel == nullptr) return;

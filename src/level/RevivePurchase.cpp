@@ -15,15 +15,8 @@ namespace {
 
 int amountOf(int item) { return flow::revivePackAmounts[static_cast<std::size_t>(item)]; }
 
-}  // namespace
-
-RevivePurchase* RevivePurchase::create(KernelLink* link) {
-  auto* purchase = new RevivePurchase(link);
-  purchase->autorelease();
-  return purchase;
-}
-
-void RevivePurchase::creditPack() {
+// Puts the pack into the wallet and saves it; a locked slot 0 ("grade_tool_0" not stored) is unlocked for good.
+void creditPack() {
   PropSystem* wallet = PropSystem::getInstance();
   wallet->addOutTool1(amountOf(flow::kReviveOutTool));
   wallet->addTool1(amountOf(flow::kReviveTool));
@@ -34,6 +27,14 @@ void RevivePurchase::creditPack() {
   if (!store.getBool(unlocked, false)) store.setBool(unlocked, true);
   engine::log("revive gift: pack credited (pre-level booster 1 %d, booster 1 %d, coins %d)", wallet->outTool1,
               wallet->tool0, wallet->coin);
+}
+
+}  // namespace
+
+RevivePurchase* RevivePurchase::create(KernelLink* link) {
+  auto* purchase = new RevivePurchase(link);
+  purchase->autorelease();
+  return purchase;
 }
 
 bool RevivePurchase::delivered(int product, int /*result*/) {

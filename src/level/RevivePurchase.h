@@ -14,13 +14,10 @@ class RevivePurchase : public engine::Ref {
   static RevivePurchase* create(KernelLink* link);
 
   // The bridge's success answer (product, 1). Any product but the revive pack grants nothing (logged, false).
-  // The pack is credited and saved (creditPack), then the controller's follow-up GameKernel::buySuccess runs
-  // when the controller is alive and running (else logged).
+  // The pack is put into the wallet and saved (one pre-level booster 1, two in-level boosters of slot 0, 300
+  // coins; a locked slot 0 is unlocked for good, as it now holds boosters), then the controller's follow-up
+  // GameKernel::buySuccess runs when the controller is alive and running (else logged).
   bool delivered(int product, int result);
-
-  // Puts the pack into the wallet and saves it: one pre-level booster 1, two in-level boosters of slot 0, 300
-  // coins. A locked slot 0 ("grade_tool_0" not stored) is unlocked for good, as it now holds boosters.
-  static void creditPack();
 
  private:
   explicit RevivePurchase(KernelLink* link) : link_(link) {}
