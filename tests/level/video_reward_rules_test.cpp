@@ -106,7 +106,7 @@ TEST(VideoRewardRules, AWatchedVideoGrantsOnlyWhatItsOwnPartStillWaitsFor) {
       {"rainbow at 0 moves, continue open", 10, 0, true, true, false, true, false, VideoGrant::ThreeMoves},
       {"rainbow, versus loss, continue open", 10, 4, true, true, false, true, false, VideoGrant::ThreeMoves},
       {"rainbow at 0 moves, no panel", 10, 0, true, false, false, true, false, VideoGrant::Nothing},
-      {"rainbow at 0 moves, revive panel", 10, 0, true, false, false, true, false, VideoGrant::Nothing},
+      {"rainbow at 0, revive gift as no panel", 10, 0, true, false, false, true, false, VideoGrant::Nothing},
       {"rainbow in the end bonus at 0", 10, 0, false, true, true, true, false, VideoGrant::Nothing},
       {"rainbow at 0 moves, answered", 10, 0, true, true, false, false, false, VideoGrant::Nothing},
       {"continue video", 15, 0, true, true, false, false, false, VideoGrant::ContinueDiscount},

@@ -2,8 +2,8 @@
 // booster bar making room, its colour ball and the bar's return, the continue panel's discount by the continues
 // bought, the 3 moves of a rainbow answer when the moves ran out meanwhile, the level start's two moves, the coin
 // video's button, and the answers that come late, twice, for another screen or to a controller no longer running.
-// The continue panel and the coin button are built here as their screens build them (their owners' operations
-// stand empty in this tree).
+// The continue panel and the coin button are built here in the shape their screens give them, so that the answers
+// are tested apart from the openings (continue_test.cpp and handoff_test.cpp play those).
 #include <gtest/gtest.h>
 
 #include <array>
