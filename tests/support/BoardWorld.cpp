@@ -26,9 +26,11 @@ namespace boardtest {
 
 namespace {
 
-std::string env(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
+// The sample assets: TOLVANE_ASSETS when set, else this build's folder, so that benchmarks started by hand find
+// them too.
+std::string sampleAssets() {
+  const char* value = std::getenv("TOLVANE_ASSETS");
+  return value != nullptr ? value : TOLVANE_ASSETS_FOLDER;
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ bool BoardWorld::start(const std::string& fixtures) {
   if (mkdtemp(pattern) == nullptr) return false;
   folder_ = pattern;
   engine::FileUtils& files = engine::FileUtils::instance();
-  files.setSearchPaths({folder_, fixtures, env("TOLVANE_ASSETS")});
+  files.setSearchPaths({folder_, fixtures, sampleAssets()});
   files.setWritablePath(folder_ + "/");
   engine::KeyValueStore::instance().open(folder_ + "/store.json");
   gameworld::reset();
