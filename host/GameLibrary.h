@@ -32,8 +32,9 @@ struct GameLibrary {
   HOST_ENTRY(nativeIsIdle);
   HOST_ENTRY(nativeDesignSize);
   HOST_ENTRY(nativeShutdown);
-  // The game's debugging entries (plain C functions, not Java natives, src/board/DebugBoard.cpp); null when the
-  // library lacks them. Returned text belongs to the library and stays valid until the entry's next call.
+  // The game's debugging entries (plain C functions, not Java natives, src/board/DebugBoard.cpp and, for
+  // debugFind, src/scenes/DebugScene.cpp); null when the library lacks them. Returned text belongs to the library
+  // and stays valid until the entry's next call.
   int (*debugOpenLevel)(int level) = nullptr;  // opens a level as the level scene would; the level played, 0 none
   const char* (*debugBoard)() = nullptr;        // the running board as text, one line a row
   const char* (*debugState)() = nullptr;        // "moves=.. score=.. ... decision=..", or "no board"
