@@ -50,6 +50,8 @@ struct GameLibrary {
 };
 
 // The symbol names of the debugging entries, for the lines that say one is missing.
+constexpr const char* kDebugOpenLevelEntry = "tolvane_debug_open_level";
+constexpr const char* kDebugBoardEntry = "tolvane_debug_board";
 constexpr const char* kDebugStateEntry = "tolvane_debug_state";
 constexpr const char* kDebugCellEntry = "tolvane_debug_cell";
 constexpr const char* kDebugInputEntry = "tolvane_debug_input";
@@ -59,6 +61,9 @@ constexpr const char* kDebugOutcomeEntry = "tolvane_debug_outcome";
 constexpr const char* kDebugFindEntry = "tolvane_debug_find";
 
 #undef HOST_ENTRY
+
+// Why a command needs a debugging entry the library lacks: "the game library lacks <entry>".
+inline std::string lacksEntry(const char* entry) { return std::string("the game library lacks ") + entry; }
 
 // Loads the library at `path` and looks up every entry; false with `error` naming the path or the first missing
 // native entry (a missing debugging entry only leaves its pointer null).
