@@ -159,6 +159,13 @@ void markObstacleAround(Board& board, int column, int row) {
   }
 }
 
+void markObstaclesAroundCleared(Board& board) {
+  eachCellFromBottom(board, [&](int c, int r) {
+    const Cell& cell = board.at(c, r);
+    if (cell.clearMark >= mark::kClear && !cell.hasCage) markObstacleAround(board, c, r);
+  });
+}
+
 std::vector<CellRef> markRowBeam(Board& board, int column, int row) { return markBeam(board, column, row, 1, 0); }
 
 std::vector<CellRef> markColumnBeam(Board& board, int column, int row) { return markBeam(board, column, row, 0, 1); }

@@ -154,6 +154,11 @@ class GameKernel : public engine::Layer {
   bool matchAll(bool mark);
   // Gives the blockers next to every cleared, uncaged cell their hit.
   void markObstacle();
+  // The match of the whole board, or of a swap of the two cells (the first cell's tile marked first), on one
+  // snapshot: when there is one, marks it and the hits of markObstacle() and writes the marks back; false, and
+  // nothing marked, when there is none.
+  bool markMatches();
+  bool markMatches(board::CellRef first, board::CellRef second);
 
   // ---- Firing special pieces (GameKernel_Fire.cpp) -------------------------------------------------------------
   // Fires the tile at the cell; its run time in seconds, or -1 when it is no special.
@@ -411,7 +416,8 @@ class GameKernel : public engine::Layer {
   void replaceBoard(int path, int from, int to);
   // Collects every task item none of whose cells has a floor left.
   void doOrange();
-  void checkOrange(int index);
+  // Collects task item index + 1 when none of its cells on `b` (doOrange's one snapshot) has a floor left.
+  void checkOrange(int index, const board::Board& b);
   // Counts a candy of `type` on a double tile twice for the open colour targets; false when the cell is none.
   bool doDouble(int column, int row, int type);
   // Sugars the plain candies on sugar-background cells.
@@ -672,9 +678,10 @@ class GameKernel : public engine::Layer {
   // A colour ball turning the tiles of `type` into line clearers or armed bombs; then fires them one by one.
   float colourToSpecials(int column, int row, int type, bool bombs);
   void fireComboMarked(bool bombs);
-  // The clear pass's gathering (true when a tile moved) and removal (the extra refill delay, seconds).
-  bool gatherRuns();
-  float removeCleared();
+  // The clear pass's gathering (true when a tile moved) and removal (the extra refill delay, seconds), both on
+  // the snapshot `b` taken after the pass's hits.
+  bool gatherRuns(const board::Board& b);
+  float removeCleared(const board::Board& b);
   // Nudges the four neighbours of a cleared tile away from it.
   void nudgeNeighbours(int column, int row);
   // One hit on the cell's floor.
