@@ -664,6 +664,8 @@ class GameKernel : public engine::Layer {
   void fireBeams(int column, int row, int colour, bool count, bool across);
   // Scores and counts a tile cleared at the cell, and plays its clear visual.
   void scoreClearedTile(const BaseBox& tile, int column, int row);
+  // The armature of a colour ball's effect: the booster's look once after the colour booster, else the ball's.
+  const char* takeColourLook();
   // The colour beam from a ball's cell to the tile at (column, row), the k-th of its effect, after `delay`.
   void playColourBeam(int fromColumn, int fromRow, int column, int row, int k, float delay);
   // The beam's hit on the tile it aimed at, when that tile still stands in the cell.

@@ -113,8 +113,7 @@ void GameKernel::wholeBoard(BaseBox* first, BaseBox* second) {
                                               engine::DelayTime::create(0.3f), engine::MoveTo::create(0.2f, meet),
                                               engine::FadeOut::create(0.1f)}));
   }
-  const char* look = boosters.colourBoosterLook ? "candydaoju_caiqiu" : "candycaiseqiu";
-  boosters.colourBoosterLook = false;
+  const char* look = takeColourLook();
   const int c = first->column;
   const int r = first->row;
   if (engine::Node* swirl = kernelplay::playArmature(boardNode, look, 0, meet, 10, 0.0f)) {
@@ -127,10 +126,7 @@ void GameKernel::wholeBoard(BaseBox* first, BaseBox* second) {
   } else {
     kernelplay::after(this, 1.8f, [this, c, r] { bigBlast(c, r); });
   }
-  AudioUtils::playSound("music/matchbonus2.mp3");
-  board::Board b = snapshot();
-  board::markAllClear(b);
-  applyMarks(b);
+  markAllClear();
 }
 
 void GameKernel::bigBlast(int column, int row) {
