@@ -970,7 +970,7 @@ class GameKernel : public engine::Layer {
   // ---- Target panel and counting: their own steps ----
   // True for a target the level plays with: 0 .. activeTargetCount() - 1.
   bool isPlayedTarget(int target) const;
-  // Removes booster 0's flying copy (the board node's child "sp_fly_boy") when there is one.
+  // Removes booster 0's flying copy (the board node's child board::kBoosterCopyName) when there is one.
   void dropBoosterCopy();
   // A copy of a counted node for a further target: a new tile like it, a sprite of its picture, else a sprite of
   // `fallback`; null when none can be made. Autoreleased, no parent.

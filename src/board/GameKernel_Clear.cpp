@@ -260,6 +260,6 @@ void GameKernel::doSugar(int column, int row) {
 }
 
 void GameKernel::sugarLizi(int column, int row, int type) {
-  if (type < 1 || type > 8) return;
+  if (!board::isColour(type)) return;
   board::addBurst(this, board::pictureName("lizi/cc%d.plist", type), 20, getActualPoint(getPoint(column, row)));
 }

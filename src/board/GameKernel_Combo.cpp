@@ -248,9 +248,9 @@ void GameKernel::markAreaAndArea(int column, int row) {
 }
 
 void GameKernel::markColAndCol(int column, int row) {
-  const int rowColour = std::rand() % 8 + 1;
+  const int rowColour = std::rand() % board::kColours + 1;
   matchRow(column, row, rowColour, false);
-  const int columnColour = std::rand() % 8 + 1;
+  const int columnColour = std::rand() % board::kColours + 1;
   matchCol(column, row, columnColour, false);
   kernelplay::playCooled(this, cooldowns.line, 0.15f, "music/hengshu2.mp3");
 }
@@ -285,7 +285,7 @@ void GameKernel::buildSquare(int column, int row, int type) {
     aimed->reserved = false;
     const bool onBoard =
         board::inGrid(aimed->column, aimed->row) && pieces[cellAt(aimed->column, aimed->row)] == aimed.get();
-    if (onBoard && aimed->type >= 1 && aimed->type <= 8 && aimed->special == board::special::kNone) {
+    if (onBoard && board::isColour(aimed->type) && aimed->special == board::special::kNone) {
       AudioUtils::playSound("music/build.mp3");
       aimed->setSpecial(special);
     }

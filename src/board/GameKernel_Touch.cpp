@@ -167,7 +167,7 @@ void GameKernel::swapCenter(BaseBox* first, BaseBox* second) {
   second->runAction(engine::Sequence::create(
       {swapMove(from, true), engine::CallFunc::create([this, a, b] { resolveSwap(a.get(), b.get()); })}));
   changeBoxWithBox(first, second);
-  if (first->type >= 1 && first->type <= 8) {
+  if (board::isColour(first->type)) {
     if (engine::Sprite* ghost = engine::Sprite::create(board::pictureName("box/yingzi%d.png", first->type))) {
       ghost->setPosition((from + to) * 0.5f);
       ghost->setOpacity(0);
