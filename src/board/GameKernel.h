@@ -18,9 +18,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "board/BoardGrid.h"
 #include "board/BoardModel.h"
@@ -160,7 +162,7 @@ class GameKernel : public engine::Layer {
   bool markMatches();
   bool markMatches(board::CellRef first, board::CellRef second);
 
-  // ---- Firing special pieces (GameKernel_Fire.cpp) -------------------------------------------------------------
+  // ---- Firing special tiles (GameKernel_Fire.cpp) --------------------------------------------------------------
   // Fires the tile at the cell; its run time in seconds, or -1 when it is no special.
   float matchSpecial(int column, int row, int type);
   // A line clearer's beams; with `count` the fired special is counted as a target (a copy of `colour`).
@@ -424,7 +426,7 @@ class GameKernel : public engine::Layer {
   void doSugarBg();
   // The dye step: recolours, levels or makes special the candies on dye cells; its continuation follows.
   void doRanSe();
-  // True when some tile on the board is a special piece.
+  // True when some tile on the board is a special tile.
   bool hasSpecial() const;
 
   // ---- Grids (column first; see BoardGrid.h) ----------------------------------------------------------------
@@ -448,7 +450,7 @@ class GameKernel : public engine::Layer {
   Grid<int> bigObstacleId{};          // two-digit id of the covering big blocker, 0 none
   Grid<bool> sugarBackground{};       // sugar background cell
   Grid<int> dyeColour{};              // dye value, 0 none
-  Grid<int> bubbleFloor{};            // 1 bubble floor, -1 none
+  Grid<int> bubbleFloor{};            // bubble floor: its move count since its last bubble; -1 none
   Grid<int> spawnTable{};             // fixed spawn kind: 0 mix, 203 nut, 1..100 a type, >100 levelled
   Grid<int> doubleTile{};             // 1: double-tile cell
   Grid<engine::Sprite*> doubleSprites{};  // the double-tile marker's turning picture
@@ -839,8 +841,6 @@ class GameKernel : public engine::Layer {
   void sendContinueBall();
   void landContinueBall(board::CellRef cell, BaseBox* aimed);
 
-  // ---- Continue offer and moves grants: their own state ----
-
   // ---- Revive gift: their own steps ----
   // The gift's buttons as a touch ends: the decline, which leads to the loss, and the buy, which asks the bridge
   // for the pack; each acts only while the gift is open.
@@ -921,8 +921,6 @@ class GameKernel : public engine::Layer {
   // the veil. The bubble (its content is the caller's), or null when it cannot be made.
   engine::Sprite* openSwipeLesson(float bubbleY);
 
-  // ---- Level tutorials and presenters: their own state ----
-
   // ---- Level screen and start: their own steps ----
   struct StartBanner;
   // The outline colour of the level's texts.
@@ -939,7 +937,7 @@ class GameKernel : public engine::Layer {
   void lightStarMark(int star);
   // The banner that crosses the board at five moves left.
   void showFiveMovesBanner();
-  // The level start's pieces and steps (GameKernel_Start.cpp): the dim layout, the banner with the video offer
+  // The level start's parts and steps (GameKernel_Start.cpp): the dim layout, the banner with the video offer
   // group and the target list (all null in a level without targets), and the steps of its timeline.
   StartBanner buildStartBanner();
   void dropStartBanner(const StartBanner& start);
@@ -985,8 +983,6 @@ class GameKernel : public engine::Layer {
   // A copy's arrival at target `target`'s plate; `aim` is its end point (the controller's space).
   void arriveAtPlate(int target, const engine::Vec2& aim);
 
-  // ---- Target panel and counting: their own state ----
-
   // ---- Booster bar, unlocks and start bonuses: their own steps ----
   // Shows booster `slot`'s count from boosterCounts on its label and badge: the count, or the plus and no text
   // at 0 (GameKernel_BoosterBar.cpp).
@@ -1005,8 +1001,6 @@ class GameKernel : public engine::Layer {
   // arrived and the button takes touches, then the tutorial, the start bonuses and, after them, input.
   void unlockFirstStep(int booster);
   void unlockSecondStep(int booster);
-
-  // ---- Booster bar, unlocks and start bonuses: their own state ----
 
   // ---- Decision and end bonus: their own steps ----
   // The final win (levelEnded is set): the task progress when it is due, then showWin 1.0 s later (4.0 s with

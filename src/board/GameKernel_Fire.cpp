@@ -1,4 +1,4 @@
-// Firing special pieces: a fired piece marks what it clears or hits (the rules are board/EffectMarks.h), plays
+// Firing special tiles: a fired special marks what it clears or hits (the rules are board/EffectMarks.h), plays
 // its effect, adds its score and returns its run time, after which the clear pass runs again.
 #include <algorithm>
 #include <cstdlib>
