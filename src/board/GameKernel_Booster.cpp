@@ -120,7 +120,7 @@ engine::Node* GameKernel::makeBoosterCopy(int column, int row) {
   if (copy == nullptr) return nullptr;
   copy->setScale(look.scale);
   copy->setPosition(getPoint(column, row));
-  boardNode->addChild(copy, 102, "sp_fly_boy");
+  boardNode->addChild(copy, 102, board::kBoosterCopyName);
   if (look.hideContent) {
     if (PaoPao* bubble = bubbles[i]) {
       bubble->setVisible(false);

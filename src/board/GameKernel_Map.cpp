@@ -257,7 +257,7 @@ void GameKernel::applyMapObject(const board::MapObject& o, int column, int row) 
       break;
     case K::BubbleFloor: {
       bubbleFloor[i] = 1;
-      const std::string name = "pp_bg_" + std::to_string(column) + "_" + std::to_string(row);
+      const std::string name = board::bubbleFloorName(column, row);
       if (tileLayer->getChildByName(name) == nullptr) {
         if (engine::SkeletonAnimation* floorLook = board::cachedSkeleton("paopaodiban")) {
           floorLook->setName(name);

@@ -34,7 +34,7 @@ Sprayer sprayerOf(const Blocker& blocker) {
     case kCategoryPopcorn:
       return Sprayer::PopcornMachine;
     case kCategoryBottle:
-      if (blocker.kind >= 1 && blocker.kind <= 8) return Sprayer::ColourBottle;
+      if (isColour(blocker.kind)) return Sprayer::ColourBottle;
       return blocker.kind == 9 ? Sprayer::JellyBottle : Sprayer::None;
     case kCategorySugarBottle:
       return Sprayer::SugarBottle;

@@ -18,10 +18,6 @@ namespace board {
 constexpr int kCarCharged = 2;
 // At most this many tiles are thrown or sprayed by one blocker.
 constexpr int kThrowPicks = 3;
-// Generic blockers of this kind and above spread.
-constexpr int kSpreadingKind = 5;
-// The nut kind of a levelled tile (type 10 and above).
-constexpr int kNutKind = 1;
 // Growth directions of a spreading blocker, as Obstacle::extends takes them.
 namespace grow {
 constexpr int kRight = 1;
