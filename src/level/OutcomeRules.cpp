@@ -4,13 +4,11 @@
 #include <algorithm>
 
 #include "app/SdkTypes.h"
+#include "board/MechanicRules.h"
 
 namespace flow {
 
 namespace {
-
-// Tiles of the eight colours have types 1..8; above them come the sugar family and the levelled tiles.
-constexpr int kLastColour = 8;
 
 enum class Verdict { Open, Won, Lost };
 
@@ -56,18 +54,7 @@ Decision decide(const DecisionInput& in) {
   return in.specialLeft ? Decision::Detonate : Decision::FinalWin;
 }
 
-std::vector<board::CellRef> endBonusCandidates(const board::Board& b) {
-  std::vector<board::CellRef> out;
-  for (int r = 0; r < b.rows; ++r) {
-    for (int c = 0; c < b.cols; ++c) {
-      const board::Tile* t = b.tileAt(c, r);
-      if (t == nullptr || b.at(c, r).clearMark > board::mark::kNone) continue;
-      if (t->type > kLastColour || t->special != board::special::kNone || t->reserved) continue;
-      out.push_back(board::CellRef{c, r});
-    }
-  }
-  return out;
-}
+std::vector<board::CellRef> endBonusCandidates(const board::Board& b) { return board::scan(b, board::plainFreeTile); }
 
 std::vector<BonusPick> endBonusPicks(std::vector<board::CellRef> candidates, int moves,
                                      const std::function<int()>& random) {
