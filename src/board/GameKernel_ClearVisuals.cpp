@@ -14,7 +14,6 @@
 #include "board/HitRules.h"
 #include "board/KernelPlay.h"
 #include "board/Obstacle.h"
-#include "engine/armature.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "scenes/LevelScene.h"
@@ -34,17 +33,6 @@ constexpr float kIconPulse = 0.1f;
 // A hit cage's skeleton is taken away after this.
 constexpr float kCageBurst = 1.0f;
 
-// Adds the armature `name` playing its first animation, removed once that animation has played through; null
-// when the armature is not registered.
-engine::Node* playOnce(engine::Node* parent, const std::string& name, const engine::Vec2& at, int z) {
-  auto* armature = dynamic_cast<engine::Armature*>(kernelplay::playArmature(parent, name, 0, at, z, 0.0f));
-  if (armature == nullptr) return nullptr;
-  const std::vector<engine::ArmatureAnimation>& animations = armature->data().animations;
-  const float seconds = animations.empty() ? 0.0f : animations.front().duration;
-  armature->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
-  return armature;
-}
-
 float percentOf(int progress, int target) {
   return target > 0 ? static_cast<float>(progress) * 100.0f / static_cast<float>(target) : 0.0f;
 }
@@ -61,7 +49,7 @@ void GameKernel::boxAction(int type, int column, int row) {
     kernelplay::playCooled(this, cooldowns.fruit, kernelplay::kFruitSoundCooldown, "music/fruit2.mp3");
     return;
   }
-  playOnce(boardNode, "candyyuansuxiaochu222", at, kCandyZ);
+  kernelplay::playOnce(boardNode, "candyyuansuxiaochu222", at, kCandyZ);
   collectDailyTask(type, column, row);
 }
 

@@ -46,6 +46,15 @@ engine::Node* playArmature(engine::Node* parent, const std::string& name, int in
   return armature;
 }
 
+engine::Node* playOnce(engine::Node* parent, const std::string& name, const engine::Vec2& at, int z) {
+  auto* armature = dynamic_cast<engine::Armature*>(playArmature(parent, name, 0, at, z, 0.0f));
+  if (armature == nullptr) return nullptr;
+  const std::vector<engine::ArmatureAnimation>& animations = armature->data().animations;
+  const float seconds = animations.empty() ? 0.0f : animations.front().duration;
+  armature->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
+  return armature;
+}
+
 void squashJelly(engine::Node* jelly, float wait, float sx, float sy, const engine::Vec2& away) {
   if (jelly == nullptr) return;
   jelly->runAction(engine::Sequence::create({engine::DelayTime::create(wait), moveScale(0.2f, away, sx, sy),
