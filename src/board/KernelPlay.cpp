@@ -10,6 +10,13 @@
 
 namespace kernelplay {
 
+namespace {
+
+// The task's tick stands above the icon's other children.
+constexpr int kTaskTickZ = 10;
+
+}  // namespace
+
 void playCooled(engine::Node* owner, bool& cooling, float seconds, const std::string& sound) {
   playCooled(owner, cooling, seconds, [&sound] { AudioUtils::playSound(sound); });
 }
@@ -53,6 +60,12 @@ engine::Node* playOnce(engine::Node* parent, const std::string& name, const engi
   const float seconds = animations.empty() ? 0.0f : animations.front().duration;
   armature->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
   return armature;
+}
+
+engine::Node* playTaskTick(engine::Node* icon) {
+  if (icon == nullptr) return nullptr;
+  const engine::Size size = icon->getContentSize();
+  return playArmature(icon, "candygou", 0, engine::Vec2(size.width * 0.75f, size.height * 0.25f), kTaskTickZ, 0.0f);
 }
 
 void squashJelly(engine::Node* jelly, float wait, float sx, float sy, const engine::Vec2& away) {

@@ -125,7 +125,7 @@ float throwWait(const std::vector<FruitThrow>& throws) {
 }
 
 bool taskProgressDue(int level, int taskIndex, bool colourSpawns, int collected) {
-  return level >= kTaskProgressLevel && taskIndex >= 1 && taskIndex <= kLastShownTask && colourSpawns && collected >= 1;
+  return level >= kFirstTaskLevel && taskIndex >= 1 && taskIndex <= kLastShownTask && colourSpawns && collected >= 1;
 }
 
 std::vector<int> taskCountSteps(int collected) {
@@ -149,6 +149,8 @@ std::string shownTaskKey(int task) { return "old_" + taskKey(task); }
 float taskPercent(int count, int target) {
   return target > 0 ? static_cast<float>(count) * 100.0f / static_cast<float>(target) : 0.0f;
 }
+
+std::string taskCountText(int count, int target) { return std::to_string(count) + "/" + std::to_string(target); }
 
 bool hardGiftDue(bool hardLevel, bool giftTaken, int curLevel) {
   return hardLevel && !giftTaken && curLevel <= board::kLastLevel;

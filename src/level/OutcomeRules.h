@@ -130,10 +130,11 @@ std::vector<FruitThrow> fruitThrows(const ThrowLook& look, const std::function<i
 // Seconds the caller waits after the throw: the longest start delay plus 1.
 float throwWait(const std::vector<FruitThrow>& throws);
 
-// ---- The task progress of the final win ---------------------------------------------------------------------
+// ---- The daily task and its progress at the final win ---------------------------------------------------------
 
-// The daily task's progress is shown from this level on, for tasks 1 to kLastShownTask.
-constexpr int kTaskProgressLevel = 6;
+// The daily task shows (its board on the level screen, its progress at the final win) from this level on, for
+// tasks 1 to kLastShownTask; 9 and 10 mean all tasks are done.
+constexpr int kFirstTaskLevel = 6;
 constexpr int kLastShownTask = 8;
 
 // True when the final win shows the task progress: level 6 or more, an active task 1..8, the level spawns the
@@ -150,6 +151,9 @@ std::string shownTaskKey(int task);
 
 // The bar's percentage for `count` of a task needing `target`; 0 for a target of 0 or less.
 float taskPercent(int count, int target);
+
+// The count shown on the task's label and panel: "<count>/<target>".
+std::string taskCountText(int count, int target);
 
 // ---- The hand-off of a versus win ------------------------------------------------------------------------------
 

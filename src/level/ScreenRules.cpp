@@ -7,6 +7,7 @@
 
 #include "board/TargetUtils.h"
 #include "level/BoosterRules.h"
+#include "level/OutcomeRules.h"
 
 namespace flow {
 
@@ -91,16 +92,16 @@ ScreenScales screenScales(float width) {
 
 TaskBoardContent taskBoardContent(int taskIndex, int goal, int stored) {
   TaskBoardContent content;
-  if (taskIndex < 1 || taskIndex > kLastBoardTask || goal <= 0) return content;
+  if (taskIndex < 1 || taskIndex > kLastShownTask || goal <= 0) return content;
   content.built = true;
   content.progress = std::clamp(stored, 0, goal);
-  content.percent = static_cast<float>(content.progress) * 100.0f / static_cast<float>(goal);
+  content.percent = taskPercent(content.progress, goal);
   content.done = content.progress == goal;
   return content;
 }
 
 bool taskBoardVisible(bool built, int level, bool colourSpawns, int levelStars, int maxLevel) {
-  return built && level >= kFirstTaskBoardLevel && colourSpawns && (levelStars < 1 || maxLevel >= kFirstRankLevel);
+  return built && level >= kFirstTaskLevel && colourSpawns && (levelStars < 1 || maxLevel >= kFirstRankLevel);
 }
 
 bool startOfferDue(bool videoReady, int level) { return videoReady && level >= kFirstStartOfferLevel; }

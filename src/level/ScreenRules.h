@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "board/BoardGrid.h"
+
 namespace flow {
 
 // ---- Score ring and stars -------------------------------------------------------------------------------------
@@ -92,8 +94,8 @@ bool movesOfferDue(const MovesOfferView& view);
 
 // ---- Labels and scales ----------------------------------------------------------------------------------------
 
-// The first level of rank mode, as LevelScene::curLevel names it.
-constexpr int kFirstRankLevel = 1751;
+// The first level of rank mode, as LevelScene::curLevel names it: the slots after the last map level.
+constexpr int kFirstRankLevel = board::kLastLevel + 1;
 
 // The level label: "Lv:<level>", or "Cham:<rankLevel>" when `curLevel` is a rank-mode slot.
 std::string levelLabelText(int curLevel, int level, int rankLevel);
@@ -118,11 +120,6 @@ struct ScreenScales {
 ScreenScales screenScales(float width);
 
 // ---- The daily-task board -------------------------------------------------------------------------------------
-
-// The last task with a board; 9 and 10 mean all tasks are done.
-constexpr int kLastBoardTask = 8;
-// The first level on which the board shows.
-constexpr int kFirstTaskBoardLevel = 6;
 
 // What the board shows.
 struct TaskBoardContent {

@@ -273,6 +273,7 @@ TEST(OutcomeTaskProgress, WhenItIsDueTheBarAndTheKeys) {
   EXPECT_FLOAT_EQ(taskPercent(15, -2), 0.0f);
   EXPECT_EQ(taskKey(3), "task_3_target");
   EXPECT_EQ(shownTaskKey(3), "old_task_3_target");
+  EXPECT_EQ(taskCountText(7, 120), "7/120");
 }
 
 TEST(OutcomeHandOff, HardGiftDue) {
