@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "board/CellGeometry.h"
 #include "board/TargetUtils.h"
 #include "level/BoosterRules.h"
 #include "level/OutcomeRules.h"
@@ -76,15 +77,15 @@ std::string levelLabelText(int curLevel, int level, int rankLevel) {
 }
 
 ScreenScales screenScales(float width) {
-  const float w = width > 0.0f ? width : kDesignWidth;
+  const float w = width > 0.0f ? width : board::kDesignWidth;
   ScreenScales scales;
-  if (w > kDesignWidth) {
-    scales.backgrounds = w / kDesignWidth;
-    scales.movesPanel = kDesignWidth / w;
+  if (w > board::kDesignWidth) {
+    scales.backgrounds = w / board::kDesignWidth;
+    scales.movesPanel = board::kDesignWidth / w;
   } else {
-    scales.movesPanel = w / kDesignWidth;
-    scales.backgrounds = kDesignWidth / w;
-    scales.mascot = kMascotScale * w / kDesignWidth;
+    scales.movesPanel = w / board::kDesignWidth;
+    scales.backgrounds = board::kDesignWidth / w;
+    scales.mascot = kMascotScale * w / board::kDesignWidth;
   }
   if (w > kPlankWidth) scales.plankX = w / kPlankWidth;
   return scales;
