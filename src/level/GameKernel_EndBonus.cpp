@@ -17,6 +17,7 @@
 #include "engine/particle.h"
 #include "engine/skeleton.h"
 #include "level/OutcomeRules.h"
+#include "level/ScreenRules.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 
@@ -45,9 +46,9 @@ void GameKernel::levelComplete() {
   AudioUtils::playBonusMusic();
   kernelplay::after(this, kBannerDelay, [this] {
     AudioUtils::playSound("music/zestrel_time.mp3");
-    if (mascot != nullptr) mascot->setAnimation(0, "kaixin", true);
+    if (mascot != nullptr) mascot->setAnimation(0, flow::kMascotCheer, true);
     kernelplay::playOnce(this, "zestreltime", engine::Vec2(visibleSize.width / 2, visibleSize.height / 2), kBannerZ);
-    const int interstitial = flow::levelCompleteInterstitial(GameScene::g_sceneType, LevelScene::curLevel);
+    const int interstitial = flow::levelCompleteInterstitial(GameScene::isEventLevel(), LevelScene::curLevel);
     if (interstitial >= 0) SDKUtil::getInstance()->addInterstitialEvent(interstitial);
     kernelplay::after(this, kThrowDelay, [this] {
       bonusMode = true;

@@ -178,7 +178,7 @@ void GameKernel::setMove(int moves) {
   view.moves = moves;
   view.bonusMode = bonusMode;
   view.versus = versus;
-  view.eventLevel = GameScene::g_sceneType == 1;
+  view.eventLevel = GameScene::isEventLevel();
   view.level = level;
   view.rankMode = engine::KeyValueStore::instance().getBool("is_rank_model", false);
   if (flow::movesOfferDue(view)) hasVideo(SDKUtil::getInstance()->hasVideo() ? 1 : 0);

@@ -163,7 +163,7 @@ void GameKernel::startBonusStep(const StartBanner& start) {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   std::array<bool, flow::kToolSlots> unlocked{};
   for (std::size_t b = 0; b < unlocked.size(); ++b) unlocked[b] = store.getBool(flow::kToolUnlockKeys[b], false);
-  if (flow::bonusWaitsForUnlock(level, unlocked, GameScene::g_sceneType == 1)) {
+  if (flow::bonusWaitsForUnlock(level, unlocked, GameScene::isEventLevel())) {
     // The unlock switches input on; a versus turn's announcement gives it only after that.
     openStartTurnGate();
     return;

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kEventScene = 1;
 // What the analytics call each pre-level booster when it is used.
 constexpr const char* kBringEvents[3] = {"daoju_move3", "daoju_heng_bomb", "daoju_hudie"};
 
@@ -159,7 +158,7 @@ void GameKernel::initBringTools() {
 
 void GameKernel::liansheng() {
   const int streak = engine::KeyValueStore::instance().getInt("liansheng_level", 0);
-  const std::vector<flow::BonusSpecial> bonus = flow::streakSpecials(streak, GameScene::g_sceneType == kEventScene);
+  const std::vector<flow::BonusSpecial> bonus = flow::streakSpecials(streak, GameScene::isEventLevel());
   if (bonus.empty()) return;
   levelStart.startBonusWait = flow::kStartBonusWait;
   inputEnabled = false;

@@ -91,8 +91,8 @@ std::vector<board::CellRef> detonationPicks(const board::Board& b) {
   return out;
 }
 
-int levelCompleteInterstitial(int sceneType, int curLevel) {
-  if (sceneType == 1) return interCarnivalComplete;
+int levelCompleteInterstitial(bool eventLevel, int curLevel) {
+  if (eventLevel) return interCarnivalComplete;
   return curLevel >= 8 ? interLevelComplete : -1;
 }
 

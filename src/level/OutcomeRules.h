@@ -95,7 +95,7 @@ std::vector<board::CellRef> detonationPicks(const board::Board& b);
 
 // The interstitial requested as the level-complete sequence celebrates: the event level's, else the level's from
 // level 8 on; -1 for none.
-int levelCompleteInterstitial(int sceneType, int curLevel);
+int levelCompleteInterstitial(bool eventLevel, int curLevel);
 
 // ---- The fruit throw -------------------------------------------------------------------------------------------
 

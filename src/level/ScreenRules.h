@@ -140,7 +140,7 @@ bool taskBoardVisible(bool built, int level, bool colourSpawns, int levelStars, 
 
 // The start's timetable, seconds from the screen's build: the banner drops in, the video offer, the bonus step
 // (the banner leaves, the start bonuses, input after their wait), the end step (pause button, tutorial step,
-// hint timer, dye step).
+// hint timer, dye step; the target plates and the booster bar start to slide in).
 constexpr float kStartDrop = 0.8f;
 constexpr float kStartOffer = 2.0f;
 constexpr float kStartBonus = 4.2f;

@@ -211,9 +211,9 @@ TEST(OutcomeEndBonus, WavesFireThreeTopRowFirstLeftToRight) {
 }
 
 TEST(OutcomeEndBonus, InterstitialOfTheLevelComplete) {
-  EXPECT_EQ(levelCompleteInterstitial(1, 3), interCarnivalComplete);
-  EXPECT_EQ(levelCompleteInterstitial(0, 8), interLevelComplete);
-  EXPECT_EQ(levelCompleteInterstitial(0, 7), -1);
+  EXPECT_EQ(levelCompleteInterstitial(true, 3), interCarnivalComplete);
+  EXPECT_EQ(levelCompleteInterstitial(false, 8), interLevelComplete);
+  EXPECT_EQ(levelCompleteInterstitial(false, 7), -1);
 }
 
 TEST(OutcomeFruitThrow, SixDrawsAPictureInTheirOrder) {
