@@ -46,7 +46,7 @@ void GameKernel::updateScore(float /*dt*/) {
   }
 
   PropSystem* props = PropSystem::getInstance();
-  const int rising = flow::risingBooster(boosterCounts, {props->tool0, props->tool1, props->tool2}, movesLeft);
+  const int rising = flow::risingBooster(boosterCounts, {props->tool(0), props->tool(1), props->tool(2)}, movesLeft);
   if (rising < 0) return;
   const auto slot = static_cast<std::size_t>(rising);
   boosterCounts[slot] += 1;

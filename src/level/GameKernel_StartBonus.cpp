@@ -70,17 +70,7 @@ void useBringBooster(int slot) {
   SDKUtil::getInstance()->addUserEvent("use", kBringEvents[slot]);
   LevelScene::g_bringBoots[slot] = false;
   PropSystem* props = PropSystem::getInstance();
-  switch (slot) {
-    case 0:
-      props->addOutTool1(-1);
-      break;
-    case 1:
-      props->addOutTool2(-1);
-      break;
-    default:
-      props->addOutTool3(-1);
-      break;
-  }
+  props->addOutTool(slot, -1);
   props->SaveData();
 }
 
