@@ -10,7 +10,6 @@
 
 float sc_btn = 1.0f;
 
-
 void MyUtils::TouchCallBack(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (type == engine::ui::TouchEventType::Began) sc_btn = 1.0f;
   pressfeedback::pulse(sender, type, pressfeedback::Pulse{sc_btn, 0.85f, 0.92f, 0.85f});
@@ -30,9 +29,7 @@ engine::ui::Panel* MyUtils::dimPanel(const engine::Size& size, std::uint8_t opac
   return dim;
 }
 
-float MyUtils::widthFactor() {
-  return board::widthFactor(engine::Director::instance().getWinSize().width);
-}
+float MyUtils::widthFactor() { return board::widthFactor(engine::Director::instance().getWinSize().width); }
 
 void MyUtils::popLayer(engine::Node* node) {
   if (node == nullptr) return;

@@ -39,7 +39,9 @@ VideoGrant grantFor(const GrantView& view) {
     return view.type == videoRainbowGift && view.rainbowAnswer ? VideoGrant::RainbowGift : VideoGrant::Nothing;
   }
   if (!view.continueOpen || view.endBonus) return VideoGrant::Nothing;
-  if (view.type == videoContinueDiscount) return view.discountGiven ? VideoGrant::Nothing : VideoGrant::ContinueDiscount;
+  if (view.type == videoContinueDiscount) {
+    return view.discountGiven ? VideoGrant::Nothing : VideoGrant::ContinueDiscount;
+  }
   return view.type == videoRainbowGift && view.rainbowAnswer ? VideoGrant::ThreeMoves : VideoGrant::Nothing;
 }
 
@@ -55,9 +57,7 @@ const char* discountEvent(int continuesUsed, bool eventLevel) {
   return nullptr;
 }
 
-float barShiftDistance(float contentWidth, float screenWidth) {
-  return toolBarStep(screenWidth, contentWidth);
-}
+float barShiftDistance(float contentWidth, float screenWidth) { return toolBarStep(screenWidth, contentWidth); }
 
 float barReturnDelay(float screenWidth) { return board::widthFactor(screenWidth) < 1.0f ? kBarMakeRoomDelay : 0.0f; }
 
