@@ -152,8 +152,4 @@ float taskPercent(int count, int target) {
 
 std::string taskCountText(int count, int target) { return std::to_string(count) + "/" + std::to_string(target); }
 
-bool hardGiftDue(bool hardLevel, bool giftTaken, int curLevel) {
-  return hardLevel && !giftTaken && curLevel <= board::kLastLevel;
-}
-
 }  // namespace flow

@@ -2,8 +2,8 @@
 // test does for the level's mode, targets, moves, owned cells and the specials left), the end bonus (which
 // tiles the moves left may turn into specials and with which kinds, what the moves count is after a pass,
 // which specials a detonation wave fires), the fruit throw of the celebrations, and the task progress shown at
-// the final win (when it is due, its count steps, its bar). The controller plays them with nodes
-// (level/GameKernel_Decision.cpp, _TaskProgress, _EndBonus, _Celebration).
+// the final win (when it is due, its count steps, its bar, its keys and count text). The controller plays them
+// with nodes (level/GameKernel_Decision.cpp, _TaskProgress, _EndBonus, _Celebration).
 #pragma once
 
 #include <array>
@@ -154,10 +154,5 @@ float taskPercent(int count, int target);
 
 // The count shown on the task's label and panel: "<count>/<target>".
 std::string taskCountText(int count, int target);
-
-// ---- The hand-off of a versus win ------------------------------------------------------------------------------
-
-// True when a won level opens the hard-level gift first: marked hard, its gift not taken, level 1750 or below.
-bool hardGiftDue(bool hardLevel, bool giftTaken, int curLevel);
 
 }  // namespace flow

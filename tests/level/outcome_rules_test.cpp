@@ -1,6 +1,5 @@
 // The outcome's rules on plain values: the decision table, the end bonus's candidates, picks and moves count,
-// the detonation wave's picks, the fruit throw's draws, the task progress's steps and bar, and the hand-off
-// choices.
+// the detonation wave's picks, the fruit throw's draws, and the daily task's limits, steps, bar and count.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -274,13 +273,6 @@ TEST(OutcomeTaskProgress, WhenItIsDueTheBarAndTheKeys) {
   EXPECT_EQ(taskKey(3), "task_3_target");
   EXPECT_EQ(shownTaskKey(3), "old_task_3_target");
   EXPECT_EQ(taskCountText(7, 120), "7/120");
-}
-
-TEST(OutcomeHandOff, HardGiftDue) {
-  EXPECT_TRUE(hardGiftDue(true, false, 1750));
-  EXPECT_FALSE(hardGiftDue(true, false, 1751));
-  EXPECT_FALSE(hardGiftDue(true, true, 40));
-  EXPECT_FALSE(hardGiftDue(false, false, 40));
 }
 
 }  // namespace
