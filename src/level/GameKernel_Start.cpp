@@ -116,8 +116,6 @@ GameKernel::StartBanner GameKernel::buildStartBanner() {
   for (int i = 0; i < n; ++i) {
     const auto slot = static_cast<std::size_t>(i);
     const CollectTarget& target = levelTargets[slot];
-    targetPanel.remainingTargets[slot] = target.count;
-    targetPanel.targetShown[slot] = target.count;
     engine::Sprite* picture = board::spriteOrEmpty(flow::platePicture(target.id));
     // The big blocker's picture is drawn smaller.
     const bool big = target.id == TargetCode::kBigBlocker;
