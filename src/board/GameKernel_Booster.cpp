@@ -64,8 +64,8 @@ void GameKernel::useTool(int column, int row) {
   showToolCount(slot);
   enableToolTouches();
   PropSystem* props = PropSystem::getInstance();
-  int* owned[kSlots] = {&props->tool0, &props->tool1, &props->tool2};
-  *owned[slot] = std::max(0, *owned[slot] - 1);
+  int& owned = props->tool(slot);
+  owned = std::max(0, owned - 1);
   SDKUtil* sdk = SDKUtil::getInstance();
   static const char* const kEvents[kSlots] = {"daoju_jiandao", "daoju_yanhua", "daoju_shuihu"};
   sdk->addUserEvent("use", kEvents[slot]);

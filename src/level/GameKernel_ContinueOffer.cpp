@@ -9,6 +9,7 @@
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
+#include "board/CellGeometry.h"
 #include "board/GameKernel.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
@@ -29,9 +30,9 @@ constexpr const char* kCloseButton = "Button_1";
 constexpr const char* kVideoButton = "Button_2";
 constexpr const char* kBuyButton = "Button_3";
 constexpr int kPanelZ = 121;
-// The panel stands this far below the screen's centre; narrower screens scale it by their width / kDesignWidth.
+// The panel stands this far below the screen's centre; narrower screens scale it by their width / the design
+// width (board::kDesignWidth).
 constexpr float kPanelBelowCentre = 200.0f;
-constexpr float kDesignWidth = 720.0f;
 constexpr int kTimelineEnd = 75;
 // The close: the dim fades out, the panel shrinks away (eased in).
 constexpr float kCloseDimFade = 0.1f;
@@ -95,7 +96,7 @@ void GameKernel::showVideoOutofMove(int videoReady) {
   panel->setPosition(w / 2, visibleSize.height / 2 - kPanelBelowCentre);
   addChild(panel, kPanelZ);
   MyUtils::popLayer(panel);
-  if (w < kDesignWidth) panel->setScale(w / kDesignWidth);
+  if (w < board::kDesignWidth) panel->setScale(w / board::kDesignWidth);
   openOffer(OfferPanel::Kind::Continue, dim, panel);
 
   if (mascot != nullptr) {

@@ -1,6 +1,5 @@
 // The outcome's rules on plain values: the decision table, the end bonus's candidates, picks and moves count,
-// the detonation wave's picks, the fruit throw's draws, the task progress's steps and bar, and the hand-off
-// choices.
+// the detonation wave's picks, the fruit throw's draws, and the daily task's limits, steps, bar and count.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -199,9 +198,9 @@ TEST(OutcomeEndBonus, WavesFireThreeTopRowFirstLeftToRight) {
 }
 
 TEST(OutcomeEndBonus, InterstitialOfTheLevelComplete) {
-  EXPECT_EQ(levelCompleteInterstitial(1, 3), interCarnivalComplete);
-  EXPECT_EQ(levelCompleteInterstitial(0, 8), interLevelComplete);
-  EXPECT_EQ(levelCompleteInterstitial(0, 7), -1);
+  EXPECT_EQ(levelCompleteInterstitial(true, 3), interCarnivalComplete);
+  EXPECT_EQ(levelCompleteInterstitial(false, 8), interLevelComplete);
+  EXPECT_EQ(levelCompleteInterstitial(false, 7), -1);
 }
 
 TEST(OutcomeFruitThrow, SixDrawsAPictureInTheirOrder) {
@@ -261,13 +260,7 @@ TEST(OutcomeTaskProgress, WhenItIsDueTheBarAndTheKeys) {
   EXPECT_FLOAT_EQ(taskPercent(15, -2), 0.0f);
   EXPECT_EQ(taskKey(3), "task_3_target");
   EXPECT_EQ(shownTaskKey(3), "old_task_3_target");
-}
-
-TEST(OutcomeHandOff, HardGiftDue) {
-  EXPECT_TRUE(hardGiftDue(true, false, 1750));
-  EXPECT_FALSE(hardGiftDue(true, false, 1751));
-  EXPECT_FALSE(hardGiftDue(true, true, 40));
-  EXPECT_FALSE(hardGiftDue(false, false, 40));
+  EXPECT_EQ(taskCountText(7, 120), "7/120");
 }
 
 }  // namespace
