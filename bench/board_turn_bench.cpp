@@ -6,14 +6,11 @@
 #include <memory>
 
 #include "BoardWorld.h"
-#include "board/SwapSearch.h"
 #include "engine/director.h"
-#include "engine/event.h"
 #include "engine/kvstore.h"
 
 namespace {
 
-using Phase = engine::EventDispatcher::TouchPhase;
 constexpr double kFrame = 1.0 / 48;
 
 // A world on the sample levels with level 1 open and its start played out.
@@ -24,7 +21,7 @@ struct LevelRun {
 
   LevelRun() {
     world.start(TOLVANE_GENERATED_FOLDER);
-    world.tableWritten_ = true;  // the sample table
+    world.useSampleTable();
     // The level's lesson is done, so that the hint's swaps play rather than wait for the lesson's swap.
     engine::KeyValueStore::instance().setBool("grade_1", true);
     kernel = world.open(1);
@@ -45,16 +42,7 @@ struct LevelRun {
   bool move() {
     waitForTurn();
     if (decided()) return false;
-    board::Board b = kernel->snapshot();
-    board::Swap s;
-    if (!board::hintSwap(b, s)) return false;
-    auto pointOf = [this](board::CellRef c) {
-      return kernel->convertToWorldSpace(kernel->getActualPoint(kernel->getPoint(c.column, c.row)));
-    };
-    auto& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouch(Phase::Began, 0, pointOf(s.a));
-    events.dispatchTouch(Phase::Moved, 0, pointOf(s.b));
-    events.dispatchTouch(Phase::Ended, 0, pointOf(s.b));
+    if (!boardtest::BoardWorld::playHintSwap(*kernel)) return false;
     step();
     waitForTurn();
     return kernel->inputEnabled && !decided();

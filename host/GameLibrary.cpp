@@ -49,8 +49,8 @@ bool openGameLibrary(const std::string& path, GameLibrary& out, std::string& err
     dlclose(library.handle);
     return false;
   }
-  lookUpOptional(library.handle, "tolvane_debug_open_level", library.debugOpenLevel);
-  lookUpOptional(library.handle, "tolvane_debug_board", library.debugBoard);
+  lookUpOptional(library.handle, kDebugOpenLevelEntry, library.debugOpenLevel);
+  lookUpOptional(library.handle, kDebugBoardEntry, library.debugBoard);
   lookUpOptional(library.handle, kDebugStateEntry, library.debugState);
   lookUpOptional(library.handle, kDebugCellEntry, library.debugCell);
   lookUpOptional(library.handle, kDebugInputEntry, library.debugInput);

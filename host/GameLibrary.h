@@ -32,8 +32,9 @@ struct GameLibrary {
   HOST_ENTRY(nativeIsIdle);
   HOST_ENTRY(nativeDesignSize);
   HOST_ENTRY(nativeShutdown);
-  // The game's debugging entries (plain C functions, not Java natives, src/board/DebugBoard.cpp); null when the
-  // library lacks them. Returned text belongs to the library and stays valid until the entry's next call.
+  // The game's debugging entries (plain C functions, not Java natives, src/board/DebugBoard.cpp and, for
+  // debugFind, src/scenes/DebugScene.cpp); null when the library lacks them. Returned text belongs to the library
+  // and stays valid until the entry's next call.
   int (*debugOpenLevel)(int level) = nullptr;  // opens a level as the level scene would; the level played, 0 none
   const char* (*debugBoard)() = nullptr;        // the running board as text, one line a row
   const char* (*debugState)() = nullptr;        // "moves=.. score=.. ... decision=..", or "no board"
@@ -49,6 +50,8 @@ struct GameLibrary {
 };
 
 // The symbol names of the debugging entries, for the lines that say one is missing.
+constexpr const char* kDebugOpenLevelEntry = "tolvane_debug_open_level";
+constexpr const char* kDebugBoardEntry = "tolvane_debug_board";
 constexpr const char* kDebugStateEntry = "tolvane_debug_state";
 constexpr const char* kDebugCellEntry = "tolvane_debug_cell";
 constexpr const char* kDebugInputEntry = "tolvane_debug_input";
@@ -58,6 +61,9 @@ constexpr const char* kDebugOutcomeEntry = "tolvane_debug_outcome";
 constexpr const char* kDebugFindEntry = "tolvane_debug_find";
 
 #undef HOST_ENTRY
+
+// Why a command needs a debugging entry the library lacks: "the game library lacks <entry>".
+inline std::string lacksEntry(const char* entry) { return std::string("the game library lacks ") + entry; }
 
 // Loads the library at `path` and looks up every entry; false with `error` naming the path or the first missing
 // native entry (a missing debugging entry only leaves its pointer null).

@@ -20,7 +20,8 @@ constexpr double kDefaultDragSeconds = 0.2;
 constexpr int kBoosterSlots = 3;
 // The most moves one autoplay plays; also its count when the script gives none.
 constexpr int kAutoplayMoveLimit = 500;
-// How long the host's Java side takes to answer a video or a purchase when the script gives no delay, seconds.
+// How long the host's Java side takes to answer a video or a purchase when the script gives no delay, seconds;
+// com/tolvane/TolvaneSdk.java starts with the same delay (videoDelay, purchaseDelay) before any command.
 constexpr double kDefaultAnswerSeconds = 0.5;
 // How long autoplay waits for the game to take input again before it gives up, seconds of game time: a move whose
 // cascades keep making and firing specials can run for half a minute and more.

@@ -151,10 +151,14 @@ void Session::printLine(const std::string& line) {
 
 void Session::refuse(const std::string& what, const std::string& why) { printLine("host: " + what + ": " + why); }
 
+bool flushStream(std::FILE* out) {
+  errno = 0;
+  return std::fflush(out) == 0 && !std::ferror(out);
+}
+
 void Session::flushOutput() {
   // Output is flushed after every block, so a failed write shows here, next to the block it lost.
-  errno = 0;
-  if (std::fflush(out_) == 0 && !std::ferror(out_)) return;
+  if (flushStream(out_)) return;
   if (!outputFailed_) outputError_ = errno;
   outputFailed_ = true;
 }
@@ -246,7 +250,7 @@ bool Session::press(const Step& step) {
   float x = 0, y = 0;
   std::string why;
   if (!game_.debugFind) {
-    why = std::string("the game library lacks ") + kDebugFindEntry;
+    why = lacksEntry(kDebugFindEntry);
   } else if (game_.debugFind(step.name.c_str(), &x, &y) != 1) {
     why = "no visible node named " + step.name;
   }

@@ -27,6 +27,9 @@ struct StartSettings {
   bool echoLog = true;
 };
 
+// Flushes `out`; false when anything written to it was lost (errno tells why).
+bool flushStream(std::FILE* out);
+
 class Session {
  public:
   // `java` and `game` must outlive the session; output (dumps, logs) goes to `out`.

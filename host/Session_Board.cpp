@@ -13,8 +13,6 @@ namespace {
 // The game's last level (board::kLastLevel); a level beyond it plays rank mode's stored level.
 constexpr int kLastLevel = 1750;
 
-std::string lacks(const char* entry) { return std::string("the game library lacks ") + entry; }
-
 std::string cellName(int column, int row) { return std::to_string(column) + "," + std::to_string(row); }
 
 std::string swapName(int column1, int row1, int column2, int row2) {
@@ -28,7 +26,7 @@ std::string movesName(int moves) { return std::to_string(moves) + (moves == 1 ? 
 
 void Session::openLevel(int level) {
   const std::string what = "level " + std::to_string(level);
-  if (!game_.debugOpenLevel) return refuse(what, lacks("tolvane_debug_open_level"));
+  if (!game_.debugOpenLevel) return refuse(what, lacksEntry(kDebugOpenLevelEntry));
   const int played = game_.debugOpenLevel(level);
   if (played == 0) return refuse(what, "no board (see the log)");
   if (level > kLastLevel) {
@@ -39,7 +37,7 @@ void Session::openLevel(int level) {
 }
 
 void Session::printState() {
-  if (!game_.debugState) return refuse("state", lacks(kDebugStateEntry));
+  if (!game_.debugState) return refuse("state", lacksEntry(kDebugStateEntry));
   printBlock("state", game_.debugState());
 }
 
@@ -53,8 +51,8 @@ Session::CellAnswer Session::cell(int column, int row) {
 }
 
 std::string Session::swapRefusal(int column1, int row1, int column2, int row2, CellAnswer& from, CellAnswer& to) {
-  if (!game_.debugCell) return lacks(kDebugCellEntry);
-  if (!game_.debugInput) return lacks(kDebugInputEntry);
+  if (!game_.debugCell) return lacksEntry(kDebugCellEntry);
+  if (!game_.debugInput) return lacksEntry(kDebugInputEntry);
   from = cell(column1, row1);
   if (from.kind < 0) return "no board";
   if (from.kind == 0) return "cell " + cellName(column1, row1) + " is outside the board";
@@ -75,7 +73,7 @@ void Session::swap(const Step& step) {
 
 void Session::tap(const Step& step) {
   const std::string what = "tap " + std::to_string(step.column) + " " + std::to_string(step.row);
-  if (!game_.debugCell) return refuse(what, lacks(kDebugCellEntry));
+  if (!game_.debugCell) return refuse(what, lacksEntry(kDebugCellEntry));
   const CellAnswer at = cell(step.column, step.row);
   if (at.kind < 0) return refuse(what, "no board");
   if (at.kind == 0) return refuse(what, "cell " + cellName(step.column, step.row) + " is outside the board");
@@ -84,7 +82,7 @@ void Session::tap(const Step& step) {
 
 void Session::selectBooster(int slot) {
   const std::string what = "booster " + std::to_string(slot);
-  if (!game_.debugBooster) return refuse(what, lacks(kDebugBoosterEntry));
+  if (!game_.debugBooster) return refuse(what, lacksEntry(kDebugBoosterEntry));
   if (game_.debugInput && game_.debugInput() < 0) return refuse(what, "no board");
   if (game_.debugBooster(slot) != 1) return refuse(what, "the game refused it (see the log)");
   // As after any input, so that the game has shown the selection before the next command.
@@ -123,9 +121,9 @@ int Session::movesLeft() {
 }
 
 void Session::autoplay(int moves) {
-  if (!game_.debugCell) return refuse("autoplay", lacks(kDebugCellEntry));
-  if (!game_.debugInput) return refuse("autoplay", lacks(kDebugInputEntry));
-  if (!game_.debugHint) return refuse("autoplay", lacks(kDebugHintEntry));
+  if (!game_.debugCell) return refuse("autoplay", lacksEntry(kDebugCellEntry));
+  if (!game_.debugInput) return refuse("autoplay", lacksEntry(kDebugInputEntry));
+  if (!game_.debugHint) return refuse("autoplay", lacksEntry(kDebugHintEntry));
   char waited[64];
   std::snprintf(waited, sizeof waited, "input still off after %.0f s of game time", kAutoplayWaitSeconds);
   int played = 0;

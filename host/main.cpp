@@ -50,12 +50,6 @@ std::string outputFailure(int error) {
   return std::string("cannot write to standard output: ") + (error != 0 ? std::strerror(error) : "write error");
 }
 
-// Flushes standard output; false when anything written to it was lost (errno tells why).
-bool flushStandardOutput() {
-  errno = 0;
-  return std::fflush(stdout) == 0 && !std::ferror(stdout);
-}
-
 bool readWholeFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -124,7 +118,7 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(host::usageText().c_str(), stdout);
-    return flushStandardOutput() ? 0 : fail(kExitOutput, outputFailure(errno));
+    return host::flushStream(stdout) ? 0 : fail(kExitOutput, outputFailure(errno));
   }
 
   std::vector<host::Command> commands;
@@ -207,7 +201,7 @@ int main(int argc, char** argv) {
   session.shutdown();
   int outputError = session.outputError();
   bool outputOk = !session.outputFailed();
-  if (!flushStandardOutput() && outputOk) {
+  if (!host::flushStream(stdout) && outputOk) {
     outputOk = false;
     outputError = errno;
   }

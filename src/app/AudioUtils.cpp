@@ -76,7 +76,7 @@ void AudioUtils::playLevelMusic() { replaceMusic("music/level_bg.mp3", true, mus
 void AudioUtils::StartHomeMusic() { replaceMusic("music/level_bg.mp3", true, music); }
 
 void AudioUtils::playGameMusic() {
-  replaceMusic(GameScene::g_sceneType == 1 ? "music/bg_jnh.mp3" : "music/game_bg.mp3", true, music);
+  replaceMusic(GameScene::isEventLevel() ? "music/bg_jnh.mp3" : "music/game_bg.mp3", true, music);
 }
 
 void AudioUtils::playWinMusic() { replaceMusic("music/win_bg.mp3", false, sound); }

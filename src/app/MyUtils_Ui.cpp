@@ -2,6 +2,7 @@
 #include "app/MyUtils.h"
 
 #include "app/PressFeedback.h"
+#include "board/CellGeometry.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -10,10 +11,6 @@
 #include <utility>
 
 float sc_btn = 1.0f;
-
-namespace {
-constexpr float kDesignWidth = 720.0f;
-}  // namespace
 
 void MyUtils::TouchCallBack(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (type == engine::ui::TouchEventType::Began) sc_btn = 1.0f;
@@ -42,10 +39,7 @@ engine::ui::Panel* MyUtils::dimPanel(const engine::Size& size, std::uint8_t opac
   return dim;
 }
 
-float MyUtils::widthFactor() {
-  const float width = engine::Director::instance().getWinSize().width;
-  return width > 0 && width < kDesignWidth ? width / kDesignWidth : 1.0f;
-}
+float MyUtils::widthFactor() { return board::widthFactor(engine::Director::instance().getWinSize().width); }
 
 void MyUtils::popLayer(engine::Node* node) {
   if (node == nullptr) return;

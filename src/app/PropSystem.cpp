@@ -1,6 +1,7 @@
 // The wallet; see PropSystem.h.
 #include "app/PropSystem.h"
 
+#include "engine/assert.h"
 #include "engine/kvstore.h"
 
 #include <memory>
@@ -58,9 +59,20 @@ void PropSystem::SaveData() {
   }
 }
 
-void PropSystem::addTool1(int n) { grant(tool0, n); }
-void PropSystem::addTool2(int n) { grant(tool1, n); }
-void PropSystem::addTool3(int n) { grant(tool2, n); }
-void PropSystem::addOutTool1(int n) { grant(outTool1, n); }
-void PropSystem::addOutTool2(int n) { grant(outTool2, n); }
-void PropSystem::addOutTool3(int n) { grant(outTool3, n); }
+int PropSystem::slotIndex(int slot) {
+  if (!ENGINE_ASSERT(slot >= 0 && slot < kSlots)) return kSlots - 1;
+  return slot;
+}
+
+int& PropSystem::tool(int slot) { return *counter(kFirstTool + slotIndex(slot)); }
+int& PropSystem::outTool(int slot) { return *counter(kFirstOutTool + slotIndex(slot)); }
+
+void PropSystem::addTool(int slot, int n) { grant(tool(slot), n); }
+void PropSystem::addOutTool(int slot, int n) { grant(outTool(slot), n); }
+
+void PropSystem::addTool1(int n) { addTool(0, n); }
+void PropSystem::addTool2(int n) { addTool(1, n); }
+void PropSystem::addTool3(int n) { addTool(2, n); }
+void PropSystem::addOutTool1(int n) { addOutTool(0, n); }
+void PropSystem::addOutTool2(int n) { addOutTool(1, n); }
+void PropSystem::addOutTool3(int n) { addOutTool(2, n); }

@@ -13,6 +13,16 @@ class PropSystem {
   // Writes each counter that differs from its saved copy, in field order, and updates the copy.
   void SaveData();
 
+  // Boosters of each kind, by slot 0..2.
+  static constexpr int kSlots = 3;
+  // The counter of in-level booster `slot` (tool0..tool2) and of pre-level booster `slot` (outTool1..outTool3),
+  // for reading and changing; a slot outside 0..2 is asserted and taken as slot 2.
+  int& tool(int slot);
+  int& outTool(int slot);
+  // Adds n to in-level or pre-level booster `slot` by the rule of addTool1 and addOutTool1.
+  void addTool(int slot, int n);
+  void addOutTool(int slot, int n);
+
   // Adds n to an in-level booster; a locked booster (-1) becomes exactly n. Memory only: the caller saves.
   void addTool1(int n);
   void addTool2(int n);
@@ -32,9 +42,14 @@ class PropSystem {
 
  private:
   static constexpr int kCounters = 7;
+  // The counter indexes of tool0 and outTool1, the first of their slots.
+  static constexpr int kFirstTool = 1;
+  static constexpr int kFirstOutTool = 4;
 
   PropSystem();
   int* counter(int index);
+  // `slot` checked and taken into 0..kSlots - 1.
+  static int slotIndex(int slot);
 
   // The value each counter had when it was last read from or written to the store, in field order.
   int saved_[kCounters] = {};

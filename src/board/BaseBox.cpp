@@ -102,7 +102,7 @@ void BaseBox::setSpecial(int value) {
       break;
     case 3:
       sprite->setVisible(false);
-      if (type >= 1 && type <= 8) {
+      if (board::isColour(type)) {
         if (engine::Armature* boom = engine::Armature::create("candyzhadanbboom")) {
           addChild(boom, 20, "boom");
           boom->setPosition(0.0f, 0.0f);

@@ -60,4 +60,10 @@ engine::Node* addBurst(engine::Node* parent, const std::string& file, int z, con
   return burst;
 }
 
+std::string bubbleFloorName(int column, int row) { return "pp_bg_" + std::to_string(column) + "_" + std::to_string(row); }
+
+std::string conveyorStepName(int path, int step) {
+  return "move_" + std::to_string(path) + "_" + std::to_string(step + 1);
+}
+
 }  // namespace board

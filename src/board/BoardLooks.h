@@ -56,4 +56,12 @@ engine::SkeletonAnimation* cachedSkeleton(const std::string& name);
 // Adds the particle system `file` to parent at z, removed when it finishes; nothing when the file is missing.
 engine::Node* addBurst(engine::Node* parent, const std::string& file, int z, const engine::Vec2& at);
 
+// Names by which the board's steps find each other's nodes.
+// The bubble floor's picture of a cell, on the tile layer.
+std::string bubbleFloorName(int column, int row);
+// The background of step `step` (0-based) of conveyor path `path` (0-based), on the tile layer.
+std::string conveyorStepName(int path, int step);
+// Booster 0's flying copy, on the board node.
+constexpr const char* kBoosterCopyName = "sp_fly_boy";
+
 }  // namespace board

@@ -34,10 +34,26 @@ constexpr int kBomb = 3;
 constexpr int kBall = 4;
 }  // namespace special
 
+// The colours of plain tiles are the types 1..kColours.
+constexpr int kColours = 8;
+constexpr bool isColour(int type) { return type >= 1 && type <= kColours; }
+
 // Tile types beyond the eight colours.
 constexpr int kSugarType = 9;      // the sugar family (sugar boxes, popcorn, plain sugar tiles)
 constexpr int kLevelledType = 10;  // levelled tiles, nuts and jellies
 constexpr int kBallType = -1;      // a colour ball
+
+// Kinds of a levelled tile (type kLevelledType or more); any other kind is a plain levelled tile.
+constexpr int kNutKind = 1;
+constexpr int kJellyKind = 2;
+
+// Cell kinds (`Cell::kind`).
+namespace cellkind {
+constexpr int kPlain = 0;
+constexpr int kVoid = -1;     // no cell: nothing stands there and tiles fall past it
+constexpr int kSpawner = -2;  // new tiles come in at the cell below it
+constexpr int kClosed = -3;   // a conveyor step whose contents are lifted until the step before hands them on
+}  // namespace cellkind
 
 // A cell's tile.
 struct Tile {
@@ -59,6 +75,8 @@ struct Tile {
 constexpr int kChargeReady = 4;
 // A big blocker at this stage is complete: it takes no further stage and goes at the end of the move.
 constexpr int kBigBlockerComplete = 8;
+// Generic blockers of this kind and above spread.
+constexpr int kSpreadingKind = 5;
 
 // A cell's blocker.
 struct Blocker {
@@ -75,7 +93,7 @@ struct Layer {
 
 // One cell of the board.
 struct Cell {
-  int kind = 0;  // 0 plain, -1 void, -2 spawner, -3 closed
+  int kind = cellkind::kPlain;  // a cellkind value
   bool hasTile = false;
   Tile tile;
   bool hasBlocker = false;
@@ -102,7 +120,7 @@ struct Cell {
   bool sugarBackground = false;
   bool bubbleFloor = false;
 
-  bool plain() const { return kind == 0; }
+  bool plain() const { return kind == cellkind::kPlain; }
   // A tile that may be moved or swapped: present, not caged, not bubbled.
   bool freeTile() const { return hasTile && !hasCage && !hasBubble; }
 };

@@ -17,10 +17,10 @@ char digit(int value) {
 
 char kindChar(int cellKind) {
   switch (cellKind) {
-    case 0: return '.';
-    case -1: return '#';
-    case -2: return '^';
-    case -3: return 'X';
+    case cellkind::kPlain: return '.';
+    case cellkind::kVoid: return '#';
+    case cellkind::kSpawner: return '^';
+    case cellkind::kClosed: return 'X';
     default: return cellKind < 0 ? '?' : digit(cellKind);
   }
 }
@@ -35,7 +35,7 @@ char tileChar(const Cell& cell) {
     case TileShape::Jelly: return 'J';
     case TileShape::Plain: break;
   }
-  if (t.type >= 1 && t.type <= 8) return digit(t.type);
+  if (isColour(t.type)) return digit(t.type);
   if (t.type == kSugarType) return 's';
   if (t.type == kLevelledType) return 'L';
   if (t.type == kBallType) return '@';
@@ -75,10 +75,10 @@ bool readNumber(char ch, int& value, bool& present) {
 
 bool readKind(char ch, int& kind) {
   switch (ch) {
-    case '.': kind = 0; return true;
-    case '#': kind = -1; return true;
-    case '^': kind = -2; return true;
-    case 'X': kind = -3; return true;
+    case '.': kind = cellkind::kPlain; return true;
+    case '#': kind = cellkind::kVoid; return true;
+    case '^': kind = cellkind::kSpawner; return true;
+    case 'X': kind = cellkind::kClosed; return true;
     case '?': kind = -4; return true;
     default: return false;
   }
@@ -99,8 +99,8 @@ bool readTile(char ch, Cell& cell) {
     case 'B': t.type = kSugarType; t.kind = 1; t.shape = TileShape::SugarBox; return true;
     case 'P': t.type = kSugarType; t.kind = 2; t.shape = TileShape::Popcorn; return true;
     case 'L': t.type = kLevelledType; return true;
-    case 'N': t.type = kLevelledType; t.kind = 1; t.level = 3; t.shape = TileShape::Nut; return true;
-    case 'J': t.type = kLevelledType; t.kind = 2; t.level = 3; t.shape = TileShape::Jelly; return true;
+    case 'N': t.type = kLevelledType; t.kind = kNutKind; t.level = 3; t.shape = TileShape::Nut; return true;
+    case 'J': t.type = kLevelledType; t.kind = kJellyKind; t.level = 3; t.shape = TileShape::Jelly; return true;
     case '@': t.type = kBallType; t.special = special::kBall; return true;
     default: return false;
   }

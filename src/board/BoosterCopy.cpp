@@ -2,6 +2,7 @@
 #include "board/BoosterCopy.h"
 
 #include "board/BoardLooks.h"
+#include "board/MapObjectName.h"
 
 namespace board {
 
@@ -26,17 +27,17 @@ CopyLook boosterCopyLook(const Cell& cell) {
   if (cell.hasBlocker) {
     const Blocker& o = cell.blocker;
     switch (o.category) {
-      case 0:
+      case kCategoryGeneric:
         if (o.level != 1) return CopyLook{};
         if (o.kind == 1) return flies("box/obstacle_10.png", true, 1.1f);
         if (o.kind == 2) return flies("box/obstacle_21.png", true);
         return flies(pictureName("box/obstacle_%d%d.png", o.kind, 1), true);
-      case 1:
+      case kCategoryCarrot:
         if (o.kind != 1) return flies("box/milk_ball.png", false);
         if (o.level >= 2) return flies("box/kala.png", false);
         return CopyLook{};
       default:
-        if (o.category == 5 || o.category > 7) {
+        if (o.category == kCategoryBig || o.category > kCategoryCar) {
           CopyLook unchanged;
           unchanged.keepState = true;
           return unchanged;

@@ -16,8 +16,11 @@ Point cellPoint(int column, int row, Point visibleSize, Point mapSize) {
   return p;
 }
 
+float widthFactor(float width) { return width > 0.0f && width < kDesignWidth ? width / kDesignWidth : 1.0f; }
+
 float boardScale(float visibleWidth, float current) {
-  return visibleWidth < kDesignWidth ? visibleWidth / kDesignWidth : current;
+  const float factor = widthFactor(visibleWidth);
+  return factor < 1.0f ? factor : current;
 }
 
 Point boardOffset(float visibleWidth, float scale) {

@@ -17,10 +17,14 @@ constexpr float kBoardDrop = 115.0f;
 constexpr float kDesignWidth = 720.0f;
 constexpr float kDesignHeight = 1280.0f;
 
+// The shrink factor of what is laid out for the design width on a screen `width` points wide: width / 720 on
+// narrower screens, else 1; a width of 0 or less (no view) shrinks nothing and gives 1.
+float widthFactor(float width);
+
 // The centre of cell (column, row) in the board node's space; visible and map sizes in points.
 Point cellPoint(int column, int row, Point visibleSize, Point mapSize);
 
-// The board node's scale on a screen of visible width W: W / 720 below 720, else `current` unchanged.
+// The board node's scale on a screen of visible width W: widthFactor(W) below 1, else `current` unchanged.
 float boardScale(float visibleWidth, float current);
 
 // The board node's position for a scale below 1 (it scales the board about the screen's centre).

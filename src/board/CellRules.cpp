@@ -30,7 +30,7 @@ DyeChange dyeChange(const Cell& cell) {
 bool sugarBackgroundSugars(const Cell& cell) {
   if (!cell.sugarBackground || !cell.hasTile) return false;
   const Tile& tile = cell.tile;
-  return !tile.sugared && tile.special == special::kNone && tile.type >= 1 && tile.type <= 8;
+  return !tile.sugared && tile.special == special::kNone && isColour(tile.type);
 }
 
 bool taskItemCollectable(const Board& board, int item) {

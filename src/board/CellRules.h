@@ -39,7 +39,7 @@ struct DyeChange {
 DyeChange dyeChange(const Cell& cell);
 
 // True when the sugar background of the cell sugars its tile: a candy of colour 1..8, not yet sugared and no
-// special (so never a sugar box, popcorn, a levelled tile or a special piece).
+// special (so never a sugar box, popcorn, a levelled tile or a special tile).
 bool sugarBackgroundSugars(const Cell& cell);
 
 // Task item `item` (1..kTaskItems) is collected when it covers some cell of the board and none of its cells

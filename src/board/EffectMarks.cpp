@@ -13,12 +13,6 @@ namespace board {
 
 namespace {
 
-// The kind of a type-10 tile that is a jelly (kind 1 is a nut).
-constexpr int kJellyKind = 2;
-
-// A fired ball tries the colours 1..8.
-constexpr int kBallColours = 8;
-
 // A fair random source tries all eight colours well within this many draws (the chance that it needs more is
 // about 1e-14); a broken one that never does would otherwise keep the draw going for ever.
 constexpr int kMaxColourDraws = 256;
@@ -159,6 +153,13 @@ void markObstacleAround(Board& board, int column, int row) {
   }
 }
 
+void markObstaclesAroundCleared(Board& board) {
+  eachCellFromBottom(board, [&](int c, int r) {
+    const Cell& cell = board.at(c, r);
+    if (cell.clearMark >= mark::kClear && !cell.hasCage) markObstacleAround(board, c, r);
+  });
+}
+
 std::vector<CellRef> markRowBeam(Board& board, int column, int row) { return markBeam(board, column, row, 1, 0); }
 
 std::vector<CellRef> markColumnBeam(Board& board, int column, int row) { return markBeam(board, column, row, 0, 1); }
@@ -194,26 +195,26 @@ std::vector<CellRef> markColour(Board& board, int column, int row, int type, int
 
 int drawBallColour(const Board& board, const std::function<int()>& random) {
   if (!ENGINE_ASSERT(random)) return 1;
-  std::array<bool, kBallColours + 1> onBoard{};
+  std::array<bool, kColours + 1> onBoard{};
   eachCellFromBottom(board, [&](int c, int r) {
     const Tile* tile = board.tileAt(c, r);
-    if (tile != nullptr && tile->type >= 1 && tile->type <= kBallColours) {
+    if (tile != nullptr && isColour(tile->type)) {
       onBoard[static_cast<std::size_t>(tile->type)] = true;
     }
   });
-  std::array<bool, kBallColours + 1> tried{};
+  std::array<bool, kColours + 1> tried{};
   int triedCount = 0;
   int colour = 1;
   for (int draw = 0; draw < kMaxColourDraws; ++draw) {
     // A negative value from a replaced source still names a colour 1..8.
-    const int value = random() % kBallColours;
-    colour = (value < 0 ? value + kBallColours : value) + 1;
+    const int value = random() % kColours;
+    colour = (value < 0 ? value + kColours : value) + 1;
     const auto index = static_cast<std::size_t>(colour);
     if (!tried[index]) {
       tried[index] = true;
       ++triedCount;
     }
-    if (onBoard[index] || triedCount == kBallColours) return colour;
+    if (onBoard[index] || triedCount == kColours) return colour;
   }
   engine::log("drawBallColour: %d draws tried only %d colours; using the last draw %d", kMaxColourDraws, triedCount,
               colour);

@@ -27,6 +27,10 @@ void markAvail(Board& board, int column, int row);
 // an armed bomb.
 void markObstacleAround(Board& board, int column, int row);
 
+// The hit that a match's clearing gives: markObstacleAround for every cell with clear code 3 or more that is
+// not caged (a caged tile stays, so its neighbours are not hit).
+void markObstaclesAroundCleared(Board& board);
+
 // A line clearer's beams from the cell: left (the cell included) then right for a row, down then up for a
 // column. A jelly ends its direction unmarked; every other cell inside the board is marked. Both directions
 // start at the cell, so a jelly on the cell itself stops the whole beam. A cell outside the board fires nothing.

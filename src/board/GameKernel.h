@@ -18,9 +18,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "board/BoardGrid.h"
 #include "board/BoardModel.h"
@@ -159,8 +161,13 @@ class GameKernel : public engine::Layer {
   bool matchAll(bool mark);
   // Gives the blockers next to every cleared, uncaged cell their hit.
   void markObstacle();
+  // The match of the whole board, or of a swap of the two cells (the first cell's tile marked first), on one
+  // snapshot: when there is one, marks it and the hits of markObstacle() and writes the marks back; false, and
+  // nothing marked, when there is none.
+  bool markMatches();
+  bool markMatches(board::CellRef first, board::CellRef second);
 
-  // ---- Firing special pieces (GameKernel_Fire.cpp) -------------------------------------------------------------
+  // ---- Firing special tiles (GameKernel_Fire.cpp) --------------------------------------------------------------
   // Fires the tile at the cell; its run time in seconds, or -1 when it is no special.
   float matchSpecial(int column, int row, int type);
   // A line clearer's beams; with `count` the fired special is counted as a target (a copy of `colour`).
@@ -418,14 +425,15 @@ class GameKernel : public engine::Layer {
   void replaceBoard(int path, int from, int to);
   // Collects every task item none of whose cells has a floor left.
   void doOrange();
-  void checkOrange(int index);
+  // Collects task item index + 1 when none of its cells on `b` (doOrange's one snapshot) has a floor left.
+  void checkOrange(int index, const board::Board& b);
   // Counts a candy of `type` on a double tile twice for the open colour targets; false when the cell is none.
   bool doDouble(int column, int row, int type);
   // Sugars the plain candies on sugar-background cells.
   void doSugarBg();
   // The dye step: recolours, levels or makes special the candies on dye cells; its continuation follows.
   void doRanSe();
-  // True when some tile on the board is a special piece.
+  // True when some tile on the board is a special tile.
   bool hasSpecial() const;
 
   // ---- Grids (column first; see BoardGrid.h) ----------------------------------------------------------------
@@ -449,7 +457,7 @@ class GameKernel : public engine::Layer {
   Grid<int> bigObstacleId{};          // two-digit id of the covering big blocker, 0 none
   Grid<bool> sugarBackground{};       // sugar background cell
   Grid<int> dyeColour{};              // dye value, 0 none
-  Grid<int> bubbleFloor{};            // 1 bubble floor, -1 none
+  Grid<int> bubbleFloor{};            // bubble floor: its move count since its last bubble; -1 none
   Grid<int> spawnTable{};             // fixed spawn kind: 0 mix, 203 nut, 1..100 a type, >100 levelled
   Grid<int> doubleTile{};             // 1: double-tile cell
   Grid<engine::Sprite*> doubleSprites{};  // the double-tile marker's turning picture
@@ -686,6 +694,8 @@ class GameKernel : public engine::Layer {
   void fireBeams(int column, int row, int colour, bool count, bool across);
   // Scores and counts a tile cleared at the cell, and plays its clear visual.
   void scoreClearedTile(const BaseBox& tile, int column, int row);
+  // The armature of a colour ball's effect: the booster's look once after the colour booster, else the ball's.
+  const char* takeColourLook();
   // The colour beam from a ball's cell to the tile at (column, row), the k-th of its effect, after `delay`.
   void playColourBeam(int fromColumn, int fromRow, int column, int row, int k, float delay);
   // The beam's hit on the tile it aimed at, when that tile still stands in the cell.
@@ -700,9 +710,10 @@ class GameKernel : public engine::Layer {
   // A colour ball turning the tiles of `type` into line clearers or armed bombs; then fires them one by one.
   float colourToSpecials(int column, int row, int type, bool bombs);
   void fireComboMarked(bool bombs);
-  // The clear pass's gathering (true when a tile moved) and removal (the extra refill delay, seconds).
-  bool gatherRuns();
-  float removeCleared();
+  // The clear pass's gathering (true when a tile moved) and removal (the extra refill delay, seconds), both on
+  // the snapshot `b` taken after the pass's hits.
+  bool gatherRuns(const board::Board& b);
+  float removeCleared(const board::Board& b);
   // Nudges the four neighbours of a cleared tile away from it.
   void nudgeNeighbours(int column, int row);
   // One hit on the cell's floor.
@@ -874,8 +885,6 @@ class GameKernel : public engine::Layer {
   void sendContinueBall();
   void landContinueBall(board::CellRef cell, BaseBox* aimed);
 
-  // ---- Continue offer and moves grants: their own state ----
-
   // ---- Revive gift: their own steps ----
   // The gift's buttons as a touch ends: the decline, which leads to the loss, and the buy, which asks the bridge
   // for the pack; each acts only while the gift is open.
@@ -941,8 +950,6 @@ class GameKernel : public engine::Layer {
   // the veil. The bubble (its content is the caller's), or null when it cannot be made.
   engine::Sprite* openSwipeLesson(float bubbleY);
 
-  // ---- Level tutorials and presenters: their own state ----
-
   // ---- Level screen and start: their own steps ----
   struct StartBanner;
   // The outline colour of the level's texts.
@@ -959,7 +966,7 @@ class GameKernel : public engine::Layer {
   void lightStarMark(int star);
   // The banner that crosses the board at five moves left.
   void showFiveMovesBanner();
-  // The level start's pieces and steps (GameKernel_Start.cpp): the dim layout, the banner with the video offer
+  // The level start's parts and steps (GameKernel_Start.cpp): the dim layout, the banner with the video offer
   // group and the target list (all null in a level without targets), and the steps of its timeline.
   StartBanner buildStartBanner();
   void dropStartBanner(const StartBanner& start);
@@ -990,7 +997,7 @@ class GameKernel : public engine::Layer {
   // ---- Target panel and counting: their own steps ----
   // True for a target the level plays with: 0 .. activeTargetCount() - 1.
   bool isPlayedTarget(int target) const;
-  // Removes booster 0's flying copy (the board node's child "sp_fly_boy") when there is one.
+  // Removes booster 0's flying copy (the board node's child board::kBoosterCopyName) when there is one.
   void dropBoosterCopy();
   // A copy of a counted node for a further target: a new tile like it, a sprite of its picture, else a sprite of
   // `fallback`; null when none can be made. Autoreleased, no parent.
@@ -1004,8 +1011,6 @@ class GameKernel : public engine::Layer {
   void flyOwnNode(int target, int column, int row, engine::Node* node, const engine::Vec2& at, int z, float delay);
   // A copy's arrival at target `target`'s plate; `aim` is its end point (the controller's space).
   void arriveAtPlate(int target, const engine::Vec2& aim);
-
-  // ---- Target panel and counting: their own state ----
 
   // ---- Booster bar, unlocks and start bonuses: their own steps ----
   // Shows booster `slot`'s count from boosterCounts on its label and badge: the count, or the plus and no text
@@ -1029,8 +1034,6 @@ class GameKernel : public engine::Layer {
   // boosterCounts[slot] stands at its lower right on the controller at `badgeZ`. The badge, or null when its
   // picture is missing.
   engine::Sprite* openToolSlot(int slot, int badgeZ);
-
-  // ---- Booster bar, unlocks and start bonuses: their own state ----
 
   // ---- Decision and end bonus: their own steps ----
   // The final win (levelEnded is set): the task progress when it is due, then showWin 1.0 s later (4.0 s with

@@ -62,7 +62,7 @@ engine::Vec2 GameKernel::getActualPoint(const engine::Vec2& p) const {
 
 board::TileShape GameKernel::shapeOf(const BaseBox& tile) {
   if (dynamic_cast<const NutBox*>(&tile) != nullptr) {
-    return tile.kind == 2 ? board::TileShape::Jelly : board::TileShape::Nut;
+    return tile.kind == board::kJellyKind ? board::TileShape::Jelly : board::TileShape::Nut;
   }
   if (dynamic_cast<const SugarBox*>(&tile) != nullptr) {
     return tile.kind == 2 ? board::TileShape::Popcorn : board::TileShape::SugarBox;

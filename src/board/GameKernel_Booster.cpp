@@ -65,8 +65,8 @@ void GameKernel::useTool(int column, int row) {
   showToolCount(slot);
   enableToolTouches();
   PropSystem* props = PropSystem::getInstance();
-  int* owned[kSlots] = {&props->tool0, &props->tool1, &props->tool2};
-  *owned[slot] = std::max(0, *owned[slot] - 1);
+  int& owned = props->tool(slot);
+  owned = std::max(0, owned - 1);
   SDKUtil* sdk = SDKUtil::getInstance();
   static const char* const kEvents[kSlots] = {"daoju_jiandao", "daoju_yanhua", "daoju_shuihu"};
   sdk->addUserEvent("use", kEvents[slot]);
@@ -121,7 +121,7 @@ engine::Node* GameKernel::makeBoosterCopy(int column, int row) {
   if (copy == nullptr) return nullptr;
   copy->setScale(look.scale);
   copy->setPosition(getPoint(column, row));
-  boardNode->addChild(copy, 102, "sp_fly_boy");
+  boardNode->addChild(copy, 102, board::kBoosterCopyName);
   if (look.hideContent) {
     if (PaoPao* bubble = bubbles[i]) {
       bubble->setVisible(false);

@@ -15,7 +15,7 @@ void GameKernel::doPPBg() {
       const board::BubbleFloorStep step = board::bubbleFloorStep(bubbleFloor[i], bubbles[i] != nullptr);
       bubbleFloor[i] = step.count;
       auto* look = dynamic_cast<engine::SkeletonAnimation*>(
-          tileLayer->getChildByName("pp_bg_" + std::to_string(c) + "_" + std::to_string(r)));
+          tileLayer->getChildByName(board::bubbleFloorName(c, r)));
       switch (step.act) {
         case board::BubbleFloorAct::None:
           break;

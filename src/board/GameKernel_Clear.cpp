@@ -57,8 +57,10 @@ void GameKernel::doClear(bool refill) {
       }
     }
   }
-  float delay = gatherRuns() ? kGatherDelay : kRefillDelay;
-  delay += removeCleared();
+  // Gathering only moves nodes, so its board serves the removal too.
+  const board::Board b = snapshot();
+  float delay = gatherRuns(b) ? kGatherDelay : kRefillDelay;
+  delay += removeCleared(b);
 
   if (runTime > 0) {
     engine::log("run_time : %f", static_cast<double>(runTime));
@@ -91,8 +93,8 @@ void GameKernel::doClear(bool refill) {
   }
 }
 
-bool GameKernel::gatherRuns() {
-  const std::vector<board::Gather> moves = board::gatherMoves(snapshot());
+bool GameKernel::gatherRuns(const board::Board& b) {
+  const std::vector<board::Gather> moves = board::gatherMoves(b);
   for (const board::Gather& g : moves) {
     if (BaseBox* tile = pieces[cellAt(g.from.column, g.from.row)]) {
       tile->runAction(engine::MoveTo::create(0.3f, getPoint(g.to.column, g.to.row)));
@@ -101,9 +103,8 @@ bool GameKernel::gatherRuns() {
   return !moves.empty();
 }
 
-float GameKernel::removeCleared() {
+float GameKernel::removeCleared(const board::Board& b) {
   float extra = 0;
-  const board::Board b = snapshot();
   for (int c = 0; c < cols; ++c) {
     for (int r = 0; r < rows; ++r) {
       const std::size_t i = cellAt(c, r);
@@ -259,6 +260,6 @@ void GameKernel::doSugar(int column, int row) {
 }
 
 void GameKernel::sugarLizi(int column, int row, int type) {
-  if (type < 1 || type > 8) return;
+  if (!board::isColour(type)) return;
   board::addBurst(this, board::pictureName("lizi/cc%d.plist", type), 20, getActualPoint(getPoint(column, row)));
 }

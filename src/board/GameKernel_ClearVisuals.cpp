@@ -2,8 +2,6 @@
 // board node at the cell's point. They only show things, with one exception: a cleared candy of the daily task's
 // colour is collected for the task. Sounds that many cells of one pass would start together are limited: the
 // fruit sound plays once per 0.15 s, the blocker hit sound at most four times in a burst.
-#include <cstdio>
-
 #include "app/AudioUtils.h"
 #include "app/DataManager.h"
 #include "app/SpinAnimation.h"
@@ -14,14 +12,14 @@
 #include "board/HitRules.h"
 #include "board/KernelPlay.h"
 #include "board/Obstacle.h"
-#include "engine/armature.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "level/OutcomeRules.h"
 #include "scenes/LevelScene.h"
 
 namespace {
 
-// A cleared candy's effect and the daily task's pictures (the "+1", the tick) stand below the other effects.
+// A cleared candy's effect and the daily task's pictures (the "+1") stand below the other effects.
 constexpr int kCandyZ = 10;
 // Blocker hit sounds of one burst, and how long after each the burst's count starts again.
 constexpr int kMaxObstacleSounds = 4;
@@ -33,21 +31,6 @@ constexpr float kTaskFade = 0.5f;
 constexpr float kIconPulse = 0.1f;
 // A hit cage's skeleton is taken away after this.
 constexpr float kCageBurst = 1.0f;
-
-// Adds the armature `name` playing its first animation, removed once that animation has played through; null
-// when the armature is not registered.
-engine::Node* playOnce(engine::Node* parent, const std::string& name, const engine::Vec2& at, int z) {
-  auto* armature = dynamic_cast<engine::Armature*>(kernelplay::playArmature(parent, name, 0, at, z, 0.0f));
-  if (armature == nullptr) return nullptr;
-  const std::vector<engine::ArmatureAnimation>& animations = armature->data().animations;
-  const float seconds = animations.empty() ? 0.0f : animations.front().duration;
-  armature->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
-  return armature;
-}
-
-float percentOf(int progress, int target) {
-  return target > 0 ? static_cast<float>(progress) * 100.0f / static_cast<float>(target) : 0.0f;
-}
 
 }  // namespace
 
@@ -61,7 +44,7 @@ void GameKernel::boxAction(int type, int column, int row) {
     kernelplay::playCooled(this, cooldowns.fruit, kernelplay::kFruitSoundCooldown, "music/fruit2.mp3");
     return;
   }
-  playOnce(boardNode, "candyyuansuxiaochu222", at, kCandyZ);
+  kernelplay::playOnce(boardNode, "candyyuansuxiaochu222", at, kCandyZ);
   collectDailyTask(type, column, row);
 }
 
@@ -81,10 +64,8 @@ void GameKernel::collectDailyTask(int type, int column, int row) {
 
   LevelScene::cur_task_num += 1;
   task.taskProgress += 1;
-  char text[32];
-  std::snprintf(text, sizeof text, "%d/%d", task.taskProgress, task.taskTarget);
-  task.taskLabel->setString(text);
-  if (task.taskBar != nullptr) task.taskBar->setPercentage(percentOf(task.taskProgress, task.taskTarget));
+  task.taskLabel->setString(flow::taskCountText(task.taskProgress, task.taskTarget));
+  if (task.taskBar != nullptr) task.taskBar->setPercentage(flow::taskPercent(task.taskProgress, task.taskTarget));
 
   engine::Node* icon = task.taskIndicator != nullptr ? task.taskIndicator->getChildByName("task_game_yuansu") : nullptr;
   if (icon != nullptr && !task.taskIconPulsing) {
@@ -93,10 +74,7 @@ void GameKernel::collectDailyTask(int type, int column, int row) {
         {engine::ScaleTo::create(kIconPulse, 1.5f), engine::ScaleTo::create(kIconPulse, 1.0f)}));
     kernelplay::after(this, 2 * kIconPulse, [this] { dailyTask.taskIconPulsing = false; });
   }
-  if (icon != nullptr && task.taskProgress == task.taskTarget) {
-    const engine::Size size = icon->getContentSize();
-    kernelplay::playArmature(icon, "candygou", 0, engine::Vec2(size.width * 0.75f, size.height * 0.25f), kCandyZ, 0.0f);
-  }
+  if (task.taskProgress == task.taskTarget) kernelplay::playTaskTick(icon);
 
   engine::Sprite* picture = engine::Sprite::create(board::pictureName("task/yuansu%d_2.png", task.taskIndex));
   if (picture == nullptr) return;
@@ -120,7 +98,7 @@ void GameKernel::collectDailyTask(int type, int column, int row) {
   // The bar is shown again as the picture lands (the level screen may have changed it meanwhile).
   kernelplay::after(this, kTaskRise + kTaskFade, [this] {
     if (dailyTask.taskBar != nullptr) {
-      dailyTask.taskBar->setPercentage(percentOf(dailyTask.taskProgress, dailyTask.taskTarget));
+      dailyTask.taskBar->setPercentage(flow::taskPercent(dailyTask.taskProgress, dailyTask.taskTarget));
     }
   });
 }

@@ -113,8 +113,7 @@ void GameKernel::wholeBoard(BaseBox* first, BaseBox* second) {
                                               engine::DelayTime::create(0.3f), engine::MoveTo::create(0.2f, meet),
                                               engine::FadeOut::create(0.1f)}));
   }
-  const char* look = boosters.colourBoosterLook ? "candydaoju_caiqiu" : "candycaiseqiu";
-  boosters.colourBoosterLook = false;
+  const char* look = takeColourLook();
   const int c = first->column;
   const int r = first->row;
   if (engine::Node* swirl = kernelplay::playArmature(boardNode, look, 0, meet, 10, 0.0f)) {
@@ -127,10 +126,7 @@ void GameKernel::wholeBoard(BaseBox* first, BaseBox* second) {
   } else {
     kernelplay::after(this, 1.8f, [this, c, r] { bigBlast(c, r); });
   }
-  AudioUtils::playSound("music/matchbonus2.mp3");
-  board::Board b = snapshot();
-  board::markAllClear(b);
-  applyMarks(b);
+  markAllClear();
 }
 
 void GameKernel::bigBlast(int column, int row) {
@@ -252,9 +248,9 @@ void GameKernel::markAreaAndArea(int column, int row) {
 }
 
 void GameKernel::markColAndCol(int column, int row) {
-  const int rowColour = std::rand() % 8 + 1;
+  const int rowColour = std::rand() % board::kColours + 1;
   matchRow(column, row, rowColour, false);
-  const int columnColour = std::rand() % 8 + 1;
+  const int columnColour = std::rand() % board::kColours + 1;
   matchCol(column, row, columnColour, false);
   kernelplay::playCooled(this, cooldowns.line, 0.15f, "music/hengshu2.mp3");
 }
@@ -289,7 +285,7 @@ void GameKernel::buildSquare(int column, int row, int type) {
     aimed->reserved = false;
     const bool onBoard =
         board::inGrid(aimed->column, aimed->row) && pieces[cellAt(aimed->column, aimed->row)] == aimed.get();
-    if (onBoard && aimed->type >= 1 && aimed->type <= 8 && aimed->special == board::special::kNone) {
+    if (onBoard && board::isColour(aimed->type) && aimed->special == board::special::kNone) {
       AudioUtils::playSound("music/build.mp3");
       aimed->setSpecial(special);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BaseBox.h"
+#include "board/BoardLooks.h"
 #include "board/CellLayer.h"
 #include "board/ConveyorPlan.h"
 #include "board/GameKernel.h"
@@ -21,8 +22,6 @@ constexpr float kSlideSeconds = 0.3f;
 // A jump shrinks to nothing, moves at once and grows back, each way in this time.
 constexpr float kJumpScaleSeconds = 0.2f;
 constexpr float kRefillDelay = 0.5f;
-// cellKind of a cell whose contents are lifted until the contents of the step before arrive.
-constexpr int kClosed = -3;
 
 // What one step hands over: the cell's contents and the pictures that go with them.
 struct StepLoad {
@@ -36,14 +35,6 @@ struct StepLoad {
   engine::Node* bubbleFloorLook = nullptr;  // its picture "pp_bg_c_r", or null
   engine::Node* background = nullptr;       // the step's background "move_a_s", or null
 };
-
-std::string backgroundName(int path, int step) {
-  return "move_" + std::to_string(path) + "_" + std::to_string(step + 1);
-}
-
-std::string bubbleFloorName(board::CellRef cell) {
-  return "pp_bg_" + std::to_string(cell.column) + "_" + std::to_string(cell.row);
-}
 
 engine::FiniteTimeAction* motionTo(board::ConveyorMotion motion, const engine::Vec2& to) {
   if (motion == board::ConveyorMotion::Slide) return engine::MoveTo::create(kSlideSeconds, to);
@@ -82,11 +73,11 @@ StepLoad takeStep(GameKernel& k, int path, int step, board::CellRef cell) {
   load.versus = takeSlot(k.versusTiles[i]);
   if (k.bubbleFloor[i] >= 0) {
     load.bubbleFloor = k.bubbleFloor[i];
-    load.bubbleFloorLook = k.tileLayer->getChildByName(bubbleFloorName(cell));
+    load.bubbleFloorLook = k.tileLayer->getChildByName(board::bubbleFloorName(cell.column, cell.row));
     k.bubbleFloor[i] = -1;
   }
-  load.background = k.tileLayer->getChildByName(backgroundName(path, step));
-  k.cellKind[i] = kClosed;
+  load.background = k.tileLayer->getChildByName(board::conveyorStepName(path, step));
+  k.cellKind[i] = board::cellkind::kClosed;
   return load;
 }
 
@@ -106,15 +97,15 @@ void putStep(GameKernel& k, const StepLoad& load, int path, const board::Conveyo
   if (load.bubbleFloor >= 0) {
     k.bubbleFloor[i] = load.bubbleFloor;
     if (load.bubbleFloorLook != nullptr) {
-      load.bubbleFloorLook->setName(bubbleFloorName(move.to));
+      load.bubbleFloorLook->setName(board::bubbleFloorName(move.to.column, move.to.row));
       travel(load.bubbleFloorLook, move.motion, at);
     }
   }
   if (load.background != nullptr) {
-    load.background->setName(backgroundName(path, move.toStep));
+    load.background->setName(board::conveyorStepName(path, move.toStep));
     travel(load.background, move.motion, at);
   }
-  k.cellKind[i] = 0;
+  k.cellKind[i] = board::cellkind::kPlain;
 }
 
 // The cells of path `path` (0-based), step 1 first; empty for a path outside the table.
@@ -164,7 +155,8 @@ void GameKernel::replaceBoard(int path, int from, int to) {
   const bool cellsInside = b.inside(move.from.column, move.from.row) && b.inside(move.to.column, move.to.row);
   const std::size_t source = cellsInside ? cellAt(move.from.column, move.from.row) : 0;
   const std::size_t target = cellsInside ? cellAt(move.to.column, move.to.row) : 0;
-  if (!cellsInside || cellKind[source] != 0 || (cellKind[target] != 0 && cellKind[target] != kClosed) ||
+  if (!cellsInside || cellKind[source] != board::cellkind::kPlain ||
+      (cellKind[target] != board::cellkind::kPlain && cellKind[target] != board::cellkind::kClosed) ||
       holdsContents(*this, target)) {
     engine::log("GameKernel: conveyor path %d: step %d cannot move to step %d", path, from, to);
     return;

@@ -6,6 +6,7 @@
 
 #include "app/AudioUtils.h"
 #include "board/BaseBox.h"
+#include "board/BoosterCopy.h"
 #include "board/CellRules.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
@@ -35,7 +36,7 @@ bool GameKernel::doDouble(int column, int row, int type) {
   const engine::Vec2 start = getActualPoint(point);
   for (const int i : board::doubledTargets(levelTargets, targetCount, targetPanel.remainingTargets, type)) {
     const std::size_t t = static_cast<std::size_t>(i);
-    boosters.copyState = 0;
+    boosters.copyState = board::copystate::kStays;
     if (engine::Sprite* mark = engine::Sprite::create("box/double_x2.png")) {
       mark->setPosition(start + engine::Vec2(0.0f, -15.0f));
       mark->setOpacity(230);

@@ -34,7 +34,7 @@ void GameKernel::initMoveBoard() {
       // The path exists whether or not its picture does.
       movingBoard = true;
       if (bg == nullptr) continue;
-      tileLayer->addChild(bg, board::layer::kFeature, "move_" + std::to_string(a - 1) + "_" + std::to_string(b));
+      tileLayer->addChild(bg, board::layer::kFeature, board::conveyorStepName(a - 1, b - 1));
       bg->setPosition(getPoint(c, r));
     }
   }
@@ -95,10 +95,10 @@ namespace {
 
 // The dye armatures by dye value; 9 has none (only its hollow is shown), 11 and above share the milk one.
 const char* dyeArmature(int value) {
-  static const char* const kColours[8] = {"guojiangcaohuangse", "guojiangcaochengse", "guojiangcaohongse",
+  static const char* const kArmatures[board::kColours] = {"guojiangcaohuangse", "guojiangcaochengse", "guojiangcaohongse",
                                           "guojiangcaolanse",   "guojiangcaolvse",    "guojiangcaozise",
                                           "guojiangcaoqianlanse", "guojiangcaofense"};
-  if (value >= 1 && value <= 8) return kColours[value - 1];
+  if (board::isColour(value)) return kArmatures[value - 1];
   if (value >= 11) return "guojiangcaoniunai";
   return nullptr;
 }

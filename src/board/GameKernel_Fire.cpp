@@ -1,4 +1,4 @@
-// Firing special pieces: a fired piece marks what it clears or hits (the rules are board/EffectMarks.h), plays
+// Firing special tiles: a fired special marks what it clears or hits (the rules are board/EffectMarks.h), plays
 // its effect, adds its score and returns its run time, after which the clear pass runs again.
 #include <algorithm>
 #include <cstdlib>
@@ -149,8 +149,7 @@ float GameKernel::matchColor(int column, int row, int type, int kind) {
     dim->setScale(2.0f);
     tileLayer->addChild(dim, 20, "color_layer");
   }
-  const char* look = boosters.colourBoosterLook ? "candydaoju_caiqiu" : "candycaiseqiu";
-  boosters.colourBoosterLook = false;
+  const char* look = takeColourLook();
   engine::RefPtr<engine::Node> ballLook(kernelplay::playArmature(boardNode, look, 0, getPoint(column, row), 21, 0.0f));
   AudioUtils::playSound("music/butterfly.mp3");
   for (std::size_t k = 1; k <= hits.size(); ++k) {
@@ -165,6 +164,12 @@ float GameKernel::matchColor(int column, int row, int type, int kind) {
     if (dimLayer) dimLayer->removeFromParent();
   });
   return kBeamStagger * n + kColourRunBase;
+}
+
+const char* GameKernel::takeColourLook() {
+  const char* look = boosters.colourBoosterLook ? "candydaoju_caiqiu" : "candycaiseqiu";
+  boosters.colourBoosterLook = false;
+  return look;
 }
 
 void GameKernel::playColourBeam(int fromColumn, int fromRow, int column, int row, int k, float delay) {

@@ -94,8 +94,11 @@ bool GameKernel::validateBox() { return board::validSwapExists(snapshot()); }
 
 void GameKernel::showTip(float /*dt*/) {
   if (!inputEnabled) return;
-  if (!checkTip(false, board::matchlevel::kThree)) return;
-  if (!checkTip(true, board::matchlevel::kFour)) checkTip(true, board::matchlevel::kThree);
+  board::Board b = snapshot();
+  board::Swap found;
+  const bool ok = board::hintSwap(b, found);
+  applyMarks(b);
+  if (ok) showTipAction(pieces[cellAt(found.a.column, found.a.row)], pieces[cellAt(found.b.column, found.b.row)]);
 }
 
 void GameKernel::showTipAction(BaseBox* a, BaseBox* b) {

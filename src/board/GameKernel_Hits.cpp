@@ -135,7 +135,7 @@ void GameKernel::destroyBlocker(Obstacle& blocker, int code, float flyDelay, boo
   if (copy == board::copystate::kRemoved || copy == board::copystate::kFliesOff) {
     if (copy == board::copystate::kRemoved) {
       blocker.setVisible(true);
-      if (engine::Node* flying = boardNode->getChildByName("sp_fly_boy")) flying->removeFromParent();
+      dropBoosterCopy();
     }
     blocker.setScale(0.0f);
     blocker.runAction(engine::Sequence::create(

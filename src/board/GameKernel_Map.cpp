@@ -113,9 +113,8 @@ void GameKernel::copyRecord(const TargetUtils& record) {
   }
 
   PropSystem* props = PropSystem::getInstance();
-  const int owned[3] = {props->tool0, props->tool1, props->tool2};
   for (std::size_t k = 0; k < boosterCounts.size(); ++k) {
-    boosterCounts[k] = store.getBool(flow::kToolUnlockKeys[k], false) ? owned[k] : -1;
+    boosterCounts[k] = store.getBool(flow::kToolUnlockKeys[k], false) ? props->tool(static_cast<int>(k)) : -1;
   }
 
   if (board::easingDue(store.getInt("fail-count", 0), level, store.getBool("first-fail-count", true))) {
@@ -257,7 +256,7 @@ void GameKernel::applyMapObject(const board::MapObject& o, int column, int row) 
       break;
     case K::BubbleFloor: {
       bubbleFloor[i] = 1;
-      const std::string name = "pp_bg_" + std::to_string(column) + "_" + std::to_string(row);
+      const std::string name = board::bubbleFloorName(column, row);
       if (tileLayer->getChildByName(name) == nullptr) {
         if (engine::SkeletonAnimation* floorLook = board::cachedSkeleton("paopaodiban")) {
           floorLook->setName(name);

@@ -71,7 +71,7 @@ void GameKernel::buildSquare2(int column, int row, int /*unused*/) {
 void GameKernel::landComet(int column, int row, int special) {
   if (!board::inGrid(column, row)) return;
   BaseBox* tile = pieces[cellAt(column, row)];
-  if (tile == nullptr || tile->type < 1 || tile->type > 8) return;
+  if (tile == nullptr || !board::isColour(tile->type)) return;
   AudioUtils::playSound("music/build.mp3");
   tile->setSpecial(special);
   kernelplay::playLandingFlash(tileLayer, getPoint(column, row), kCometZ);

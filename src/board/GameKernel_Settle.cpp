@@ -15,9 +15,7 @@ void GameKernel::flipTurn() {
 }
 
 void GameKernel::settleBoard() {
-  if (matchAll(false)) {
-    matchAll(true);
-    markObstacle();
+  if (markMatches()) {
     setBigObjCan();
     if (bonusMode && hasSpecial()) {
       doZestrel();
@@ -57,9 +55,7 @@ void GameKernel::settleBoard() {
 }
 
 void GameKernel::dyeContinuation() {
-  if (matchAll(false)) {
-    matchAll(true);
-    markObstacle();
+  if (markMatches()) {
     doClear(true);
     return;
   }

@@ -22,13 +22,14 @@ constexpr int kBurstZ = 80;
 }  // namespace
 
 void GameKernel::doOrange() {
-  for (int i = 0; i < taskItemCount && i < board::kTaskItems; ++i) checkOrange(i);
+  // Collecting an item changes no floor or group, so one snapshot serves every item.
+  const board::Board b = snapshot();
+  for (int i = 0; i < taskItemCount && i < board::kTaskItems; ++i) checkOrange(i, b);
 }
 
-void GameKernel::checkOrange(int index) {
+void GameKernel::checkOrange(int index, const board::Board& b) {
   if (!ENGINE_ASSERT(index >= 0 && index < board::kTaskItems)) return;
   const int item = index + 1;
-  const board::Board b = snapshot();
   const std::size_t flag = static_cast<std::size_t>(index);
   taskItemFlags[flag] = board::taskItemCollectable(b, item);
   if (!taskItemFlags[flag]) {

@@ -168,7 +168,7 @@ void GameKernel::swapCenter(BaseBox* first, BaseBox* second) {
   second->runAction(engine::Sequence::create(
       {swapMove(from, true), engine::CallFunc::create([this, a, b] { resolveSwap(a.get(), b.get()); })}));
   changeBoxWithBox(first, second);
-  if (first->type >= 1 && first->type <= 8) {
+  if (board::isColour(first->type)) {
     if (engine::Sprite* ghost = engine::Sprite::create(board::pictureName("box/yingzi%d.png", first->type))) {
       ghost->setPosition((from + to) * 0.5f);
       ghost->setOpacity(0);
@@ -196,12 +196,9 @@ void GameKernel::resolveSwap(BaseBox* first, BaseBox* second) {
     }
     return;
   }
-  if (matchItem(first->column, first->row, false) || matchItem(second->column, second->row, false)) {
+  if (markMatches(board::CellRef{first->column, first->row}, board::CellRef{second->column, second->row})) {
     useMove();
     first->runAction(engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.0f), 2.0f));
-    matchItem(first->column, first->row, true);
-    matchItem(second->column, second->row, true);
-    markObstacle();
     playClearSound(0.15f);
     doClear(true);
     return;

@@ -32,7 +32,7 @@ void chargeHit(const Blocker& blocker, BlockerHit& out) {
 }
 
 void genericHit(const Blocker& blocker, bool hasSpreading, BlockerHit& out) {
-  const bool liveSpreader = blocker.kind >= 5 && blocker.level >= 1;
+  const bool liveSpreader = blocker.kind >= kSpreadingKind && blocker.level >= 1;
   out.stopsSpreading = hasSpreading && liveSpreader;
   out.takesJoiners = liveSpreader;
   if (blocker.level >= 2) {
@@ -110,9 +110,9 @@ BlockerHit blockerHit(const Blocker& blocker, bool hasSpreading, bool canCollect
 
 LevelledKind levelledKind(const Tile& tile) {
   switch (tile.kind) {
-    case 1:
+    case kNutKind:
       return LevelledKind::Nut;
-    case 2:
+    case kJellyKind:
       return LevelledKind::Jelly;
     default:
       return LevelledKind::Levelled;

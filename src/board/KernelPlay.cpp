@@ -10,6 +10,13 @@
 
 namespace kernelplay {
 
+namespace {
+
+// The task's tick stands above the icon's other children.
+constexpr int kTaskTickZ = 10;
+
+}  // namespace
+
 void playCooled(engine::Node* owner, bool& cooling, float seconds, const std::string& sound) {
   playCooled(owner, cooling, seconds, [&sound] { AudioUtils::playSound(sound); });
 }
@@ -44,6 +51,21 @@ engine::Node* playArmature(engine::Node* parent, const std::string& name, int in
     armature->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
   }
   return armature;
+}
+
+engine::Node* playOnce(engine::Node* parent, const std::string& name, const engine::Vec2& at, int z) {
+  auto* armature = dynamic_cast<engine::Armature*>(playArmature(parent, name, 0, at, z, 0.0f));
+  if (armature == nullptr) return nullptr;
+  const std::vector<engine::ArmatureAnimation>& animations = armature->data().animations;
+  const float seconds = animations.empty() ? 0.0f : animations.front().duration;
+  armature->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
+  return armature;
+}
+
+engine::Node* playTaskTick(engine::Node* icon) {
+  if (icon == nullptr) return nullptr;
+  const engine::Size size = icon->getContentSize();
+  return playArmature(icon, "candygou", 0, engine::Vec2(size.width * 0.75f, size.height * 0.25f), kTaskTickZ, 0.0f);
 }
 
 void squashJelly(engine::Node* jelly, float wait, float sx, float sy, const engine::Vec2& away) {

@@ -41,6 +41,15 @@ engine::Node* playSkeletonOnce(engine::Node* parent, const std::string& name, co
 engine::Node* playArmature(engine::Node* parent, const std::string& name, int index, const engine::Vec2& at, int z,
                            float seconds);
 
+// Adds the armature `name` to `parent` at `at`, z, playing its first animation, and removes it once that animation
+// has played through. The node, or null when the armature is not registered.
+engine::Node* playOnce(engine::Node* parent, const std::string& name, const engine::Vec2& at, int z);
+
+// The daily task's tick on the task's icon once its goal is reached: the armature "candygou" at three quarters of
+// the icon's width and a quarter of its height, z 10, staying. The node, or null for a null icon or a missing
+// armature.
+engine::Node* playTaskTick(engine::Node* icon);
+
 // The flash where a comet lands: the picture "lizi/r.png" on `layer` at `at`, z, opacity 220, grows to 2 in
 // 0.2 s, then shrinks to 0.2 while it fades out in 0.2 s, eased in at rate 1.2 over the whole, and goes. The
 // node, or null when the picture is missing.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/BoardGrid.h"
+#include "board/HitRules.h"
 
 namespace board {
 
@@ -14,11 +15,7 @@ int resolvePlayedLevel(int curLevel, int rankMap) {
 
 int clampTaskIndex(int taskIndex) { return std::clamp(taskIndex, 1, kLastTaskIndex); }
 
-int taskColour(int taskIndex) {
-  static constexpr int kTaskColours[8] = {2, 8, 7, 4, 1, 5, 3, 6};
-  const int task = clampTaskIndex(taskIndex);
-  return task <= 8 ? kTaskColours[task - 1] : 0;
-}
+int taskColour(int taskIndex) { return taskElement(clampTaskIndex(taskIndex)); }
 
 bool easingDue(int failCount, int level, bool firstFailFlag) {
   return failCount >= 2 && level >= 6 && firstFailFlag;

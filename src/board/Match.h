@@ -42,7 +42,7 @@ bool matchAutoX(Board& board, int column, int row);
 bool matchAutoY(Board& board, int column, int row);
 bool matchAutoSquare(const Board& board, int column, int row);
 
-// True when some cell of the board would match now (the scan without marking), on a copy.
+// True when some cell of the board would match now (the scan without marking); the board is not changed.
 bool anyMatch(const Board& board);
 
 }  // namespace board

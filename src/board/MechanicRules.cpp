@@ -7,25 +7,11 @@ namespace board {
 
 namespace {
 
-// The cells of the board for which `keep` answers true, rows from row 0 up, columns ascending within a row.
-template <typename Keep>
-std::vector<CellRef> scan(const Board& board, Keep keep) {
-  std::vector<CellRef> cells;
-  for (int r = 0; r < board.rows; ++r) {
-    for (int c = 0; c < board.cols; ++c) {
-      if (board.inside(c, r) && keep(board.at(c, r))) cells.push_back(CellRef{c, r});
-    }
-  }
-  return cells;
-}
-
 // A tile that nothing is on its way to, in a cell the pass leaves alone.
 bool freeToAim(const Cell& cell) { return cell.hasTile && !cell.tile.reserved && cell.clearMark <= mark::kNone; }
 
 // What a popcorn machine or a car may land on: a plain tile of a colour (or a lesser type), uncaged.
-bool throwTarget(const Cell& cell) {
-  return freeToAim(cell) && cell.tile.type <= 8 && cell.tile.special == special::kNone && !cell.hasCage;
-}
+bool throwTarget(const Cell& cell) { return plainFreeTile(cell) && !cell.hasCage; }
 
 }  // namespace
 
@@ -34,7 +20,7 @@ Sprayer sprayerOf(const Blocker& blocker) {
     case kCategoryPopcorn:
       return Sprayer::PopcornMachine;
     case kCategoryBottle:
-      if (blocker.kind >= 1 && blocker.kind <= 8) return Sprayer::ColourBottle;
+      if (isColour(blocker.kind)) return Sprayer::ColourBottle;
       return blocker.kind == 9 ? Sprayer::JellyBottle : Sprayer::None;
     case kCategorySugarBottle:
       return Sprayer::SugarBottle;

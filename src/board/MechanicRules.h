@@ -14,14 +14,32 @@
 
 namespace board {
 
+// The cells of the board for which `keep(cell)` answers true, rows from row 0 up, columns ascending within a row.
+template <typename Keep>
+std::vector<CellRef> scan(const Board& board, Keep keep) {
+  std::vector<CellRef> cells;
+  for (int r = 0; r < board.rows; ++r) {
+    for (int c = 0; c < board.cols; ++c) {
+      if (board.inside(c, r) && keep(board.at(c, r))) cells.push_back(CellRef{c, r});
+    }
+  }
+  return cells;
+}
+
+// A tile of a colour (or a lesser type) with no special that nothing is on its way to.
+inline bool plainTile(const Tile& tile) {
+  return tile.type <= kColours && tile.special == special::kNone && !tile.reserved;
+}
+
+// A cell the pass leaves alone (clear code 1 or less) holding a plainTile: what random picks may change.
+inline bool plainFreeTile(const Cell& cell) {
+  return cell.hasTile && cell.clearMark <= mark::kNone && plainTile(cell.tile);
+}
+
 // The charge at which a car throws at the end of the turn.
 constexpr int kCarCharged = 2;
 // At most this many tiles are thrown or sprayed by one blocker.
 constexpr int kThrowPicks = 3;
-// Generic blockers of this kind and above spread.
-constexpr int kSpreadingKind = 5;
-// The nut kind of a levelled tile (type 10 and above).
-constexpr int kNutKind = 1;
 // Growth directions of a spreading blocker, as Obstacle::extends takes them.
 namespace grow {
 constexpr int kRight = 1;

@@ -4,7 +4,7 @@
 #include "board/Obstacle.h"
 
 #include "board/BoardLooks.h"
-#include "board/HitRules.h"
+#include "board/BoardModel.h"
 #include "board/MapObjectName.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
@@ -115,7 +115,7 @@ void Obstacle::buildLook() {
       sprite = addBottomSprite(board::pictureName("box/popcorn_%d.png", level), -40.0f);
       break;
     case board::kCategoryBottle:
-      if (kind >= 1 && kind <= 8) {
+      if (board::isColour(kind)) {
         sprite = board::spriteOrEmpty("grade/dizuo_1.png");
         sprite->setPosition(0.0f, -34.0f);
         addChild(sprite);
@@ -280,7 +280,7 @@ void Obstacle::doBottle() {
   float wait = 0.0f;
   if (old >= 3) {
     level = 1;
-    if (kind >= 1 && kind <= 8 && contentSprite != nullptr) {
+    if (board::isColour(kind) && contentSprite != nullptr) {
       contentSprite->setVisible(false);
       contentSprite->runAction(engine::ScaleTo::create(0.2f, 0.01f));
       wait = 0.5f;
@@ -290,7 +290,7 @@ void Obstacle::doBottle() {
     board::showPicture(sprite, board::pictureName("box/bottle_%d%d.png", 9, level));
     sprite->stopAllActions();
     sprite->runAction(board::scaleChain({{1.14f, 0.8f, 0.2f}, {0.9f, 1.15f, 0.2f}, {1.0f, 1.0f, 0.2f}}));
-  } else if (kind >= 1 && kind <= 8 && glassSkeleton != nullptr) {
+  } else if (board::isColour(kind) && glassSkeleton != nullptr) {
     engine::RefPtr<Obstacle> self(this);
     const int now = level;
     auto* play = engine::CallFunc::create([self, now] {

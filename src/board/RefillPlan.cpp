@@ -15,15 +15,10 @@ namespace board {
 
 namespace {
 
-constexpr int kVoidCell = -1;
-constexpr int kSpawnerCell = -2;
-constexpr int kClosedCell = -3;
-
 // Fixed spawn kinds of a cell (Cell::spawnTable).
 constexpr int kNutSpawn = 203;
 constexpr int kLastTypeSpawn = 100;
 
-constexpr int kBonusColours = 8;
 constexpr int kPercent = 100;
 constexpr int kNotFollowed = -1;
 
@@ -49,7 +44,7 @@ Tile sugarBox() {
 Tile nut() {
   Tile tile = plainTile(kLevelledType, 3);
   tile.shape = TileShape::Nut;
-  tile.kind = 1;
+  tile.kind = kNutKind;
   return tile;
 }
 
@@ -99,7 +94,7 @@ class Refill {
  private:
   bool fill(int c, int r) {
     Cell& cell = board_.at(c, r);
-    if (!cell.hasTile && (r == board_.rows - 1 || board_.at(c, r + 1).kind == kSpawnerCell)) spawn(c, r);
+    if (!cell.hasTile && (r == board_.rows - 1 || board_.at(c, r + 1).kind == cellkind::kSpawner)) spawn(c, r);
     if (!cell.hasTile) return false;
     return cell.teleportIn > 0 ? teleport(c, r) : fallDown(c, r);
   }
@@ -116,7 +111,7 @@ class Refill {
 
   bool fallDown(int c, int r) {
     int t = r - 1;
-    while (t >= 0 && board_.at(c, t).kind == kVoidCell) --t;
+    while (t >= 0 && board_.at(c, t).kind == cellkind::kVoid) --t;
     if (t >= 0 && openTarget(board_.at(c, t))) {
       move(CellRef{c, r}, CellRef{c, t}, FallStep(0.0f, static_cast<float>(t - r)));
       return true;
@@ -140,8 +135,8 @@ class Refill {
   bool closedFromAbove(int n, int r) const {
     for (int k = r; k < board_.rows; ++k) {
       const Cell& cell = board_.at(n, k);
-      if (cell.kind == kClosedCell) return !(k > r && board_.at(n, k - 1).teleportOut != 0);
-      if (cell.kind == kSpawnerCell) return false;
+      if (cell.kind == cellkind::kClosed) return !(k > r && board_.at(n, k - 1).teleportOut != 0);
+      if (cell.kind == cellkind::kSpawner) return false;
       if (cell.hasBlocker || cell.hasCage || cell.hasBubble) return true;
     }
     return false;
@@ -158,7 +153,7 @@ class Refill {
     cell.hasTile = true;
     const int fixed = cell.spawnTable;
     if (rules_.bonusMode) {
-      drawQuiet(c, r, [this] { return plainTile(next() % kBonusColours + 1, 1); });
+      drawQuiet(c, r, [this] { return plainTile(next() % kColours + 1, 1); });
     } else if (fixed <= 0) {
       const long long d = next() % kPercent;
       if (d < rules_.sugarPercent) {

@@ -19,7 +19,7 @@ bool fits(Board& board, int column, int row, int type) {
 // Last resort for a cell whose draws all matched: a colour that makes no match, weighted colours first.
 bool placeQuietColour(Board& board, int column, int row, const SpawnTable& weights, SpawnDraw& draw) {
   for (int pass = 0; pass < 2; ++pass) {
-    for (int colour = 1; colour <= 8; ++colour) {
+    for (int colour = 1; colour <= kColours; ++colour) {
       const bool weighted = spawnWeight(weights, colour - 1) > 0;
       if (weighted != (pass == 0)) continue;
       if (fits(board, column, row, colour)) {

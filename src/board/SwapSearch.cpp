@@ -114,18 +114,16 @@ bool findSwap(Board& board, int minLevel, Swap& found) {
   return false;
 }
 
-bool validSwapExists(const Board& board) {
-  Board copy = board;
+bool validSwapExists(Board board) {
   Swap unused;
-  return findSwap(copy, matchlevel::kThree, unused);
+  return findSwap(board, matchlevel::kThree, unused);
 }
 
 bool hintSwap(Board& board, Swap& found) {
-  if (!findSwap(board, matchlevel::kThree, found)) return false;
+  // Every swap of level 2 is one of level 1, so the level-1 search only runs when there is no level-2 swap; a
+  // failed search has cleared the tips it set.
   clearTips(board);
-  if (findSwap(board, matchlevel::kFour, found)) return true;
-  clearTips(board);
-  return findSwap(board, matchlevel::kThree, found);
+  return findSwap(board, matchlevel::kFour, found) || findSwap(board, matchlevel::kThree, found);
 }
 
 bool computerSwap(Board& board, int aiLevel, Swap& found) {

@@ -40,10 +40,11 @@ bool checkSwap(Board& board, CellRef a, CellRef b, int minLevel);
 // tiles free of cages and bubbles) whose trial reaches `minLevel`. False when none.
 bool findSwap(Board& board, int minLevel, Swap& found);
 
-// True when some valid swap is left (the search at level 1), on a copy of the board.
-bool validSwapExists(const Board& board);
+// True when some valid swap is left (the search at level 1), on the board value it is given.
+bool validSwapExists(Board board);
 
-// The hint: the first swap of level 2 or more, else the first of level 1. False when there is none.
+// The hint: the first swap of level 2 or more, else the first of level 1. False when there is none. The tip
+// marks left are the found swap's (none when there is none).
 bool hintSwap(Board& board, Swap& found);
 
 // The computer's choice at its level (1..3): the first swap of the highest level its level allows, then lower

@@ -3,9 +3,14 @@
 
 #include <cstddef>
 
+#include "board/CellGeometry.h"
+
 namespace flow {
 
 namespace {
+
+// The room between two slots' backgrounds, points on the design width.
+constexpr float kToolBarGap = 20.0f;
 
 // Draws before a source that only ever names locked boosters is given up (rand() ends far sooner).
 constexpr int kMaxTipDraws = 64;
@@ -31,13 +36,14 @@ int drawUnlocked(int candidates, const std::array<int, kToolSlots>& counts, cons
 
 std::string toolButtonPicture(int slot) { return "box/tool_" + std::to_string(slot + 1) + ".png"; }
 
-float toolBarScale(float screenWidth) {
-  return screenWidth < kToolBarDesignWidth ? screenWidth / kToolBarDesignWidth : 1.0f;
+float toolBarScale(float screenWidth) { return board::widthFactor(screenWidth); }
+
+float toolBarStep(float screenWidth, float backgroundWidth) {
+  return (backgroundWidth + kToolBarGap) * toolBarScale(screenWidth);
 }
 
 float toolBarX(int slot, float screenWidth, float backgroundWidth) {
-  const float step = (2.5f - static_cast<float>(slot)) * (backgroundWidth + 20.0f);
-  return screenWidth - step * toolBarScale(screenWidth);
+  return screenWidth - (2.5f - static_cast<float>(slot)) * toolBarStep(screenWidth, backgroundWidth);
 }
 
 int toolTipBooster(int level, const std::array<int, kToolSlots>& counts, const std::function<int()>& random) {

@@ -23,15 +23,18 @@ constexpr float kToolBadgeOffset = 35.0f;
 // "box/tool_%d.png" with slot + 1.
 std::string toolButtonPicture(int slot);
 
-// The bar is laid out for this screen width (points); narrower screens shrink it.
-constexpr float kToolBarDesignWidth = 720.0f;
+// The bar is laid out for the design width (board::kDesignWidth); narrower screens shrink it.
 
-// The scale of the bar's backgrounds, buttons and badges on a screen `screenWidth` points wide: width / 720
-// below 720, else 1. A selected button grows to 1.1 times this.
+// The scale of the bar's backgrounds, buttons and badges on a screen `screenWidth` points wide:
+// board::widthFactor, width / 720 below 720, else 1. A selected button grows to 1.1 times this.
 float toolBarScale(float screenWidth);
 
+// The distance between two slots of the bar, points, for backgrounds `backgroundWidth` points wide:
+// backgroundWidth + 20, scaled by toolBarScale(screenWidth). The bar also moves aside by it for the rainbow button.
+float toolBarStep(float screenWidth, float backgroundWidth);
+
 // The x of slot `slot`'s background (and button) in points, for a background `backgroundWidth` points wide:
-// width - (2.5 - slot) x (backgroundWidth + 20), the step shrunk by width / 720 below 720.
+// width - (2.5 - slot) x toolBarStep.
 float toolBarX(int slot, float screenWidth, float backgroundWidth);
 
 // The booster the tip points at when four moves are left, by level and the bar's counts (-1 locked), or -1 for

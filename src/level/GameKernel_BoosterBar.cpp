@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/particle.h"
 #include "level/BoosterRules.h"
+#include "level/ScreenRules.h"
 #include "level/TutorialRules.h"
 #include "popups/level/LevelPopups.h"
 
@@ -26,9 +27,8 @@ constexpr const char* kBackground = "box/tool_bg.png";
 constexpr const char* kLockBadge = "game/tool_suo.png";
 constexpr const char* kPlusBadge = "game/tool_add.png";
 
-// The bar waits under the screen's lower edge until the level start brings it in.
+// The bar waits under the screen's lower edge until the level start's end step brings it in.
 constexpr float kBarStartY = -100.0f;
-constexpr float kSlideWait = 4.5f;
 constexpr int kBarZ = -1;
 
 // The selection: the overlay, the selected slot's nodes over the board's dimming, and its particles.
@@ -47,7 +47,7 @@ std::size_t slotIndex(int slot) { return static_cast<std::size_t>(slot); }
 
 // Every node of the bar comes in the same way: up by 200 in 0.3 s and back by 20 in 0.1 s.
 void slideIn(engine::Node* node) {
-  node->runAction(engine::Sequence::create({engine::DelayTime::create(kSlideWait),
+  node->runAction(engine::Sequence::create({engine::DelayTime::create(flow::kStartEnd),
                                             engine::MoveBy::create(0.3f, engine::Vec2(0, 200)),
                                             engine::MoveBy::create(0.1f, engine::Vec2(0, -20))}));
 }

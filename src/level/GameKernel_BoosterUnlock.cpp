@@ -99,19 +99,8 @@ void GameKernel::openTools(int booster) {
   }
 
   PropSystem* props = PropSystem::getInstance();
-  switch (booster) {
-    case 0:
-      props->addTool1(kGift);
-      break;
-    case 1:
-      props->addTool2(kGift);
-      break;
-    default:
-      props->addTool3(kGift);
-      break;
-  }
-  const int owned[flow::kToolSlots] = {props->tool0, props->tool1, props->tool2};
-  boosterCounts[s] = owned[s];
+  props->addTool(booster, kGift);
+  boosterCounts[s] = props->tool(booster);
   props->SaveData();
   AudioUtils::playSound("music/daoju_1.mp3");
 

@@ -1,17 +1,13 @@
 // The celebrations of a win: the fruit throw that both share (fifteen pictures thrown up from below the screen
 // under a darkened board; the draws are a rule, level/OutcomeRules.h) and the versus win, which flashes the
 // screen, throws, and hands the win on to the hard-level gift or the win popup.
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/AudioUtils.h"
 #include "app/SDKUtil.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
-#include "engine/kvstore.h"
-#include "engine/log.h"
 #include "level/OutcomeRules.h"
-#include "scenes/LevelScene.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
+#include "board/CellGeometry.h"
 #include "board/GameKernel.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
@@ -24,9 +25,9 @@ namespace {
 
 constexpr const char* kPanelFile = "csb/fuhuo_layer_0.csb";
 constexpr const char* kPanelName = "fuhuo_layer";
-// The panel stands this far below the screen's centre; narrower screens scale it by their width / kDesignWidth.
+// The panel stands this far below the screen's centre; narrower screens scale it by their width / the design
+// width (board::kDesignWidth).
 constexpr float kPanelBelowCentre = 200.0f;
-constexpr float kDesignWidth = 720.0f;
 constexpr int kTimelineEnd = 75;
 // The panel's drop-away after a buy and before the video's moves: it fades, drops and halves (eased in), while
 // the dim fades out, in 0.2 s after a buy and in 0.1 s before the video's moves.
@@ -63,7 +64,7 @@ void GameKernel::showVideoOutofMove(int videoReady) {
   panel->setPosition(w / 2, visibleSize.height / 2 - kPanelBelowCentre);
   addChild(panel, OfferPanel::kLayoutZ);
   MyUtils::popLayer(panel);
-  if (w < kDesignWidth) panel->setScale(w / kDesignWidth);
+  if (w < board::kDesignWidth) panel->setScale(w / board::kDesignWidth);
 
   if (mascot != nullptr) {
     mascot->setMix(flow::kMascotRest, flow::kMascotSad, flow::kMascotMix);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/BaseBox.h"
+#include "board/BoardLooks.h"
 #include "board/BoosterCopy.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
@@ -77,7 +78,7 @@ bool GameKernel::setTarget(int column, int row, int code, engine::Node* node, fl
 
 void GameKernel::dropBoosterCopy() {
   if (boardNode == nullptr) return;
-  if (engine::Node* copy = boardNode->getChildByName("sp_fly_boy")) copy->removeFromParent();
+  if (engine::Node* copy = boardNode->getChildByName(board::kBoosterCopyName)) copy->removeFromParent();
 }
 
 engine::Node* GameKernel::copyOfCounted(const engine::Node* node, const std::string& fallback) const {

@@ -13,11 +13,11 @@
 #include "board/BaseBox.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
-#include "engine/armature.h"
 #include "engine/log.h"
 #include "engine/particle.h"
 #include "engine/skeleton.h"
 #include "level/OutcomeRules.h"
+#include "level/ScreenRules.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 
@@ -46,15 +46,9 @@ void GameKernel::levelComplete() {
   AudioUtils::playBonusMusic();
   kernelplay::after(this, kBannerDelay, [this] {
     AudioUtils::playSound("music/zestrel_time.mp3");
-    if (mascot != nullptr) mascot->setAnimation(0, "kaixin", true);
-    if (auto* banner = dynamic_cast<engine::Armature*>(kernelplay::playArmature(
-            this, "zestreltime", 0, engine::Vec2(visibleSize.width / 2, visibleSize.height / 2), kBannerZ, 0.0f))) {
-      // It plays once and goes.
-      const std::vector<engine::ArmatureAnimation>& animations = banner->data().animations;
-      const float seconds = animations.empty() ? 0.0f : animations.front().duration;
-      banner->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
-    }
-    const int interstitial = flow::levelCompleteInterstitial(GameScene::g_sceneType, LevelScene::curLevel);
+    if (mascot != nullptr) mascot->setAnimation(0, flow::kMascotCheer, true);
+    kernelplay::playOnce(this, "zestreltime", engine::Vec2(visibleSize.width / 2, visibleSize.height / 2), kBannerZ);
+    const int interstitial = flow::levelCompleteInterstitial(GameScene::isEventLevel(), LevelScene::curLevel);
     if (interstitial >= 0) SDKUtil::getInstance()->addInterstitialEvent(interstitial);
     kernelplay::after(this, kThrowDelay, [this] {
       bonusMode = true;

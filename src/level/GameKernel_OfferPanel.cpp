@@ -151,7 +151,7 @@ void GameKernel::addResultDim() {
 }
 
 void GameKernel::leaveLostLevel() {
-  if (GameScene::g_sceneType == 1) {
+  if (GameScene::isEventLevel()) {
     kernelplay::after(this, kCurtainSeconds, [] {
       SDKUtil::getInstance()->addInterstitialEvent(interCarnivalLost);
       levelpopups::openEventMap();

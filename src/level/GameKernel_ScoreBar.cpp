@@ -13,6 +13,7 @@
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
 #include "engine/skeleton.h"
+#include "level/BoosterRules.h"
 #include "level/ScreenRules.h"
 
 namespace {
@@ -45,12 +46,12 @@ void GameKernel::updateScore(float /*dt*/) {
   }
 
   PropSystem* props = PropSystem::getInstance();
-  const int rising = flow::risingBooster(boosterCounts, {props->tool0, props->tool1, props->tool2}, movesLeft);
+  const int rising = flow::risingBooster(boosterCounts, {props->tool(0), props->tool(1), props->tool(2)}, movesLeft);
   if (rising < 0) return;
   const auto slot = static_cast<std::size_t>(rising);
   boosterCounts[slot] += 1;
   if (engine::Label* count = boosterBar.toolCountLabels[slot]) count->setString(std::to_string(boosterCounts[slot]));
-  if (engine::Sprite* badge = boosterBar.toolBadges[slot]) board::showPicture(badge, "game/tool_yuan.png");
+  if (engine::Sprite* badge = boosterBar.toolBadges[slot]) board::showPicture(badge, flow::kToolCountBadge);
   if (selectedBooster == -1) {
     selectedBooster = rising;
     perpareTool();

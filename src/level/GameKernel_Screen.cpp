@@ -38,8 +38,6 @@ constexpr int kFiveMovesZ = 200;
 const engine::Vec2 kPauseWaiting(-100.0f, 55.0f);
 constexpr int kSideButtonAboveBar = 150;
 
-engine::Size sizeOf(const engine::Node* node) { return node != nullptr ? node->getContentSize() : engine::Size(); }
-
 }  // namespace
 
 engine::Label* GameKernel::screenLabel(const std::string& text, float size, int outline,
@@ -158,7 +156,7 @@ void GameKernel::initStar(engine::Node* node) {
     engine::log("GameKernel: no node for the star marks");
     return;
   }
-  const float top = sizeOf(node).height;
+  const float top = node->getContentSize().height;
   for (std::size_t k = 0; k < flow::kStarMarks.size(); ++k) {
     const flow::StarMarkLook& look = flow::kStarMarks[k];
     engine::Sprite* mark = board::spriteOrEmpty(look.unlit);
@@ -178,7 +176,7 @@ void GameKernel::setMove(int moves) {
   view.moves = moves;
   view.bonusMode = bonusMode;
   view.versus = versus;
-  view.eventLevel = GameScene::g_sceneType == 1;
+  view.eventLevel = GameScene::isEventLevel();
   view.level = level;
   view.rankMode = engine::KeyValueStore::instance().getBool("is_rank_model", false);
   if (flow::movesOfferDue(view)) hasVideo(SDKUtil::getInstance()->hasVideo() ? 1 : 0);

@@ -97,8 +97,7 @@ void GameKernel::shuffleFollowUp() {
   check.shufflesInRow = shuffleCount;
   switch (flow::afterShuffle(check)) {
     case flow::AfterShuffle::ClearMatch:
-      matchAll(true);
-      markObstacle();
+      markMatches();
       playClearSound(kClearSoundCooldown);
       doClear(true);
       shuffleCount = 0;

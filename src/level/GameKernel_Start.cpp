@@ -114,8 +114,6 @@ GameKernel::StartBanner GameKernel::buildStartBanner() {
   for (int i = 0; i < n; ++i) {
     const auto slot = static_cast<std::size_t>(i);
     const CollectTarget& target = levelTargets[slot];
-    targetPanel.remainingTargets[slot] = target.count;
-    targetPanel.targetShown[slot] = target.count;
     engine::Sprite* picture = board::spriteOrEmpty(flow::platePicture(target.id));
     // The big blocker's picture is drawn smaller.
     const bool big = target.id == TargetCode::kBigBlocker;
@@ -161,7 +159,7 @@ void GameKernel::startBonusStep(const StartBanner& start) {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   std::array<bool, flow::kToolSlots> unlocked{};
   for (std::size_t b = 0; b < unlocked.size(); ++b) unlocked[b] = store.getBool(flow::kToolUnlockKeys[b], false);
-  if (flow::bonusWaitsForUnlock(level, unlocked, GameScene::g_sceneType == 1)) {
+  if (flow::bonusWaitsForUnlock(level, unlocked, GameScene::isEventLevel())) {
     // The unlock switches input on; a versus turn's announcement gives it only after that.
     openStartTurnGate();
     return;

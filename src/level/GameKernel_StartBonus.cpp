@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kEventScene = 1;
 // What the analytics call each pre-level booster when it is used.
 constexpr const char* kBringEvents[3] = {"daoju_move3", "daoju_heng_bomb", "daoju_hudie"};
 
@@ -71,17 +70,7 @@ void useBringBooster(int slot) {
   SDKUtil::getInstance()->addUserEvent("use", kBringEvents[slot]);
   LevelScene::g_bringBoots[slot] = false;
   PropSystem* props = PropSystem::getInstance();
-  switch (slot) {
-    case 0:
-      props->addOutTool1(-1);
-      break;
-    case 1:
-      props->addOutTool2(-1);
-      break;
-    default:
-      props->addOutTool3(-1);
-      break;
-  }
+  props->addOutTool(slot, -1);
   props->SaveData();
 }
 
@@ -159,7 +148,7 @@ void GameKernel::initBringTools() {
 
 void GameKernel::liansheng() {
   const int streak = engine::KeyValueStore::instance().getInt("liansheng_level", 0);
-  const std::vector<flow::BonusSpecial> bonus = flow::streakSpecials(streak, GameScene::g_sceneType == kEventScene);
+  const std::vector<flow::BonusSpecial> bonus = flow::streakSpecials(streak, GameScene::isEventLevel());
   if (bonus.empty()) return;
   levelStart.startBonusWait = flow::kStartBonusWait;
   inputEnabled = false;

@@ -12,15 +12,15 @@
 #include "engine/action_ease.h"
 #include "engine/log.h"
 #include "engine/skeleton.h"
+#include "level/ScreenRules.h"
 #include "level/TargetRules.h"
 #include "scenes/GameScene.h"
 
 namespace {
 
-// The plates start left of the screen and slide in one after the other once the start banner has gone.
+// The plates start left of the screen and slide in one after the other at the start's end step.
 constexpr int kPlateZ = -1;
 constexpr float kPlateStartX = -100.0f;
-constexpr float kPlateWait = 4.5f;
 constexpr float kPlateStagger = 0.3f;
 constexpr float kPlateSlide = 1.0f;
 constexpr float kPlateElasticPeriod = 0.5f;
@@ -42,7 +42,6 @@ constexpr float kArrivalSeconds = 0.2f;
 // The tick on a met plate, and the mascot's cheer after it.
 constexpr int kTickZ = 10;
 constexpr float kCheerWait = 2.0f;
-constexpr float kMixSeconds = 0.1f;
 
 // Where the count label (and, once the target is met, the tick) stands on a plate.
 engine::Vec2 labelPlace(const engine::Node& plate) {
@@ -90,7 +89,7 @@ void GameKernel::initTarget() {
     addChild(plate, kPlateZ);
     targetPanel.targetPlates[t] = plate;
     plate->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kPlateWait + kPlateStagger * static_cast<float>(i)),
+        {engine::DelayTime::create(flow::kStartEnd + kPlateStagger * static_cast<float>(i)),
          engine::CallFunc::create([] { AudioUtils::playSound("music/panzijinchang.mp3"); }),
          engine::EaseElasticOut::create(
              engine::MoveTo::create(kPlateSlide, engine::Vec2(flow::plateRestX(i, count, screen.mascotX), y)),
@@ -102,7 +101,7 @@ void GameKernel::initTarget() {
       targetPanel.targetLabels[t] = label;
     }
   }
-  if (flow::offersCoinVideo(level, GameScene::g_sceneType) && SDKUtil::getInstance()->hasVideo()) hasVideocoin(1);
+  if (flow::offersCoinVideo(level, GameScene::isEventLevel()) && SDKUtil::getInstance()->hasVideo()) hasVideocoin(1);
 }
 
 void GameKernel::boxCollect(int target, int column, int row, int /*unused*/, engine::Node* copy, float delay) {
@@ -165,8 +164,8 @@ void GameKernel::Targetlizi(int target) {
   engine::Label* label = targetPanel.targetLabels[t];
   if (label != nullptr) label->setVisible(false);
   if (mascot != nullptr) {
-    mascot->setMix("pingchang", "kaixin", kMixSeconds);
-    mascot->setMix("kaixin", "pingchang", kMixSeconds);
+    mascot->setMix(flow::kMascotRest, flow::kMascotCheer, flow::kMascotMix);
+    mascot->setMix(flow::kMascotCheer, flow::kMascotRest, flow::kMascotMix);
   }
   if (engine::Node* plate = targetPanel.targetPlates[t]) {
     const engine::Vec2 at = label != nullptr ? label->getPosition() : labelPlace(*plate);
@@ -174,8 +173,8 @@ void GameKernel::Targetlizi(int target) {
   }
   kernelplay::after(this, kCheerWait, [this] {
     if (bonusMode || mascot == nullptr) return;
-    mascot->setAnimation(0, "kaixin", false);
-    mascot->addAnimation(0, "pingchang", true);
+    mascot->setAnimation(0, flow::kMascotCheer, false);
+    mascot->addAnimation(0, flow::kMascotRest, true);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/plist.h"
 #include "engine/value.h"
+#include "level/OutcomeRules.h"
 #include "level/ScreenRules.h"
 
 namespace {
@@ -20,18 +21,12 @@ namespace {
 constexpr const char* kTaskList = "renwu.xml";
 constexpr int kTaskContentZ = 2;
 constexpr int kTaskBarZ = 1;
-constexpr int kTickZ = 10;
-
-// "<before><task><after>": the task list's entries and the store's keys of one task.
-std::string taskKey(const char* before, int task, const char* after = "") {
-  return before + std::to_string(task) + after;
-}
 
 // The goal of task `task` in the task list; 0 (logged) when the list or its entry is missing.
 int taskGoal(int task) {
   engine::Value list;
   if (!engine::readPlist(kTaskList, list)) return 0;
-  const std::string entry = taskKey("task_", task);
+  const std::string entry = board::pictureName("task_%d", task);
   if (!list[entry].has("r_target")) {
     engine::log("GameKernel: %s has no \"r_target\" for %s", kTaskList, entry.c_str());
     return 0;
@@ -45,10 +40,10 @@ void GameKernel::initTaskBoard() {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   DailyTask& task = dailyTask;
   task.taskIndex = board::clampTaskIndex(store.getInt("task_target_index", 1));
-  const bool active = task.taskIndex <= flow::kLastBoardTask;
+  const bool active = task.taskIndex <= flow::kLastShownTask;
   const int needed = active ? taskGoal(task.taskIndex) : 0;
   const flow::TaskBoardContent content =
-      flow::taskBoardContent(task.taskIndex, needed, store.getInt(taskKey("task_", task.taskIndex, "_target"), 0));
+      flow::taskBoardContent(task.taskIndex, needed, store.getInt(flow::taskKey(task.taskIndex), 0));
   if (active && !content.built)
     engine::log("GameKernel: task %d has no goal (%d); no task board", task.taskIndex, needed);
 
@@ -56,13 +51,13 @@ void GameKernel::initTaskBoard() {
   if (content.built && taskBoard != nullptr) {
     task.taskTarget = needed;
     task.taskProgress = content.progress;
-    store.setInt(taskKey("old_task_", task.taskIndex, "_target"), content.progress);
+    store.setInt(flow::shownTaskKey(task.taskIndex), content.progress);
     const engine::Size size = taskBoard->getContentSize();
     const engine::Vec2 middle(size.width / 2 + 15, size.height / 2);
     engine::Sprite* icon = board::spriteOrEmpty(board::pictureName("task/yuansu%d_2.png", task.taskIndex));
     icon->setPosition(0, size.height / 2);
     taskBoard->addChild(icon, kTaskContentZ, "task_game_yuansu");
-    if (engine::Label* label = screenLabel(std::to_string(task.taskProgress) + "/" + std::to_string(needed), 20, 3)) {
+    if (engine::Label* label = screenLabel(flow::taskCountText(task.taskProgress, needed), 20, 3)) {
       label->setPosition(middle);
       taskBoard->addChild(label, kTaskContentZ);
       task.taskLabel = label;
@@ -77,11 +72,7 @@ void GameKernel::initTaskBoard() {
       taskBoard->addChild(bar, kTaskBarZ);
       task.taskBar = bar;
     }
-    if (content.done) {
-      const engine::Size iconSize = icon->getContentSize();
-      kernelplay::playArmature(icon, "candygou", 0, engine::Vec2(iconSize.width * 0.75f, iconSize.height * 0.25f),
-                               kTickZ, 0.0f);
-    }
+    if (content.done) kernelplay::playTaskTick(icon);
   }
   if (taskBoard != nullptr) {
     taskBoard->setVisible(flow::taskBoardVisible(content.built, level, taskColourSpawns,

@@ -29,7 +29,6 @@ constexpr int kFlyingIconZ = 501;
 constexpr int kPanelIconZ = 2;
 constexpr int kBarZ = 1;
 constexpr int kCountZ = 2;
-constexpr int kTickZ = 10;
 constexpr int kCollectZ = 21;
 // The panel's arrival and departure, seconds; the pause before the icon flies; the icon's flight.
 constexpr float kArrive = 0.7f;
@@ -46,12 +45,6 @@ const char* const kIconName = "task_icon";
 const char* const kBarName = "task_bar";
 const char* const kCountName = "task_count";
 const char* const kCollectName = "task_collect";
-
-std::string countText(int count, int target) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%d/%d", count, target);
-  return text;
-}
 
 }  // namespace
 
@@ -90,7 +83,7 @@ bool GameKernel::playTaskProgress() {
     bar->setPercentage(flow::taskPercent(shown, task.taskTarget));
     panel->addChild(bar, kBarZ, kBarName);
   }
-  if (engine::Label* count = screenLabel(countText(shown, task.taskTarget), 36, 3)) {
+  if (engine::Label* count = screenLabel(flow::taskCountText(shown, task.taskTarget), 36, 3)) {
     count->setPosition(barAt);
     panel->addChild(count, kCountZ, kCountName);
   }
@@ -153,13 +146,9 @@ void GameKernel::showTaskCount(engine::Node* panel, int count, bool last, int st
     bar->setPercentage(flow::taskPercent(count, task.taskTarget));
   }
   if (auto* label = panel->getChildByName<engine::Label>(kCountName))
-    label->setString(countText(count, task.taskTarget));
+    label->setString(flow::taskCountText(count, task.taskTarget));
   if (!last) return;
-  engine::Node* icon = panel->getChildByName(kIconName);
-  if (icon != nullptr && task.taskProgress == task.taskTarget) {
-    const engine::Size size = icon->getContentSize();
-    kernelplay::playArmature(icon, "candygou", 0, engine::Vec2(size.width * 0.75f, size.height * 0.25f), kTickZ, 0.0f);
-  }
+  if (task.taskProgress == task.taskTarget) kernelplay::playTaskTick(panel->getChildByName(kIconName));
   engine::KeyValueStore::instance().setInt(flow::taskKey(task.taskIndex), task.taskProgress);
 
   const float stay = std::max(0.0f, kStayAfterCount - kCountStep * static_cast<float>(step));

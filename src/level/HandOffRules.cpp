@@ -4,12 +4,16 @@
 #include <cstdio>
 
 #include "app/SdkTypes.h"
-#include "level/OutcomeRules.h"
+#include "board/BoardGrid.h"
 
 namespace flow {
 
 bool ratingDue(bool offered, bool answered, int curLevel) {
   return !offered && !answered && curLevel >= kFirstRatedLevel && curLevel % kRatedLevelStep == 0;
+}
+
+bool hardGiftDue(bool hardLevel, bool giftTaken, int curLevel) {
+  return hardLevel && !giftTaken && curLevel <= board::kLastLevel;
 }
 
 WinScreen winScreen(const WinState& s) {

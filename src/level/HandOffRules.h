@@ -35,8 +35,12 @@ enum class WinScreen {
 // level 20 on.
 bool ratingDue(bool offered, bool answered, int curLevel);
 
+// True when a won level opens the hard-level gift first: marked hard, its gift not taken, level 1750 or below
+// (board::kLastLevel; the rank-mode slots have no gift).
+bool hardGiftDue(bool hardLevel, bool giftTaken, int curLevel);
+
 // The first screen of the win, in this order: the rating prompt when allowed and due, else the hard-level gift
-// when due (flow::hardGiftDue), else the win popup.
+// when due (hardGiftDue), else the win popup.
 WinScreen winScreen(const WinState& s);
 
 // The screen's name for the log: "the rating prompt", "the hard-level gift", "the win popup".

@@ -4,13 +4,11 @@
 #include <algorithm>
 
 #include "app/SdkTypes.h"
+#include "board/MechanicRules.h"
 
 namespace flow {
 
 namespace {
-
-// Tiles of the eight colours have types 1..8; above them come the sugar family and the levelled tiles.
-constexpr int kLastColour = 8;
 
 enum class Verdict { Open, Won, Lost };
 
@@ -56,18 +54,7 @@ Decision decide(const DecisionInput& in) {
   return in.specialLeft ? Decision::Detonate : Decision::FinalWin;
 }
 
-std::vector<board::CellRef> endBonusCandidates(const board::Board& b) {
-  std::vector<board::CellRef> out;
-  for (int r = 0; r < b.rows; ++r) {
-    for (int c = 0; c < b.cols; ++c) {
-      const board::Tile* t = b.tileAt(c, r);
-      if (t == nullptr || b.at(c, r).clearMark > board::mark::kNone) continue;
-      if (t->type > kLastColour || t->special != board::special::kNone || t->reserved) continue;
-      out.push_back(board::CellRef{c, r});
-    }
-  }
-  return out;
-}
+std::vector<board::CellRef> endBonusCandidates(const board::Board& b) { return board::scan(b, board::plainFreeTile); }
 
 std::vector<BonusPick> endBonusPicks(std::vector<board::CellRef> candidates, int moves,
                                      const std::function<int()>& random) {
@@ -104,8 +91,8 @@ std::vector<board::CellRef> detonationPicks(const board::Board& b) {
   return out;
 }
 
-int levelCompleteInterstitial(int sceneType, int curLevel) {
-  if (sceneType == 1) return interCarnivalComplete;
+int levelCompleteInterstitial(bool eventLevel, int curLevel) {
+  if (eventLevel) return interCarnivalComplete;
   return curLevel >= 8 ? interLevelComplete : -1;
 }
 
@@ -138,7 +125,7 @@ float throwWait(const std::vector<FruitThrow>& throws) {
 }
 
 bool taskProgressDue(int level, int taskIndex, bool colourSpawns, int collected) {
-  return level >= kTaskProgressLevel && taskIndex >= 1 && taskIndex <= kLastShownTask && colourSpawns && collected >= 1;
+  return level >= kFirstTaskLevel && taskIndex >= 1 && taskIndex <= kLastShownTask && colourSpawns && collected >= 1;
 }
 
 std::vector<int> taskCountSteps(int collected) {
@@ -163,8 +150,6 @@ float taskPercent(int count, int target) {
   return target > 0 ? static_cast<float>(count) * 100.0f / static_cast<float>(target) : 0.0f;
 }
 
-bool hardGiftDue(bool hardLevel, bool giftTaken, int curLevel) {
-  return hardLevel && !giftTaken && curLevel <= board::kLastLevel;
-}
+std::string taskCountText(int count, int target) { return std::to_string(count) + "/" + std::to_string(target); }
 
 }  // namespace flow

@@ -2,8 +2,8 @@
 // test does for the level's mode, targets, moves, owned cells and the specials left), the end bonus (which
 // tiles the moves left may turn into specials and with which kinds, what the moves count is after a pass,
 // which specials a detonation wave fires), the fruit throw of the celebrations, and the task progress shown at
-// the final win (when it is due, its count steps, its bar). The controller plays them with nodes
-// (level/GameKernel_Decision.cpp, _TaskProgress, _EndBonus, _Celebration).
+// the final win (when it is due, its count steps, its bar, its keys and count text). The controller plays them
+// with nodes (level/GameKernel_Decision.cpp, _TaskProgress, _EndBonus, _Celebration).
 #pragma once
 
 #include <array>
@@ -95,7 +95,7 @@ std::vector<board::CellRef> detonationPicks(const board::Board& b);
 
 // The interstitial requested as the level-complete sequence celebrates: the event level's, else the level's from
 // level 8 on; -1 for none.
-int levelCompleteInterstitial(int sceneType, int curLevel);
+int levelCompleteInterstitial(bool eventLevel, int curLevel);
 
 // ---- The fruit throw -------------------------------------------------------------------------------------------
 
@@ -130,10 +130,11 @@ std::vector<FruitThrow> fruitThrows(const ThrowLook& look, const std::function<i
 // Seconds the caller waits after the throw: the longest start delay plus 1.
 float throwWait(const std::vector<FruitThrow>& throws);
 
-// ---- The task progress of the final win ---------------------------------------------------------------------
+// ---- The daily task and its progress at the final win ---------------------------------------------------------
 
-// The daily task's progress is shown from this level on, for tasks 1 to kLastShownTask.
-constexpr int kTaskProgressLevel = 6;
+// The daily task shows (its board on the level screen, its progress at the final win) from this level on, for
+// tasks 1 to kLastShownTask; 9 and 10 mean all tasks are done.
+constexpr int kFirstTaskLevel = 6;
 constexpr int kLastShownTask = 8;
 
 // True when the final win shows the task progress: level 6 or more, an active task 1..8, the level spawns the
@@ -151,9 +152,7 @@ std::string shownTaskKey(int task);
 // The bar's percentage for `count` of a task needing `target`; 0 for a target of 0 or less.
 float taskPercent(int count, int target);
 
-// ---- The hand-off of a versus win ------------------------------------------------------------------------------
-
-// True when a won level opens the hard-level gift first: marked hard, its gift not taken, level 1750 or below.
-bool hardGiftDue(bool hardLevel, bool giftTaken, int curLevel);
+// The count shown on the task's label and panel: "<count>/<target>".
+std::string taskCountText(int count, int target);
 
 }  // namespace flow

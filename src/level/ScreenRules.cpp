@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "board/CellGeometry.h"
 #include "board/TargetUtils.h"
 #include "level/BoosterRules.h"
+#include "level/OutcomeRules.h"
 
 namespace flow {
 
@@ -75,15 +77,15 @@ std::string levelLabelText(int curLevel, int level, int rankLevel) {
 }
 
 ScreenScales screenScales(float width) {
-  const float w = width > 0.0f ? width : kDesignWidth;
+  const float w = width > 0.0f ? width : board::kDesignWidth;
   ScreenScales scales;
-  if (w > kDesignWidth) {
-    scales.backgrounds = w / kDesignWidth;
-    scales.movesPanel = kDesignWidth / w;
+  if (w > board::kDesignWidth) {
+    scales.backgrounds = w / board::kDesignWidth;
+    scales.movesPanel = board::kDesignWidth / w;
   } else {
-    scales.movesPanel = w / kDesignWidth;
-    scales.backgrounds = kDesignWidth / w;
-    scales.mascot = kMascotScale * w / kDesignWidth;
+    scales.movesPanel = w / board::kDesignWidth;
+    scales.backgrounds = board::kDesignWidth / w;
+    scales.mascot = kMascotScale * w / board::kDesignWidth;
   }
   if (w > kPlankWidth) scales.plankX = w / kPlankWidth;
   return scales;
@@ -91,16 +93,16 @@ ScreenScales screenScales(float width) {
 
 TaskBoardContent taskBoardContent(int taskIndex, int goal, int stored) {
   TaskBoardContent content;
-  if (taskIndex < 1 || taskIndex > kLastBoardTask || goal <= 0) return content;
+  if (taskIndex < 1 || taskIndex > kLastShownTask || goal <= 0) return content;
   content.built = true;
   content.progress = std::clamp(stored, 0, goal);
-  content.percent = static_cast<float>(content.progress) * 100.0f / static_cast<float>(goal);
+  content.percent = taskPercent(content.progress, goal);
   content.done = content.progress == goal;
   return content;
 }
 
 bool taskBoardVisible(bool built, int level, bool colourSpawns, int levelStars, int maxLevel) {
-  return built && level >= kFirstTaskBoardLevel && colourSpawns && (levelStars < 1 || maxLevel >= kFirstRankLevel);
+  return built && level >= kFirstTaskLevel && colourSpawns && (levelStars < 1 || maxLevel >= kFirstRankLevel);
 }
 
 bool startOfferDue(bool videoReady, int level) { return videoReady && level >= kFirstStartOfferLevel; }

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "board/BoardGrid.h"
+
 namespace flow {
 
 // ---- Score ring and stars -------------------------------------------------------------------------------------
@@ -95,14 +97,13 @@ bool movesOfferDue(const MovesOfferView& view);
 
 // ---- Labels and scales ----------------------------------------------------------------------------------------
 
-// The first level of rank mode, as LevelScene::curLevel names it.
-constexpr int kFirstRankLevel = 1751;
+// The first level of rank mode, as LevelScene::curLevel names it: the slots after the last map level.
+constexpr int kFirstRankLevel = board::kLastLevel + 1;
 
 // The level label: "Lv:<level>", or "Cham:<rankLevel>" when `curLevel` is a rank-mode slot.
 std::string levelLabelText(int curLevel, int level, int rankLevel);
 
-// The width the screen's pictures are drawn for, and the width from which the plank stretches, points.
-constexpr float kDesignWidth = 720.0f;
+// The width from which the plank stretches, points; the screen's pictures are drawn for board::kDesignWidth.
 constexpr float kPlankWidth = 1024.0f;
 // The mascot's scale on a screen of the design width.
 constexpr float kMascotScale = 0.45f;
@@ -121,11 +122,6 @@ struct ScreenScales {
 ScreenScales screenScales(float width);
 
 // ---- The daily-task board -------------------------------------------------------------------------------------
-
-// The last task with a board; 9 and 10 mean all tasks are done.
-constexpr int kLastBoardTask = 8;
-// The first level on which the board shows.
-constexpr int kFirstTaskBoardLevel = 6;
 
 // What the board shows.
 struct TaskBoardContent {
@@ -147,7 +143,7 @@ bool taskBoardVisible(bool built, int level, bool colourSpawns, int levelStars, 
 
 // The start's timetable, seconds from the screen's build: the banner drops in, the video offer, the bonus step
 // (the banner leaves, the start bonuses, input after their wait), the end step (pause button, tutorial step,
-// hint timer, dye step).
+// hint timer, dye step; the target plates and the booster bar start to slide in).
 constexpr float kStartDrop = 0.8f;
 constexpr float kStartOffer = 2.0f;
 constexpr float kStartBonus = 4.2f;

@@ -3,29 +3,16 @@
 
 #include <algorithm>
 
+#include "board/MechanicRules.h"
 #include "board/SwapSearch.h"
 
 namespace flow {
 
-namespace {
-
-// A tile the shuffle and the gift may change: a plain colour with no special that nothing is flying to.
-bool plainColour(const board::Cell& cell) {
-  return cell.hasTile && cell.tile.type <= 8 && cell.tile.special == board::special::kNone && !cell.tile.reserved;
-}
-
-}  // namespace
-
 std::vector<ShuffledTile> shuffledTiles(const board::Board& board, const std::function<int(board::CellRef)>& draw) {
   std::vector<ShuffledTile> tiles;
-  for (int r = 0; r < board.rows; ++r) {
-    for (int c = 0; c < board.cols; ++c) {
-      if (!board.inside(c, r)) continue;
-      const board::Cell& cell = board.at(c, r);
-      if (!plainColour(cell) || cell.hasCage || cell.hasBubble) continue;
-      const board::CellRef at{c, r};
-      tiles.push_back(ShuffledTile{at, (board.rows - 1 - r) + c, draw(at)});
-    }
+  const auto moved = [](const board::Cell& cell) { return cell.freeTile() && board::plainTile(cell.tile); };
+  for (const board::CellRef& at : board::scan(board, moved)) {
+    tiles.push_back(ShuffledTile{at, (board.rows - 1 - at.row) + at.column, draw(at)});
   }
   return tiles;
 }
@@ -53,27 +40,21 @@ Praise praiseFor(int comboCount) {
 }
 
 std::vector<board::CellRef> giftCandidates(const board::Board& board, bool makesSwap) {
-  std::vector<board::CellRef> cells;
+  std::vector<board::CellRef> cells = board::scan(board, board::plainFreeTile);
+  if (!makesSwap) return cells;
   // The trial board: each candidate in turn wears the ball, and its own tile comes back afterwards.
   board::Board trial = board;
-  for (int r = 0; r < board.rows; ++r) {
-    for (int c = 0; c < board.cols; ++c) {
-      if (!board.inside(c, r)) continue;
-      const board::Cell& cell = board.at(c, r);
-      if (!plainColour(cell) || cell.clearMark > board::mark::kNone) continue;
-      if (makesSwap) {
-        board::Tile& tile = trial.at(c, r).tile;
-        tile.special = board::special::kBall;
-        tile.type = board::kBallType;
-        board::Swap unused;
-        const bool swaps = board::findSwap(trial, board::matchlevel::kThree, unused);
-        tile = cell.tile;
-        if (!swaps) continue;
-      }
-      cells.push_back(board::CellRef{c, r});
-    }
+  std::vector<board::CellRef> swapping;
+  for (const board::CellRef& at : cells) {
+    board::Tile& tile = trial.at(at).tile;
+    tile.special = board::special::kBall;
+    tile.type = board::kBallType;
+    board::Swap unused;
+    const bool swaps = board::findSwap(trial, board::matchlevel::kThree, unused);
+    tile = board.at(at).tile;
+    if (swaps) swapping.push_back(at);
   }
-  return cells;
+  return swapping;
 }
 
 }  // namespace flow

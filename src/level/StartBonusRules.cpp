@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "board/MechanicRules.h"
+
 namespace flow {
 
 namespace {
@@ -11,8 +13,6 @@ constexpr BonusSpecial kColumnSoon{board::special::kColumn, 0.2f};
 constexpr BonusSpecial kBombLater{board::special::kBomb, 0.6f};
 constexpr BonusSpecial kBombSoon{board::special::kBomb, 0.2f};
 constexpr BonusSpecial kBall{board::special::kBall, 0.35f};
-
-constexpr int kLastColour = 8;
 
 }  // namespace
 
@@ -36,18 +36,9 @@ std::vector<BonusSpecial> streakSpecials(int streak, bool eventLevel) {
 }
 
 std::vector<board::CellRef> startBonusTiles(const board::Board& board) {
-  std::vector<board::CellRef> tiles;
-  for (int r = 0; r < board.rows; ++r) {
-    for (int c = 0; c < board.cols; ++c) {
-      if (!board.inside(c, r)) continue;
-      const board::Cell& cell = board.at(c, r);
-      if (!cell.hasTile || cell.hasCage || cell.hasBubble || cell.clearMark > board::mark::kNone) continue;
-      const board::Tile& t = cell.tile;
-      if (t.type < 1 || t.type > kLastColour || t.special != board::special::kNone || t.reserved) continue;
-      tiles.push_back(board::CellRef{c, r});
-    }
-  }
-  return tiles;
+  return board::scan(board, [](const board::Cell& cell) {
+    return cell.freeTile() && board::plainFreeTile(cell) && cell.tile.type >= 1;
+  });
 }
 
 }  // namespace flow

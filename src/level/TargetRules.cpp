@@ -164,6 +164,6 @@ float fitScale(float width, float height) {
   return side > 100.0f ? 100.0f / side : 1.0f;
 }
 
-bool offersCoinVideo(int level, int sceneType) { return level >= 16 || sceneType == 1; }
+bool offersCoinVideo(int level, bool eventLevel) { return level >= 16 || eventLevel; }
 
 }  // namespace flow

@@ -79,7 +79,7 @@ float aimX(int i, int count, float mascotX);
 // points when it is longer, else 1.
 float fitScale(float width, float height);
 // Whether the plates offer the coin video (when one is ready): from level 16 on, and in every event level
-// (`sceneType` 1).
-bool offersCoinVideo(int level, int sceneType);
+// (GameScene::isEventLevel).
+bool offersCoinVideo(int level, bool eventLevel);
 
 }  // namespace flow

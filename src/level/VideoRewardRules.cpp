@@ -1,6 +1,9 @@
 // The in-level video rewards' rules over plain values.
 #include "level/VideoRewardRules.h"
 
+#include "board/CellGeometry.h"
+#include "level/BoosterRules.h"
+
 namespace flow {
 
 namespace {
@@ -9,13 +12,7 @@ namespace {
 constexpr int kContinuesBeforeRevive = 2;
 constexpr int kFirstReviveLevel = 7;
 
-constexpr float kBarShiftGap = 20.0f;
 constexpr float kSkeletonScale = 0.6f;
-
-// The width factor of a screen narrower than the design, else 1.
-float narrowFactor(float screenWidth) {
-  return screenWidth > 0.0f && screenWidth < kVideoDesignWidth ? screenWidth / kVideoDesignWidth : 1.0f;
-}
 
 }  // namespace
 
@@ -39,11 +36,13 @@ VideoOffer offerFor(const OfferView& view) {
 
 VideoGrant grantFor(const GrantView& view) {
   if (!outOfMoves(view.movesLeft, view.lost)) {
-    return view.type == kRainbowVideo && view.rainbowAnswer ? VideoGrant::RainbowGift : VideoGrant::Nothing;
+    return view.type == videoRainbowGift && view.rainbowAnswer ? VideoGrant::RainbowGift : VideoGrant::Nothing;
   }
   if (!view.continueOpen || view.endBonus) return VideoGrant::Nothing;
-  if (view.type == kContinueVideo) return view.discountGiven ? VideoGrant::Nothing : VideoGrant::ContinueDiscount;
-  return view.type == kRainbowVideo && view.rainbowAnswer ? VideoGrant::ThreeMoves : VideoGrant::Nothing;
+  if (view.type == videoContinueDiscount) {
+    return view.discountGiven ? VideoGrant::Nothing : VideoGrant::ContinueDiscount;
+  }
+  return view.type == videoRainbowGift && view.rainbowAnswer ? VideoGrant::ThreeMoves : VideoGrant::Nothing;
 }
 
 DiscountLook discountLook(int continuesUsed) {
@@ -58,12 +57,10 @@ const char* discountEvent(int continuesUsed, bool eventLevel) {
   return nullptr;
 }
 
-float barShiftDistance(float contentWidth, float screenWidth) {
-  return (contentWidth + kBarShiftGap) * narrowFactor(screenWidth);
-}
+float barShiftDistance(float contentWidth, float screenWidth) { return toolBarStep(screenWidth, contentWidth); }
 
-float barReturnDelay(float screenWidth) { return narrowFactor(screenWidth) < 1.0f ? kBarMakeRoomDelay : 0.0f; }
+float barReturnDelay(float screenWidth) { return board::widthFactor(screenWidth) < 1.0f ? kBarMakeRoomDelay : 0.0f; }
 
-float rainbowSkeletonScale(float screenWidth) { return kSkeletonScale * narrowFactor(screenWidth); }
+float rainbowSkeletonScale(float screenWidth) { return kSkeletonScale * board::widthFactor(screenWidth); }
 
 }  // namespace flow

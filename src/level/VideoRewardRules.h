@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "app/SdkTypes.h"
+
 namespace flow {
 
 // ---- The answer's dispatch ----------------------------------------------------------------------------------
@@ -29,22 +31,18 @@ struct VideoRoute {
 };
 // Every placement the level answers; any other type is ignored.
 constexpr std::array<VideoRoute, 6> kVideoRoutes = {{
-    {10, VideoAction::InLevelGrant},
-    {1, VideoAction::VideoCoins},
-    {2, VideoAction::VideoCoins},
-    {15, VideoAction::ContinueDiscount},
-    {13, VideoAction::StartMoves},
-    {4, VideoAction::HardGift},
+    {videoRainbowGift, VideoAction::InLevelGrant},
+    {videoLevelCoins, VideoAction::VideoCoins},
+    {videoCarnivalCoins, VideoAction::VideoCoins},
+    {videoContinueDiscount, VideoAction::ContinueDiscount},
+    {videoStartMoves, VideoAction::StartMoves},
+    {videoHardGift, VideoAction::HardGift},
 }};
 
 // The action for a watched video of placement `type`: its row of kVideoRoutes, else Ignore.
 VideoAction videoActionFor(int type);
 
 // ---- The offers -----------------------------------------------------------------------------------------------
-
-// The placements the in-level grant tells apart.
-constexpr int kRainbowVideo = 10;
-constexpr int kContinueVideo = 15;
 
 // Whether the level counts as out of moves for the offers and the grants: no move left, or lost with moves left
 // (a versus level's loss).
@@ -123,14 +121,13 @@ constexpr float kDiscountRise = 300.0f;
 
 // ---- The booster bar's room for the rainbow button -----------------------------------------------------------
 
-// The screen width the bar is laid out for, points.
-constexpr float kVideoDesignWidth = 720.0f;
 // Seconds after the offer before the bar makes room, and of each of its moves.
 constexpr float kBarMakeRoomDelay = 0.6f;
 constexpr float kBarMoveSeconds = 0.3f;
 
 // How far booster slot k's nodes move aside, points, for a background `contentWidth` points wide on a screen
-// `screenWidth` wide: contentWidth + 20, scaled by screenWidth / 720 on narrower screens.
+// `screenWidth` wide: one slot step of the bar (toolBarStep), contentWidth + 20 scaled by screenWidth / 720 on
+// narrower screens.
 float barShiftDistance(float contentWidth, float screenWidth);
 
 // Seconds before the bar starts back once the rainbow gift is given: 0.6 on screens narrower than 720, else 0.

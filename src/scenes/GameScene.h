@@ -10,8 +10,12 @@ class Widget;
 
 class GameScene {
  public:
-  static int g_sceneType;          // 0: a normal level; 1: an event level
-  static GameScene* vorpleScene;   // the live level scene layer, or null; not owned
+  static constexpr int kEventLevel = 1;  // the g_sceneType of an event level
+  static int g_sceneType;                // 0: a normal level; kEventLevel: an event level (any other: a normal one)
+  static GameScene* vorpleScene;         // the live level scene layer, or null; not owned
+
+  // True while the scene plays an event level.
+  static bool isEventLevel() { return g_sceneType == kEventLevel; }
 
   engine::ui::Widget* coinBar = nullptr;  // the top bar's coin bar button ("level/top_tiao.png"), or null
 };

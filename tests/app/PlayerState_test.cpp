@@ -80,6 +80,24 @@ TEST(PropSystem, GrantUnlocksWithExactlyTheAmount) {
   EXPECT_FALSE(store().has("tool_1"));
 }
 
+TEST(PropSystem, SlotsNameTheirBoosters) {
+  SaveDir dir;
+  PropSystem* wallet = PropSystem::getInstance();
+  const struct {
+    int* tool;
+    int* outTool;
+  } slots[] = {
+      {&wallet->tool0, &wallet->outTool1}, {&wallet->tool1, &wallet->outTool2}, {&wallet->tool2, &wallet->outTool3}};
+  for (int slot = 0; slot < PropSystem::kSlots; ++slot) {
+    EXPECT_EQ(&wallet->tool(slot), slots[slot].tool) << slot;
+    EXPECT_EQ(&wallet->outTool(slot), slots[slot].outTool) << slot;
+    wallet->addTool(slot, slot + 1);
+    wallet->addOutTool(slot, slot + 1);
+    EXPECT_EQ(*slots[slot].tool, slot + 1) << "a locked booster unlocks with the amount, slot " << slot;
+    EXPECT_EQ(*slots[slot].outTool, slot + 1) << slot;
+  }
+}
+
 TEST(DataManager, FreshInstallSavesFifteenBytes) {
   SaveDir dir;
   DataManager* stars = DataManager::getInstance();

@@ -42,11 +42,6 @@ class Mechanics : public BoardFixture {
   bool waitForInput(double limit = 30) {
     return playUntil([this] { return k->inputEnabled; }, limit);
   }
-  int logCount(const std::string& part) const {
-    int n = 0;
-    for (const std::string& line : logs_) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
-  }
   // Children of `parent` that are sprites of `picture`.
   static int spritesOf(const engine::Node* parent, const std::string& picture) {
     int n = 0;
@@ -94,7 +89,7 @@ TEST_F(Mechanics, ReadyMachineSpraysBeforeTheSugarBackgroundAndRefillsAfterASeco
             nullptr);
   engine::RefPtr<BaseBox> first(tileAt(1, 1));
   const int fruit = played("music/fruit1.mp3");
-  logs_.clear();
+  clearLog();
   endMove();
   EXPECT_EQ(blockerAt(0, 1)->level, 1) << "a machine that threw fewer than three tiles is reset all the same";
   EXPECT_FALSE(k->moveFlags.sugarBgDone) << "the spray stops the end of the move before the sugar background";
@@ -296,9 +291,9 @@ TEST_F(Mechanics, BigBlockerCompletesAtItsLastStageAlone) {
   EXPECT_FALSE(k->doBigObj()) << "stage 7 is not complete";
   EXPECT_TRUE(right->canCollect) << "the end of the move lets every big blocker advance again";
   left->level = 8;
-  logs_.clear();
+  clearLog();
   ASSERT_TRUE(k->doBigObj());
-  EXPECT_EQ(logCount("count 83 at"), 1) << "one count for a blocker that fills four slots";
+  EXPECT_EQ(timesLogged("count 83 at"), 1) << "one count for a blocker that fills four slots";
   EXPECT_TRUE(logged("count 83 at (0, 0)"));
   for (const auto& c : {std::make_pair(0, 0), std::make_pair(1, 0), std::make_pair(0, 1), std::make_pair(1, 1)}) {
     EXPECT_EQ(blockerAt(c.first, c.second), nullptr) << c.first << "," << c.second;
@@ -322,7 +317,7 @@ TEST_F(Mechanics, BigBlockersAndNutsStopTheEndOfTheMoveAndRefill) {
     }
     k->hasSpreading = true;
     k->moveFlags.spreadArmed = true;
-    logs_.clear();
+    clearLog();
     endMove();
     EXPECT_TRUE(k->moveFlags.bubbleFloorDone) << "bubble floors come first";
     EXPECT_TRUE(k->moveFlags.spreadArmed) << "the list stopped before spreading";
@@ -371,7 +366,7 @@ TEST_F(Mechanics, CrackedNutBurstsIntoTwoCometsThatMissItsOwnCell) {
 TEST_F(Mechanics, NutWithNothingToAimAtStillBurstsAndLeavesNoComet) {
   ASSERT_NE(board(".1r .N.0 .3r\n.1c .2c .3c\n"), nullptr);
   const int runs = played("music/runout.mp3");
-  logs_.clear();
+  clearLog();
   ASSERT_TRUE(k->doNut());
   EXPECT_EQ(played("music/runout.mp3"), runs + 1);
   EXPECT_EQ(k->boardNode->getChildByName("fly_sp"), nullptr) << "an endless comet with no target is removed at once";
@@ -496,12 +491,12 @@ TEST_F(Mechanics, TwoChargedCarsStartOneShuffle) {
                   ".-..712 .4.......1 .3.......1 .4.......1 .-..712\n"
                   ".1 .2.......1 .1.......1 .2.......1 .1\n"),
             nullptr);
-  logs_.clear();
+  clearLog();
   k->doCar();
   EXPECT_FALSE(k->inputEnabled);
   EXPECT_EQ(tilesAtZ(8), 4) << "the first car throws three, the second the one left";
   play(1.2);
-  EXPECT_EQ(logCount("has no valid swap left"), 1) << "only the first landing of the car step decides";
+  EXPECT_EQ(timesLogged("has no valid swap left"), 1) << "only the first landing of the car step decides";
   EXPECT_EQ(k->shuffleCount, 1);
   EXPECT_FALSE(k->inputEnabled) << "the shuffle holds input";
 }

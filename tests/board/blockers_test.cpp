@@ -116,8 +116,8 @@ TEST_F(Blockers, ChargeCycles) {
 
 TEST_F(Blockers, ReadyGlowStaysUntilTheSpray) {
   // A ready glow of finite length, to show that it is not removed when it finishes.
-  ASSERT_EQ(mkdir((folder_ + "/lizi").c_str(), 0700), 0);
-  std::ofstream(folder_ + "/lizi/change.plist")
+  ASSERT_EQ(mkdir((folder() + "/lizi").c_str(), 0700), 0);
+  std::ofstream(folder() + "/lizi/change.plist")
       << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>duration</key><real>0.2</real></dict></plist>";
   Obstacle* machine = onStage(Obstacle::create(1, 3, board::kCategoryPopcorn));
   machine->readying();

@@ -127,6 +127,17 @@ TEST(CellGeometry, NarrowScreenScalesAboutTheCentre) {
   EXPECT_FLOAT_EQ(p.y, 200);
 }
 
+TEST(CellGeometry, TheWidthFactorShrinksOnlyNarrowScreens) {
+  const struct {
+    float width;
+    float factor;
+  } cases[] = {{640, 8.0f / 9.0f}, {360, 0.5f}, {720, 1.0f}, {1080, 1.0f}, {0, 1.0f}, {-5, 1.0f}};
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(widthFactor(c.width), c.factor) << c.width;
+    EXPECT_FLOAT_EQ(boardScale(c.width, 1.0f), c.factor) << c.width;
+  }
+}
+
 TEST(LevelStartRules, PlayedLevelAndTaskIndexClamp) {
   struct Case {
     int cur;

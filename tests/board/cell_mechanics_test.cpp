@@ -97,11 +97,6 @@ class CellMechanics : public BoardFixture {
     }
     return nullptr;
   }
-  int countLines(const std::string& part) const {
-    int n = 0;
-    for (const std::string& line : logs_) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
-  }
   engine::Vec2 at(int c, int r) const { return k->getPoint(c, r); }
 
   GameKernel* k = nullptr;
@@ -267,7 +262,7 @@ TEST_F(CellMechanics, AStepMoveClosesItsSourceAndRefusesVoidAndFullCells) {
   EXPECT_EQ(k->cellKind[cellAt(0, 0)], 0) << "the closed cell opens when contents arrive";
   k->replaceBoard(0, 0, 9);
   k->replaceBoard(7, 0, 1);
-  EXPECT_GE(countLines("GameKernel: conveyor path"), 5);
+  EXPECT_GE(timesLogged("GameKernel: conveyor path"), 5);
 }
 
 // ---- Task items ---------------------------------------------------------------------------------------------------
@@ -292,7 +287,7 @@ TEST_F(CellMechanics, TaskItemIsCollectedInThePassThatClearsItsLastFloorAndOnlyO
   k->clearMark[cellAt(1, 0)] = board::mark::kClear;
   k->doClear(false);
   EXPECT_EQ(k->boardNode->getChildByName("orange_1"), nullptr);
-  EXPECT_EQ(countLines("count 50 at (0, 0)"), 1);
+  EXPECT_EQ(timesLogged("count 50 at (0, 0)"), 1);
   EXPECT_EQ(played("music/task_1.mp3"), 1);
   EXPECT_EQ(spritesShowing(k, "box/task_4.png"), 1) << "picture 3 flies as 4";
   EXPECT_EQ(armaturesNamed(k->boardNode, "jiangpingzhanshi02"), 1);
@@ -303,7 +298,7 @@ TEST_F(CellMechanics, TaskItemIsCollectedInThePassThatClearsItsLastFloorAndOnlyO
 
   k->clearMark[cellAt(0, 0)] = board::mark::kClear;
   k->doClear(false);
-  EXPECT_EQ(countLines("count 50"), 1) << "collected once";
+  EXPECT_EQ(timesLogged("count 50"), 1) << "collected once";
   EXPECT_EQ(played("music/task_1.mp3"), 1);
   play(0.31);
   EXPECT_EQ(spritesShowing(k, "box/task_4.png"), 0) << "the picture no target took is gone after its entrance";
@@ -325,8 +320,8 @@ TEST_F(CellMechanics, TurnedTaskItemFliesTurnedAndASkippedNumberStays) {
   EXPECT_EQ(k->boardNode->getChildByName("orange_1"), nullptr);
   EXPECT_EQ(k->boardNode->getChildByName("orange_3"), nullptr);
   EXPECT_NE(k->boardNode->getChildByName("orange_2"), nullptr) << "an item over no cell is never collected";
-  EXPECT_EQ(countLines("count 52 at (0, 0)"), 1);
-  EXPECT_EQ(countLines("count 50 at (0, 0)"), 1) << "item 3 only; item 2 is not counted";
+  EXPECT_EQ(timesLogged("count 52 at (0, 0)"), 1);
+  EXPECT_EQ(timesLogged("count 50 at (0, 0)"), 1) << "item 3 only; item 2 is not counted";
   EXPECT_EQ(spritesShowing(k, "box/task_22.png"), 0);
   ASSERT_EQ(spritesShowing(k, "box/task_24.png"), 1) << "picture 21 shows 24 from the start";
   EXPECT_EQ(spritesShowing(k, "box/task_2.png"), 1);
@@ -335,7 +330,7 @@ TEST_F(CellMechanics, TurnedTaskItemFliesTurnedAndASkippedNumberStays) {
   ASSERT_NE(turned, nullptr);
   EXPECT_GT(turned->getRotation(), 45.0f) << "turning by 90 degrees in 0.3 s";
   k->doOrange();
-  EXPECT_EQ(countLines("count 5"), 2);
+  EXPECT_EQ(timesLogged("count 5"), 2);
   play(0.1);
   EXPECT_EQ(spritesShowing(k, "box/task_24.png"), 0);
 }

@@ -37,8 +37,8 @@ class ClearVisuals : public EffectFixture {
   // Caches the cage skeleton afresh; with `bursts` false its manifest entry (written first in the search path)
   // lists no burst animations.
   void cacheCage(bool bursts) {
-    mkdir((folder_ + "/manifest").c_str(), 0700);
-    std::ofstream(folder_ + "/manifest/cage.json")
+    mkdir((folder() + "/manifest").c_str(), 0700);
+    std::ofstream(folder() + "/manifest/cage.json")
         << R"({"skeletons": {"cage": {"skeleton": "ani/cage/skeleton.json", "atlas": "ani/cage/skeleton.atlas",
                "animations": )"
         << (bursts ? R"({"longzi_1_zha": 0.8, "longzi_2_zha": 0.8})" : R"({"animation": 1.0})") << "}}}";

@@ -147,6 +147,32 @@ TEST(EffectMarks, NeighboursOfAClearedCell) {
   EXPECT_TRUE(fenceUntouched(board)) << "a one-cell board's neighbours are all off the board";
 }
 
+TEST(EffectMarks, NeighboursOfEveryClearedCell) {
+  struct Case {
+    const char* what;
+    const char* centre;  // the middle cell's token; blockers all round it
+    const char* marks;   // preset clear codes
+    const char* grid;
+  };
+  const Case cases[] = {
+      {"nothing cleared", ".2", "...\n...\n...\n", "...\n...\n...\n"},
+      {"a cleared tile", ".2", "...\n.x.\n...\n", ".h.\nhxh\n.h.\n"},
+      {"a tile that becomes a special", ".2", "...\n.5.\n...\n", ".h.\nh5h\n.h.\n"},
+      {"a caged tile stays", ".2.......1", "...\n.x.\n...\n", "...\n.x.\n...\n"},
+      {"an armed bomb", ".2a", "...\n.x.\n...\n", "...\n.x.\n...\n"},
+      {"two cleared cells", ".2", ".x.\n.x.\n...\n", "hxh\nhxh\n.h.\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string around = ".-..010";
+    Board board = boardFrom(around + " " + around + " " + around + "\n" + around + " " + c.centre + " " + around +
+                            "\n" + around + " " + around + " " + around + "\n");
+    setMarks(board, c.marks);
+    markObstaclesAroundCleared(board);
+    EXPECT_EQ(markGrid(board), c.grid) << c.what;
+    EXPECT_TRUE(fenceUntouched(board)) << c.what;
+  }
+}
+
 // ---- Line clearers' beams ----
 
 TEST(EffectBeams, StopAtJelliesAndEdges) {

@@ -28,7 +28,7 @@ class Hits : public EffectFixture {
   int counted(int code, const std::string& delay = "") const {
     const std::string head = "GameKernel: count " + std::to_string(code) + " at (";
     int n = 0;
-    for (const std::string& line : logs_) {
+    for (const std::string& line : logLines()) {
       n += line.rfind(head, 0) == 0 && (delay.empty() || line.find("flies after " + delay + " s") != std::string::npos);
     }
     return n;

@@ -305,7 +305,7 @@ TEST_F(KernelSetup, BadMapsAndMissingDataBuildNoController) {
     const char* log;
   };
   for (const Case& c : {Case{907, "3 x 3 to 11 x 13"}, Case{908, "3 x 3 to 11 x 13"}, Case{910, "missing"}}) {
-    logs_.clear();
+    clearLog();
     EXPECT_EQ(open(c.level), nullptr) << c.level;
     EXPECT_TRUE(logged(c.log)) << c.level;
     EXPECT_TRUE(logged("no controller")) << c.level;
@@ -313,7 +313,7 @@ TEST_F(KernelSetup, BadMapsAndMissingDataBuildNoController) {
 }
 
 TEST_F(KernelSetup, MissingTableBuildsNoController) {
-  tableWritten_ = true;  // no "target.xml" in any search path
+  useSampleTable();  // and no "target.xml" is in any search path
   EXPECT_EQ(open(901), nullptr);
   EXPECT_TRUE(logged("no level record"));
 }

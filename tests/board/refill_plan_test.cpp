@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "ScriptedDraws.h"
 #include "TextBoard.h"
 #include "board/BoardText.h"
 #include "board/Match.h"
@@ -65,17 +66,7 @@ Board boardFrom(const std::string& text) {
   return board;
 }
 
-// Random numbers from a list, then `after` for ever; counts what was drawn.
-struct Script {
-  explicit Script(std::vector<int> list = {}, int then = 0) : values(std::move(list)), after(then) {}
-  std::vector<int> values;
-  int after = 0;
-  int calls = 0;
-  int operator()() {
-    const std::size_t i = static_cast<std::size_t>(calls++);
-    return i < values.size() ? values[i] : after;
-  }
-};
+using testsupport::ScriptedDraws;
 
 // A deterministic stand-in for rand().
 struct Lcg {
@@ -309,7 +300,7 @@ TEST(RefillTeleport, ExitUnderAClosedCellFeedsItsColumn) {
       ".3 .-\n");
   linkTeleport(board, 1, {0, 0}, {1, 3});
   board.at(0, 3).spawnTable = 5;
-  Script random;
+  ScriptedDraws random;
   const RefillPlan plan = refill(board, rulesWith(kEvenColours), std::ref(random));
   EXPECT_EQ(formatBoard(board),
             "^-.......... X-..........\n"
@@ -419,7 +410,7 @@ TEST(RefillSpawn, FixedKindsAndBonusColours) {
     Board board = boardFrom(".-\n");
     board.at(0, 0).spawnTable = c.spawnTable;
     const SpawnRules rules = rulesWith(kEvenColours, 0, 0, c.bonus);
-    Script random({50, 2});
+    ScriptedDraws random({50, 2});
     const RefillPlan plan = refill(board, rules, std::ref(random));
     ASSERT_EQ(plan.falls.size(), 1u);
     const Tile& t = plan.falls[0].tile;
@@ -438,7 +429,7 @@ TEST(RefillSpawn, SugarAndNutShareOfRandomSpawns) {
   int plain = 0;
   for (int d = 0; d < 100; ++d) {
     Board board = boardFrom(".-\n");
-    Script random({d, 3});
+    ScriptedDraws random({d, 3});
     const RefillPlan plan = refill(board, rulesWith(kEvenColours, 10, 5), std::ref(random));
     ASSERT_EQ(plan.falls.size(), 1u);
     const Tile& t = plan.falls[0].tile;
@@ -480,7 +471,7 @@ TEST(RefillSpawn, RandomAndBonusSpawnsRedrawAMatch) {
   };
   for (const Case& c : cases) {
     Board board = boardFrom(".2 .2 .- .3 .3\n");
-    Script random(c.script);
+    ScriptedDraws random(c.script);
     const RefillPlan plan = refill(board, rulesWith(kEvenColours, 0, 0, c.bonus), std::ref(random));
     ASSERT_EQ(plan.falls.size(), 1u);
     EXPECT_EQ(plan.falls[0].tile.type, c.colour);
@@ -526,7 +517,7 @@ TEST(RefillPlan, NothingToMove) {
   };
   for (const char* text : boards) {
     Board board = boardFrom(text);
-    Script random;
+    ScriptedDraws random;
     const RefillPlan plan = refill(board, rulesWith(kEvenColours), std::ref(random));
     EXPECT_EQ(plan.passes, 1) << text;
     EXPECT_TRUE(plan.falls.empty()) << text;
@@ -541,7 +532,7 @@ TEST(RefillBounds, RedrawsStopAndKeepTheLastDraw) {
     Board board = boardFrom(".2 .2 .-\n");
     // Colour 2 only, and in the end bonus a draw of 1 is colour 2 as well: every draw matches.
     const SpawnRules rules = rulesWith(SpawnTable{0, 5, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, bonus);
-    Script random({}, 1);
+    ScriptedDraws random({}, 1);
     const RefillPlan plan = refill(board, rules, std::ref(random));
     ASSERT_EQ(plan.falls.size(), 1u);
     EXPECT_EQ(plan.falls[0].tile.type, 2);
@@ -555,7 +546,7 @@ TEST(RefillBounds, TeleportsFeedingEachOtherStopAtThePassBound) {
   linkTeleport(board, 1, {0, 0}, {1, 0});
   linkTeleport(board, 2, {1, 0}, {0, 0});
   testsupport::LogCapture log;
-  Script random;
+  ScriptedDraws random;
   const RefillPlan plan = refill(board, rulesWith(kEvenColours), std::ref(random));
   EXPECT_TRUE(plan.capped);
   EXPECT_EQ(plan.passes, kMaxRefillPasses);
@@ -571,7 +562,7 @@ TEST(RefillBounds, ABoardBeyondTheGridIsRefused) {
   const engine::AssertHandler previous = engine::setAssertHandler([](const char*, const char*, int) { ++asserts; });
   Board board = boardFrom(".-\n");
   board.cols = kMaxCols + 1;
-  Script random;
+  ScriptedDraws random;
   const RefillPlan plan = planRefill(board, rulesWith(kEvenColours), std::ref(random));
   engine::setAssertHandler(previous);
   EXPECT_EQ(asserts, 1);

@@ -110,7 +110,7 @@ TEST_F(SampleBoards, RankModeAndMissingLevels) {
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(k->level, 1) << "beyond the last level without a stored rank level: level 1";
 
-  engine::FileUtils::instance().setSearchPaths({folder_});
+  engine::FileUtils::instance().setSearchPaths({folder()});
   TargetUtils::destroy();
   EXPECT_EQ(tolvane_debug_open_level(3), 0);
   EXPECT_EQ(running(), nullptr);

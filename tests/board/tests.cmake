@@ -30,32 +30,22 @@ tolvane_test(board_rules_tests
   LIBS game_static)
 
 # The level controller's set-up on fixture maps (tests/board/fixtures) and the sample manifest.
-tolvane_test(board_kernel_tests
+tolvane_board_test(board_kernel_tests
+  GENERATED
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/kernel_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tiles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/blockers_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/sample_boards_test.cpp
-  LIBS tolvane_test_world)
-add_dependencies(board_kernel_tests levels_generated)
-target_compile_definitions(board_kernel_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+    ${CMAKE_CURRENT_LIST_DIR}/sample_boards_test.cpp)
 
 # The turn on the controller, on boards given as text and on the virtual clock.
-tolvane_test(board_turn_tests
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/turn_test.cpp
-  LIBS tolvane_test_world)
-add_dependencies(board_turn_tests levels_generated)
-target_compile_definitions(board_turn_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+tolvane_board_test(board_turn_tests GENERATED SOURCES ${CMAKE_CURRENT_LIST_DIR}/turn_test.cpp)
 
 # The board mechanics on the controller: blocker hits and clear visuals, the once-per-move blocker mechanics, the
 # moving board and the cell mechanics, on boards given as text and on the virtual clock.
-tolvane_test(board_mechanics_tests
+tolvane_board_test(board_mechanics_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/hits_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clear_visuals_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/blocker_mechanics_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/cell_mechanics_test.cpp
-  LIBS tolvane_test_world)
-add_dependencies(board_mechanics_tests levels_generated)
-target_compile_definitions(board_mechanics_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+    ${CMAKE_CURRENT_LIST_DIR}/cell_mechanics_test.cpp)

@@ -39,7 +39,7 @@ class Turn : public BoardFixture {
     if (k != nullptr) k->inputEnabled = true;
     return k;
   }
-  engine::Vec2 at(int c, int r) const { return k->convertToWorldSpace(k->getActualPoint(k->getPoint(c, r))); }
+  engine::Vec2 at(int c, int r) const { return cellCentre(*k, c, r); }
   static void touch(Phase phase, int id, const engine::Vec2& p) {
     engine::Director::instance().eventDispatcher().dispatchTouch(phase, id, p);
   }
@@ -184,7 +184,7 @@ TEST_F(Turn, ABombBlastsTwice) {
   EXPECT_EQ(k->clearMark[cellAt(0, 0)], 0);
   ASSERT_TRUE(waitForInput());
   int blasts = 0;
-  for (const std::string& line : logs_) blasts += line.rfind("run_time : 0.2", 0) == 0 ? 1 : 0;
+  for (const std::string& line : logLines()) blasts += line.rfind("run_time : 0.2", 0) == 0 ? 1 : 0;
   EXPECT_GE(blasts, 2) << "the next scan clears the armed bomb, which blasts again";
   for (int c = 0; c < k->cols; ++c) {
     for (int r = 0; r < k->rows; ++r) {
@@ -267,8 +267,8 @@ TEST_F(Turn, FiredColourBallWaitsForItsBeams) {
   k->clearMark[cellAt(1, 0)] = 3;
   k->doClear(true);
   const auto found =
-      std::find_if(logs_.begin(), logs_.end(), [](const std::string& l) { return l.find("run_time") == 0; });
-  ASSERT_NE(found, logs_.end());
+      std::find_if(logLines().begin(), logLines().end(), [](const std::string& l) { return l.find("run_time") == 0; });
+  ASSERT_NE(found, logLines().end());
   const float runTime = std::stof(found->substr(found->find(':') + 1));
   // Colour 1 has 8 tiles, colour 2 has 6: the effect of either runs 1.3 s + 0.06 s a tile, past 1.5 s.
   EXPECT_TRUE(std::abs(runTime - (1.3f + 0.06f * 8)) < 1e-4f || std::abs(runTime - (1.3f + 0.06f * 6)) < 1e-4f)
@@ -479,22 +479,14 @@ TEST(TurnDeterminism, SameSeedSameBoardsAfterEveryMove) {
     boardtest::BoardWorld world;
     const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
     ASSERT_TRUE(world.start(generated != nullptr ? generated : ""));
-    world.tableWritten_ = true;  // the sample level table
+    world.useSampleTable();
     engine::KeyValueStore::instance().setBool("grade_1", true);  // the level's lesson is done: the hint's swaps play
     GameKernel* k = world.open(1);
     ASSERT_NE(k, nullptr);
     k->targetPanel.remainingTargets.fill(1000);  // open targets: the test plays moves, not the outcome
     for (int move = 0; move < 8; ++move) {
       if (!boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 120)) break;
-      board::Board b = k->snapshot();
-      board::Swap s;
-      if (!board::hintSwap(b, s)) break;
-      const engine::Vec2 from = k->convertToWorldSpace(k->getActualPoint(k->getPoint(s.a.column, s.a.row)));
-      const engine::Vec2 to = k->convertToWorldSpace(k->getActualPoint(k->getPoint(s.b.column, s.b.row)));
-      auto& events = engine::Director::instance().eventDispatcher();
-      events.dispatchTouch(Phase::Began, 0, from);
-      events.dispatchTouch(Phase::Moved, 0, to);
-      events.dispatchTouch(Phase::Ended, 0, to);
+      if (!boardtest::BoardWorld::playHintSwap(*k)) break;
       boardtest::BoardWorld::playUntil([k] { return k->inputEnabled; }, 60);
       boards.push_back(k->boardText() + " score " + std::to_string(k->score));
     }
@@ -536,7 +528,7 @@ TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
   boardtest::BoardWorld world;
   const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
   ASSERT_TRUE(world.start(generated != nullptr ? generated : ""));
-  world.tableWritten_ = true;  // the sample level table
+  world.useSampleTable();
   // The boosters are unlocked, so that the booster lessons' levels start without their unlock, and the lessons of
   // the levels played are done, so that no lesson limits the hint's swap.
   for (const char* key : {"grade_tool_0", "grade_tool_1", "grade_tool_2", "grade_1", "grade_2", "grade_3", "grade_4",
@@ -554,16 +546,8 @@ TEST(SampleLevelsPlay, MovesEndAndTheBoardStaysWhole) {
           << "level " << level << " move " << move << " never handed the turn back\n"
           << k->boardText();
       if (decided()) break;  // a versus level may be won or lost within these moves
-      board::Board b = k->snapshot();
       board::Swap s;
-      if (!board::hintSwap(b, s)) break;
-      auto point = [k](board::CellRef c) {
-        return k->convertToWorldSpace(k->getActualPoint(k->getPoint(c.column, c.row)));
-      };
-      auto& events = engine::Director::instance().eventDispatcher();
-      events.dispatchTouch(Phase::Began, 0, point(s.a));
-      events.dispatchTouch(Phase::Moved, 0, point(s.b));
-      events.dispatchTouch(Phase::Ended, 0, point(s.b));
+      if (!boardtest::BoardWorld::playHintSwap(*k, &s)) break;
       EXPECT_FALSE(k->inputEnabled) << "level " << level << ": the hint's swap was not taken: " << s.a.column << "," << s.a.row << " -> " << s.b.column << "," << s.b.row << "\n" << k->boardText() << [&] {
         std::string d;
         for (board::CellRef c : {s.a, s.b}) {

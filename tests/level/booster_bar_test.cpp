@@ -18,7 +18,6 @@
 
 namespace {
 
-using Phase = engine::EventDispatcher::TouchPhase;
 
 // Fifteen plain tiles with no match.
 const char* const kBoard =
@@ -52,15 +51,10 @@ class BoosterBar : public boardtest::BoardFixture {
   engine::Sprite* badge(int slot) const { return k->boosterBar.toolBadges[static_cast<std::size_t>(slot)]; }
   engine::Sprite* background(int slot) const { return k->boosterBar.toolBackgrounds[static_cast<std::size_t>(slot)]; }
   engine::Label* countLabel(int slot) const { return k->boosterBar.toolCountLabels[static_cast<std::size_t>(slot)]; }
-  static void tapAt(const engine::Vec2& p) {
-    engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouch(Phase::Began, 0, p);
-    events.dispatchTouch(Phase::Ended, 0, p);
-  }
   // A finger's tap on booster `slot`'s button.
   void tap(int slot) const { tapAt(k->convertToWorldSpace(button(slot)->getPosition())); }
   // A tap on the board's cell.
-  void tapCell(int c, int r) const { tapAt(k->convertToWorldSpace(k->getActualPoint(k->getPoint(c, r)))); }
+  void tapCell(int c, int r) const { tapAt(cellCentre(*k, c, r)); }
   // A tap high on the screen, away from every tile and button.
   static void tapAside() { tapAt(engine::Vec2(40, 1150)); }
 
@@ -207,7 +201,7 @@ TEST_F(BoosterBar, SelectBoosterPlaysTheButtonAndSaysWhetherItSelected) {
       {1, true, false, "booster 1 cannot be used now (it ends the selection of booster 1)"},
   };
   for (const Case& c : cases) {
-    logs_.clear();
+    clearLog();
     k->inputEnabled = c.input;
     EXPECT_EQ(k->selectBooster(c.slot), c.selects) << c.log;
     EXPECT_EQ(logged(c.selects ? "cannot be used" : c.log), !c.selects) << c.log;

@@ -6,20 +6,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "ScriptedDraws.h"
 #include "level/BoosterRules.h"
 
 namespace {
-
-// Hands out the numbers in order, then keeps repeating the last one.
-struct Script {
-  std::vector<int> numbers;
-  std::size_t next = 0;
-  int operator()() {
-    const int n = numbers[next < numbers.size() ? next : numbers.size() - 1];
-    ++next;
-    return n;
-  }
-};
 
 TEST(BoosterRules, TipPointsAtAnUnlockedBoosterByLevel) {
   struct Case {
@@ -27,7 +17,7 @@ TEST(BoosterRules, TipPointsAtAnUnlockedBoosterByLevel) {
     std::array<int, 3> counts;
     std::vector<int> draws;
     int booster;  // -1: no tip
-    std::size_t drawsUsed;
+    int drawsUsed;
   };
   const Case cases[] = {
       {7, {5, 5, 5}, {0}, -1, 0},          // below 8 never
@@ -42,16 +32,17 @@ TEST(BoosterRules, TipPointsAtAnUnlockedBoosterByLevel) {
       {40, {1, 1, 1}, {-4}, 2, 1},         // a negative draw still names a booster
   };
   for (const Case& c : cases) {
-    Script script{c.draws};
+    // The last number repeats once the list is spent.
+    testsupport::ScriptedDraws script(c.draws, c.draws.back());
     EXPECT_EQ(flow::toolTipBooster(c.level, c.counts, std::ref(script)), c.booster) << "level " << c.level;
-    EXPECT_EQ(script.next, c.drawsUsed) << "level " << c.level;
+    EXPECT_EQ(script.calls, c.drawsUsed) << "level " << c.level;
   }
 }
 
 TEST(BoosterRules, TipGivesUpASourceThatOnlyDrawsLockedBoosters) {
-  Script zeros{{0}};
+  testsupport::ScriptedDraws zeros({0});
   EXPECT_EQ(flow::toolTipBooster(50, {-1, -1, 4}, std::ref(zeros)), 2);
-  EXPECT_LT(zeros.next, 1000u) << "no endless draw";
+  EXPECT_LT(zeros.calls, 1000) << "no endless draw";
 }
 
 TEST(BoosterRules, BarPlacesAndScaleFollowTheScreenWidth) {

@@ -29,7 +29,6 @@
 
 namespace {
 
-using Phase = engine::EventDispatcher::TouchPhase;
 
 // Fifteen plain tiles without a run; swapping (2,1) with (2,0) makes one.
 const char* const kBoard =
@@ -84,7 +83,7 @@ class Continue : public boardtest::BoardFixture {
     k->outcomeHandedOn = true;
     levelpopups::forget();
     engine::AudioEngine::clearCalls();
-    logs_.clear();
+    clearLog();
     return k;
   }
   // The continue panel after the loss, popped in, with `continuesUsed` continues bought before.
@@ -104,10 +103,7 @@ class Continue : public boardtest::BoardFixture {
   // A finger's tap on the panel's button, as it stands now (the button kept from an earlier look when given).
   static void tap(const engine::ui::Button* b) {
     ASSERT_NE(b, nullptr);
-    const engine::Vec2 at = b->getParent()->convertToWorldSpace(b->getPosition());
-    engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouch(Phase::Began, 0, at);
-    events.dispatchTouch(Phase::Ended, 0, at);
+    tapAt(b->getParent()->convertToWorldSpace(b->getPosition()));
   }
   int balls() const {
     int n = 0;
@@ -126,13 +122,8 @@ class Continue : public boardtest::BoardFixture {
     }
     return nullptr;
   }
-  int lines(const std::string& part) const {
-    int n = 0;
-    for (const std::string& line : logs_) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
-  }
   // The spend events sent (the bridge logs each call it cannot make without the Java side).
-  int spendEvents() const { return lines("TolvaneSdk.FirebaselogEvent skipped"); }
+  int spendEvents() const { return timesLogged("TolvaneSdk.FirebaselogEvent skipped"); }
   engine::Sprite* picture(const std::string& name) const {
     for (engine::Node* child : k->getChildren()) {
       auto* s = dynamic_cast<engine::Sprite*>(child);
@@ -358,7 +349,7 @@ TEST_F(Continue, TheFirstActionThatEndsOrPaysThePanelSwitchesItOff) {
     EXPECT_EQ(PropSystem::getInstance()->coin, bought ? 650 : 1000) << first;
     EXPECT_EQ(k->movesLeft, bought ? 5 : 0) << first;
     EXPECT_EQ(levelpopups::lastOpened(), bought ? "" : "lose") << first;
-    EXPECT_EQ(lines("continue 1 bought"), bought ? 1 : 0) << first;
+    EXPECT_EQ(timesLogged("continue 1 bought"), bought ? 1 : 0) << first;
   }
 }
 
@@ -448,7 +439,7 @@ TEST_F(Continue, MovesOnABoardWithoutASwapStartTheShuffle) {
   play(kFiveLand + 0.02);
   EXPECT_EQ(k->movesLeft, 5);
   EXPECT_FALSE(k->inputEnabled);
-  EXPECT_EQ(lines("has no valid swap left: shuffle 1"), 1);
+  EXPECT_EQ(timesLogged("has no valid swap left: shuffle 1"), 1);
 }
 
 TEST_F(Continue, TheColourBallComesByCometFromTheSecondContinueOn) {
@@ -494,7 +485,7 @@ TEST_F(Continue, NoBallWithoutAPlainTileAndTheEasingFromTheThirdContinue) {
   const int before = GameKernel::ProbType[1];
   k->add5Step();
   EXPECT_EQ(heldTile(), nullptr);
-  EXPECT_EQ(lines("the continue's colour ball finds no plain tile"), 1);
+  EXPECT_EQ(timesLogged("the continue's colour ball finds no plain tile"), 1);
   EXPECT_EQ(GameKernel::ProbType[1], before) << "no easing without a ball";
   play(kFiveLand + 0.02);
   EXPECT_EQ(k->movesLeft, 5) << "the moves come all the same";
@@ -532,7 +523,7 @@ TEST_F(Continue, TheBallsTileGoneWhileTheCometFliesTurnsNothing) {
   EXPECT_EQ(balls(), 0);
   EXPECT_EQ(held->special, 0);
   EXPECT_EQ(other->special, 0);
-  EXPECT_EQ(lines("the continue's colour ball finds its tile at " + std::to_string(column) + "," + std::to_string(row) +
+  EXPECT_EQ(timesLogged("the continue's colour ball finds its tile at " + std::to_string(column) + "," + std::to_string(row) +
                   " gone"),
             1);
 }
@@ -587,7 +578,7 @@ TEST_F(Continue, TheLevelStartsTwoMovesLeaveInputToTheStart) {
   k->add2Step();
   play(1.8);
   EXPECT_EQ(k->movesLeft, 2);
-  EXPECT_EQ(lines("has no valid swap left: shuffle 1"), 1) << "a board without a swap is shuffled";
+  EXPECT_EQ(timesLogged("has no valid swap left: shuffle 1"), 1) << "a board without a swap is shuffled";
 }
 
 TEST_F(Continue, TheStartVideosMovesComeBeforeInput) {
@@ -611,8 +602,8 @@ TEST_F(Continue, TheStartVideosMovesComeBeforeInput) {
 TEST_F(Continue, WithoutItsPanelTheOfferGoesOnAsDeclined) {
   ASSERT_NE(lost(), nullptr);
   // A broken panel file, searched before the sample assets.
-  mkdir((folder_ + "/csb").c_str(), 0700);
-  std::ofstream(folder_ + "/csb/fuhuo_layer_0.csb") << "not a layout";
+  mkdir((folder() + "/csb").c_str(), 0700);
+  std::ofstream(folder() + "/csb/fuhuo_layer_0.csb") << "not a layout";
   engine::LayoutLoader::clearCache();
   k->showVideoOutofMove(1);
   engine::LayoutLoader::clearCache();

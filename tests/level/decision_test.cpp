@@ -40,11 +40,6 @@ class Decision : public boardtest::BoardFixture {
     setRecord(level, versus);
     return open(level);
   }
-  int lines(const std::string& part) const {
-    int n = 0;
-    for (const std::string& line : logs_) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
-  }
 
   GameKernel* k = nullptr;
 };
@@ -115,7 +110,7 @@ TEST_F(Decision, TheFinalWinLatchesAndHandsOnAfterASecond) {
   EXPECT_FALSE(logged("GameKernel: level 5 won"));
   EXPECT_FALSE(k->outcomeHandedOn);
   play(0.04);
-  EXPECT_EQ(lines("GameKernel: level 5 won, 0 stars, score 0"), 1);
+  EXPECT_EQ(timesLogged("GameKernel: level 5 won, 0 stars, score 0"), 1);
   EXPECT_TRUE(k->outcomeHandedOn);
 
   // Latched: later decisions answer at once and start nothing, whatever the board says now.
@@ -123,7 +118,7 @@ TEST_F(Decision, TheFinalWinLatchesAndHandsOnAfterASecond) {
   k->movesLeft = 0;
   EXPECT_TRUE(k->checkGame());
   play(2);
-  EXPECT_EQ(lines("GameKernel: level 5 won"), 1);
+  EXPECT_EQ(timesLogged("GameKernel: level 5 won"), 1);
   EXPECT_FALSE(logged("you are Lose"));
   EXPECT_EQ(k->outcome, GameKernel::Outcome::Won);
 }

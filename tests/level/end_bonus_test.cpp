@@ -207,7 +207,7 @@ TEST_F(EndBonus, WavesDetonateThreeTopRowFirstAndEndBonusBombsBlastOnce) {
   unsigned seed = 1;
   while (std::srand(seed), std::rand() % 3 != 2) ++seed;  // the kind drawn first is a bomb
   ASSERT_NE(won(".1 .L.5 .L.5\n.L.5 .L.5 .L.5\n", 1), nullptr);
-  const std::size_t before = logs_.size();
+  const std::size_t before = logLines().size();
   std::srand(seed);
   k->zestrelTime();
   play(0.46);
@@ -217,7 +217,7 @@ TEST_F(EndBonus, WavesDetonateThreeTopRowFirstAndEndBonusBombsBlastOnce) {
   EXPECT_TRUE(bomb->armed);
   play(0.71);  // 1.17 s: the wave
   int blasts = 0;
-  for (std::size_t n = before; n < logs_.size(); ++n) blasts += logs_[n].rfind("run_time : 0.2", 0) == 0;
+  for (std::size_t n = before; n < logLines().size(); ++n) blasts += logLines()[n].rfind("run_time : 0.2", 0) == 0;
   EXPECT_EQ(blasts, 1);
   EXPECT_EQ(k->pieces[cellAt(0, 1)], nullptr) << "gone after its one blast";
 }
@@ -226,7 +226,7 @@ TEST_F(EndBonus, WonOnTheLastMoveHasNoCometAndWavesASecondLater) {
   // Swapping (2, 1) down makes 1 1 1 in row 0; the column clearer at (3, 2) waits for the wave.
   ASSERT_NE(won(".2 .3 .4 .5c\n.3 .4 .1 .2\n.1 .1 .3 .4\n", 1), nullptr);
   k->inputEnabled = true;
-  const engine::Vec2 from = k->convertToWorldSpace(k->getActualPoint(k->getPoint(2, 1)));
+  const engine::Vec2 from = cellCentre(*k, 2, 1);
   auto& events = engine::Director::instance().eventDispatcher();
   events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, from);
   events.dispatchTouch(engine::EventDispatcher::TouchPhase::Moved, 0, from + engine::Vec2(0, -30));

@@ -1,6 +1,6 @@
 // The result hand-off's rules on plain values: when the rating prompt is due, which screen a win opens first
-// (a versus win never asks for a rating), the hard-level gift's key, the texts under the rewards and the video
-// coin button's names by kind of level.
+// (a versus win never asks for a rating), when the hard-level gift is due and its key, the texts under the rewards
+// and the video coin button's names by kind of level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +27,13 @@ TEST(HandOffRating, DueEveryTenthLevelFromTwentyOncePerRunUntilAnswered) {
     EXPECT_EQ(ratingDue(c.offered, c.answered, c.level), c.due)
         << "level " << c.level << (c.offered ? ", offered" : "") << (c.answered ? ", answered" : "");
   }
+}
+
+TEST(HandOffScreen, HardGiftDueOnUntakenHardMapLevels) {
+  EXPECT_TRUE(hardGiftDue(true, false, 1750));
+  EXPECT_FALSE(hardGiftDue(true, false, 1751));
+  EXPECT_FALSE(hardGiftDue(true, true, 40));
+  EXPECT_FALSE(hardGiftDue(false, false, 40));
 }
 
 TEST(HandOffScreen, RatingBeforeHardGiftBeforeWinPopup) {

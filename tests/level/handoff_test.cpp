@@ -30,7 +30,6 @@
 namespace boardtest {
 namespace {
 
-using Phase = engine::EventDispatcher::TouchPhase;
 
 // A board without a match.
 const char* const kCalm =
@@ -81,18 +80,8 @@ class HandOff : public BoardFixture {
     return bg != nullptr ? bg->getChildByName<engine::ui::Button>(name) : nullptr;
   }
   engine::Node* giftDim() const { return k->getChildByName("out_of_layer"); }
-  static void tap(const engine::Node* node) {
-    const engine::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
-    engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouch(Phase::Began, 0, at);
-    events.dispatchTouch(Phase::Ended, 0, at);
-  }
-  int lines(const std::string& text) const {
-    int n = 0;
-    for (const std::string& line : logs_) n += line.find(text) != std::string::npos ? 1 : 0;
-    return n;
-  }
-  int winPopups() const { return lines("the win popup would open now"); }
+  static void tap(const engine::Node* node) { tapAt(node->getParent()->convertToWorldSpace(node->getPosition())); }
+  int winPopups() const { return timesLogged("the win popup would open now"); }
   // The controller's children at z-order `z`, of type T.
   template <typename T>
   std::vector<T*> at(int z) const {
@@ -297,9 +286,9 @@ TEST_F(HandOff, TheHardGiftsVideoPaysOnceWithLivesThenTheWinPopupOnce) {
 
 TEST_F(HandOff, AGiftLayoutWithoutItsTakeButtonLeadsToTheWinPopup) {
   // The world's own folder is searched before the sample assets.
-  const std::string folder = folder_ + "/csb";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder + "/hard_gift.csb")
+  const std::string layouts = folder() + "/csb";
+  std::filesystem::create_directories(layouts);
+  std::ofstream(layouts + "/hard_gift.csb")
       << R"({"root": {"type": "Node", "children": [{"type": "Node", "name": "bg"}]}})";
   engine::LayoutLoader::clearCache();
   ASSERT_NE(won(kHardLevel, 250, kHardLevel), nullptr);
@@ -408,7 +397,7 @@ TEST_F(HandOff, TheVideoCoinRewardPaysThirtyOnce) {
   EXPECT_TRUE(at<engine::ui::Panel>(520).empty()) << "the dim goes 2.5 s after the answer";
   play(3);
   EXPECT_EQ(coins(), before + 30);
-  EXPECT_EQ(lines("GameKernel: a coin video answer with no coin video button to reward; nothing granted"), 1);
+  EXPECT_EQ(timesLogged("GameKernel: a coin video answer with no coin video button to reward; nothing granted"), 1);
 }
 
 TEST_F(HandOff, AnswersReachingAControllerOffTheSceneOrGoneGrantNothing) {

@@ -1,13 +1,12 @@
 // The outcome's rules on plain values: the decision table, the end bonus's candidates, picks and moves count,
-// the detonation wave's picks, the fruit throw's draws, the task progress's steps and bar, and the hand-off
-// choices.
+// the detonation wave's picks, the fruit throw's draws, and the daily task's limits, steps, bar and count.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "ScriptedDraws.h"
 #include "TextBoard.h"
 #include "app/SdkTypes.h"
 #include "level/OutcomeRules.h"
@@ -17,19 +16,7 @@ namespace {
 
 using board::CellRef;
 
-// A source of draws: hands out `values` in order, then 0, and counts how many were taken.
-class Draws {
- public:
-  explicit Draws(std::vector<int> values) : values_(std::move(values)), taken_(std::make_shared<std::size_t>(0)) {}
-  std::function<int()> source() const {
-    return [values = values_, taken = taken_] { return *taken < values.size() ? values[(*taken)++] : ((*taken)++, 0); };
-  }
-  std::size_t taken() const { return *taken_; }
-
- private:
-  std::vector<int> values_;
-  std::shared_ptr<std::size_t> taken_;
-};
+using testsupport::ScriptedDraws;
 
 std::string cells(const std::vector<CellRef>& list) {
   std::string out;
@@ -150,7 +137,7 @@ TEST(OutcomeEndBonus, PicksDrawKindThenCellAndRunOut) {
     int moves;
     std::string cells;
     std::vector<int> specials;
-    std::size_t taken;
+    int taken;
   };
   const Case cases[] = {
       {"two moves", {0, 1, 4, 7}, 2, "(1,0)(2,0)", {1, 2}, 4},
@@ -159,8 +146,8 @@ TEST(OutcomeEndBonus, PicksDrawKindThenCellAndRunOut) {
       {"no move", {}, 0, "", {}, 0},
   };
   for (const Case& c : cases) {
-    const Draws draws(c.draws);
-    const std::vector<BonusPick> picks = endBonusPicks(three, c.moves, draws.source());
+    ScriptedDraws draws(c.draws);
+    const std::vector<BonusPick> picks = endBonusPicks(three, c.moves, std::ref(draws));
     std::vector<CellRef> got;
     std::vector<int> specials;
     for (const BonusPick& p : picks) {
@@ -169,9 +156,9 @@ TEST(OutcomeEndBonus, PicksDrawKindThenCellAndRunOut) {
     }
     EXPECT_EQ(cells(got), c.cells) << c.what;
     EXPECT_EQ(specials, c.specials) << c.what;
-    EXPECT_EQ(draws.taken(), c.taken) << c.what;
+    EXPECT_EQ(draws.calls, c.taken) << c.what;
   }
-  EXPECT_TRUE(endBonusPicks({}, 4, Draws({}).source()).empty());
+  EXPECT_TRUE(endBonusPicks({}, 4, ScriptedDraws()).empty());
 }
 
 TEST(OutcomeEndBonus, MovesAfterAPassAndTheWaveDelay) {
@@ -211,9 +198,9 @@ TEST(OutcomeEndBonus, WavesFireThreeTopRowFirstLeftToRight) {
 }
 
 TEST(OutcomeEndBonus, InterstitialOfTheLevelComplete) {
-  EXPECT_EQ(levelCompleteInterstitial(1, 3), interCarnivalComplete);
-  EXPECT_EQ(levelCompleteInterstitial(0, 8), interLevelComplete);
-  EXPECT_EQ(levelCompleteInterstitial(0, 7), -1);
+  EXPECT_EQ(levelCompleteInterstitial(true, 3), interCarnivalComplete);
+  EXPECT_EQ(levelCompleteInterstitial(false, 8), interLevelComplete);
+  EXPECT_EQ(levelCompleteInterstitial(false, 7), -1);
 }
 
 TEST(OutcomeFruitThrow, SixDrawsAPictureInTheirOrder) {
@@ -221,9 +208,9 @@ TEST(OutcomeFruitThrow, SixDrawsAPictureInTheirOrder) {
   std::vector<int> values = {9, 13, 1234, 17, 1405, 900};
   for (int n = 1; n < kFruitCount; ++n) values.insert(values.end(), {0, n % 10, 0, n, 0, 0});
   for (const ThrowLook& look : {kLevelCompleteThrow, kVersusWinThrow}) {
-    const Draws draws(values);
-    const std::vector<FruitThrow> throws = fruitThrows(look, draws.source());
-    EXPECT_EQ(draws.taken(), 6u * kFruitCount);
+    ScriptedDraws draws(values);
+    const std::vector<FruitThrow> throws = fruitThrows(look, std::ref(draws));
+    EXPECT_EQ(draws.calls, 6 * kFruitCount);
     ASSERT_EQ(throws.size(), static_cast<std::size_t>(kFruitCount));
     const FruitThrow& first = throws[0];
     EXPECT_EQ(first.picture, "box/task_11.png");  // 17 % 10
@@ -237,7 +224,7 @@ TEST(OutcomeFruitThrow, SixDrawsAPictureInTheirOrder) {
     EXPECT_EQ(throws[10].picture, "box/box1.png");
     EXPECT_FLOAT_EQ(throwWait(throws), 9 * 0.15f + 1.0f) << "the longest delay is picture 9's";
   }
-  EXPECT_FLOAT_EQ(fruitThrows(kVersusWinThrow, Draws({}).source())[0].endX, -100.0f);
+  EXPECT_FLOAT_EQ(fruitThrows(kVersusWinThrow, ScriptedDraws())[0].endX, -100.0f);
   EXPECT_FLOAT_EQ(fruitThrows(kVersusWinThrow, [] { return -1; })[0].scale, 1.0f) << "a negative draw reads 0";
 }
 
@@ -273,13 +260,7 @@ TEST(OutcomeTaskProgress, WhenItIsDueTheBarAndTheKeys) {
   EXPECT_FLOAT_EQ(taskPercent(15, -2), 0.0f);
   EXPECT_EQ(taskKey(3), "task_3_target");
   EXPECT_EQ(shownTaskKey(3), "old_task_3_target");
-}
-
-TEST(OutcomeHandOff, HardGiftDue) {
-  EXPECT_TRUE(hardGiftDue(true, false, 1750));
-  EXPECT_FALSE(hardGiftDue(true, false, 1751));
-  EXPECT_FALSE(hardGiftDue(true, true, 40));
-  EXPECT_FALSE(hardGiftDue(false, false, 40));
+  EXPECT_EQ(taskCountText(7, 120), "7/120");
 }
 
 }  // namespace

@@ -29,7 +29,6 @@
 
 namespace {
 
-using Phase = engine::EventDispatcher::TouchPhase;
 
 // Twelve plain tiles with no match.
 const char* const kBoard =
@@ -78,10 +77,7 @@ class ReviveGift : public boardtest::BoardFixture {
   void press(const char* name) const {
     engine::ui::Button* b = button(name);
     ASSERT_NE(b, nullptr) << name;
-    const engine::Vec2 at = b->getParent()->convertToWorldSpace(b->getPosition());
-    engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouch(Phase::Began, 0, at);
-    events.dispatchTouch(Phase::Ended, 0, at);
+    tapAt(b->getParent()->convertToWorldSpace(b->getPosition()));
   }
   // The bridge's answer to the purchase, as the Java side would give it.
   static void answer(int product, int result) { bridge()->getBuyResult(product, result); }
@@ -121,11 +117,6 @@ class ReviveGift : public boardtest::BoardFixture {
   }
   // The gift is open and not settled: its buttons still act.
   bool giftOpen() const { return k->offer.kind == GameKernel::OfferPanel::Kind::Revive && !k->offer.settled; }
-  int lines(const std::string& part) const {
-    int n = 0;
-    for (const std::string& line : logs_) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
-  }
   // Whether the purchase's follow-up ran: its display (the dim that swallows touches, rewarding) has begun.
   bool followUpRan() const { return !childrenAt(122).empty() || LevelScene::rewarding; }
 
@@ -181,8 +172,8 @@ TEST_F(ReviveGift, NarrowScreenWithoutMascotShrinksTheGift) {
 }
 
 TEST_F(ReviveGift, AGiftThatCannotBeShownLeadsToTheLoss) {
-  mkdir((folder_ + "/csb").c_str(), 0700);
-  std::ofstream(folder_ + "/csb/fuhuo_gift.csb") << "not a layout";
+  mkdir((folder() + "/csb").c_str(), 0700);
+  std::ofstream(folder() + "/csb/fuhuo_gift.csb") << "not a layout";
   engine::LayoutLoader::clearCache();
   ASSERT_NE(openGift(), nullptr);
   EXPECT_TRUE(logged("GameKernel: revive gift: no layout csb/fuhuo_gift.csb; the level is lost"));
@@ -249,9 +240,9 @@ TEST_F(ReviveGift, AFailedPurchaseLeavesTheGiftUsable) {
 TEST_F(ReviveGift, ThePackIsCreditedShownAndGoesOnWithTheLevel) {
   ASSERT_NE(openGift(), nullptr);
   play(0.7);
-  const int events = lines("UMUserAgent");  // user events reach no Java side here: each logs its drop
+  const int events = timesLogged("UMUserAgent");  // user events reach no Java side here: each logs its drop
   buy();
-  EXPECT_EQ(lines("UMUserAgent"), events + 1) << "the purchase's user event";
+  EXPECT_EQ(timesLogged("UMUserAgent"), events + 1) << "the purchase's user event";
   EXPECT_EQ(savedPack(), (std::array<int, 3>{1, 2, 300})) << "saved: a new wallet reads it back";
   EXPECT_TRUE(store().getBool("grade_tool_0", false));
   EXPECT_FALSE(giftOpen());
@@ -306,7 +297,7 @@ TEST_F(ReviveGift, ThePackIsCreditedShownAndGoesOnWithTheLevel) {
   play(0.5);
   EXPECT_TRUE(childrenAt(122).empty());
   EXPECT_TRUE(itemsShown().empty());
-  EXPECT_EQ(lines("not open"), 0);
+  EXPECT_EQ(timesLogged("not open"), 0);
 }
 
 TEST_F(ReviveGift, TheStockedSlotShowsItsNewCountAndALockedOneOpens) {
@@ -366,7 +357,7 @@ TEST_F(ReviveGift, AnAnswerAfterTheDeclineCreditsThePackWithoutItsFollowUp) {
   answer(kPack, 1);
   EXPECT_EQ(savedPack(), (std::array<int, 3>{1, 2, 300})) << "paid for, so delivered";
   EXPECT_FALSE(followUpRan());
-  EXPECT_EQ(lines("GameKernel: revive gift is not open; the pack brings no display and no moves"), 1);
+  EXPECT_EQ(timesLogged("GameKernel: revive gift is not open; the pack brings no display and no moves"), 1);
   play(2.0);
   EXPECT_EQ(levelpopups::lastOpened(), "lose") << "the decline goes on to the loss";
   EXPECT_EQ(played("music/get_prop.mp3"), 0);
@@ -389,7 +380,7 @@ TEST_F(ReviveGift, AnAnswerAfterTheLevelHasGoneCreditsThePack) {
     answer(kPack, 1);
     EXPECT_EQ(savedPack(), (std::array<int, 3>{1, 2, 300}));
     EXPECT_FALSE(LevelScene::rewarding);
-    EXPECT_EQ(lines("revive gift: the level has gone; the pack is credited without its display and moves"),
+    EXPECT_EQ(timesLogged("revive gift: the level has gone; the pack is credited without its display and moves"),
               destroyed ? 1 : 2);
   }
 }
@@ -402,7 +393,7 @@ TEST_F(ReviveGift, AWrongProductGrantsNothingAndASecondPurchaseNoSecondFollowUp)
   EXPECT_EQ(savedPack(), (std::array<int, 3>{0, -1, 0}));
   EXPECT_FALSE(followUpRan());
   EXPECT_TRUE(giftOpen()) << "still usable";
-  EXPECT_EQ(lines("revive gift: purchase answer for product 7 grants nothing"), 1);
+  EXPECT_EQ(timesLogged("revive gift: purchase answer for product 7 grants nothing"), 1);
 
   buy();
   ASSERT_TRUE(followUpRan());
@@ -410,7 +401,7 @@ TEST_F(ReviveGift, AWrongProductGrantsNothingAndASecondPurchaseNoSecondFollowUp)
   bridge()->buyCoin(RevivePurchase::create(k->link.get()), &RevivePurchase::delivered, kPack);
   answer(kPack, 1);
   EXPECT_EQ(savedPack(), (std::array<int, 3>{2, 4, 600})) << "a second purchase is credited too";
-  EXPECT_EQ(lines("GameKernel: revive gift is not open"), 1);
+  EXPECT_EQ(timesLogged("GameKernel: revive gift is not open"), 1);
   play(kMovesAfter + 1);
   EXPECT_EQ(played("music/get_prop.mp3"), 3) << "one display";
   EXPECT_EQ(k->boosterCounts[0], 2) << "the first refresh showed its own count";

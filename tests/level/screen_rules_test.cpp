@@ -80,10 +80,14 @@ TEST(ScreenRules, MascotIdlesOnlyWhenFreeAndByItsDraw) {
   EXPECT_FALSE(flow::mascotMayIdle(true, true, true, 5, false)) << "end bonus";
   EXPECT_FALSE(flow::mascotMayIdle(true, true, false, 4, false)) << "four moves left";
   EXPECT_FALSE(flow::mascotMayIdle(true, true, false, 5, true)) << "busy";
+  using flow::MascotIdle;
+  // Every draw of rand() % kMascotIdleDraws: 0 sniffs, 2 scratches, the rest do nothing.
+  const MascotIdle byDraw[] = {MascotIdle::Sniff, MascotIdle::None, MascotIdle::Scratch, MascotIdle::None,
+                               MascotIdle::None,  MascotIdle::None, MascotIdle::None,    MascotIdle::None,
+                               MascotIdle::None,  MascotIdle::None};
+  static_assert(sizeof(byDraw) / sizeof(byDraw[0]) == flow::kMascotIdleDraws, "one case a draw");
   for (int draw = 0; draw < flow::kMascotIdleDraws; ++draw) {
-    const flow::MascotIdle expected =
-        draw == 2 ? flow::MascotIdle::Scratch : (draw == 0 ? flow::MascotIdle::Sniff : flow::MascotIdle::None);
-    EXPECT_EQ(flow::mascotIdleFor(draw), expected) << draw;
+    EXPECT_EQ(flow::mascotIdleFor(draw), byDraw[draw]) << draw;
   }
 }
 

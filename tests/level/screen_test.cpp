@@ -54,11 +54,6 @@ class Screen : public BoardFixture {
   static engine::Vec2 worldOf(const engine::Node* node) {
     return node->getParent()->convertToWorldSpace(node->getPosition());
   }
-  static void tap(const engine::Vec2& at) {
-    engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, at);
-    events.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, at);
-  }
   void setStars(const std::string& star) {
     RecordText record;
     record.star = star;
@@ -272,7 +267,7 @@ TEST_F(Screen, MovesLabelFiveMovesBannerAndSixMovesOffer) {
                         {12, true, false, false, false, true},   {3, false, true, false, false, true},
                         {40, false, false, true, false, false},  {40, false, false, false, true, false}};
   for (const Case& c : cases) {
-    logs_.clear();
+    clearLog();
     k->level = c.level;
     k->versus = c.versus;
     k->bonusMode = c.bonus;
@@ -292,10 +287,10 @@ TEST_F(Screen, PauseButtonTakesTouchesOnlyWithInputOn) {
   EXPECT_TRUE(pause->isVisible());
   EXPECT_EQ(pause->getPosition(), engine::Vec2(55, 55));
   k->inputEnabled = false;
-  tap(worldOf(pause));
+  tapAt(worldOf(pause));
   EXPECT_FALSE(logged("the settings popup would open now"));
   k->inputEnabled = true;
-  tap(worldOf(pause));
+  tapAt(worldOf(pause));
   EXPECT_TRUE(logged("the settings popup would open now"));
 }
 
@@ -316,8 +311,8 @@ class ScreenWithMascot : public Screen {
   void SetUp() override {
     Screen::SetUp();
     // A manifest of the test's folder (searched first) gives the mascot its animations.
-    std::filesystem::create_directories(folder_ + "/manifest");
-    std::ofstream(folder_ + "/manifest/mascot.json")
+    std::filesystem::create_directories(folder() + "/manifest");
+    std::ofstream(folder() + "/manifest/mascot.json")
         << R"({"skeletons": {"girl": {"skeleton": "ani/girl/chaichai.json", "atlas": "ani/girl/chaichai.atlas",
              "animations": {"pingchang": 2.0, "kaixin": 1.0, "naoyangyang": 0.5, "dongyixia": 0.8}}}})";
     engine::FileUtils& files = engine::FileUtils::instance();
@@ -377,7 +372,7 @@ TEST_F(ScreenWithMascot, TheMascotStandsBesideThePlankAndIdles) {
 }
 
 TEST_F(Screen, TheTaskBoardShowsGoalAndProgressAndHidesWithoutAUsableGoal) {
-  std::ofstream(folder_ + "/renwu.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+  std::ofstream(folder() + "/renwu.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                                            "<key>task_1</key><dict><key>r_target</key><integer>10</integer></dict>"
                                            "<key>task_2</key><dict><key>r_target</key><integer>0</integer></dict>"
                                            "<key>task_4</key><dict><key>goal</key><integer>10</integer></dict>"
@@ -407,7 +402,7 @@ TEST_F(Screen, TheTaskBoardShowsGoalAndProgressAndHidesWithoutAUsableGoal) {
     store.setInt(progressKey, c.stored);
     store.setInt(oldKey, -1);
     DataManager::getInstance()->setStarLv(c.level, c.levelStars);
-    logs_.clear();
+    clearLog();
     ASSERT_NE(level(c.level), nullptr);
     const GameKernel::DailyTask& task = k->dailyTask;
     ASSERT_NE(task.taskIndicator, nullptr);
@@ -436,7 +431,7 @@ TEST_F(Screen, TheTaskBoardShowsGoalAndProgressAndHidesWithoutAUsableGoal) {
   }
 
   // A task list that does not read is a list without the entry.
-  std::ofstream(folder_ + "/renwu.xml") << "<plist><dict><key>task_1</key>";
+  std::ofstream(folder() + "/renwu.xml") << "<plist><dict><key>task_1</key>";
   store.setInt("task_target_index", 1);
   ASSERT_NE(level(), nullptr);
   EXPECT_EQ(k->dailyTask.taskLabel, nullptr);

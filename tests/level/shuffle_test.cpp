@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "BoardWorld.h"
+#include "../board/BoardFixture.h"
 #include "board/BaseBox.h"
 #include "board/BoardGrid.h"
 #include "engine/audio.h"
@@ -30,23 +30,15 @@ const char* const kPair =
 // The shuffle's timeline: its picture pops after 1 s for 1.3 s, then the wave starts.
 constexpr double kWaveStart = 2.3;
 
-class Shuffle : public ::testing::Test, public boardtest::BoardWorld {
+class Shuffle : public boardtest::BoardFixture {
  protected:
-  void SetUp() override { ASSERT_TRUE(start(TOLVANE_BOARD_FIXTURES)); }
-  void TearDown() override { finish(); }
-
   GameKernel* board(const std::string& text) {
     k = openText(text);
     engine::AudioEngine::clearCalls();
-    logs_.clear();
+    clearLog();
     return k;
   }
   BaseBox* tile(int c, int r) const { return k->pieces[cellAt(c, r)]; }
-  int logCount(const std::string& part) const {
-    int n = 0;
-    for (const std::string& line : logs_) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
-  }
   // The controller's children that are sprites of `picture`.
   int pictures(const std::string& picture) const {
     int n = 0;
@@ -78,7 +70,7 @@ class Shuffle : public ::testing::Test, public boardtest::BoardWorld {
     }
     return n;
   }
-  int shuffles() const { return logCount("has no valid swap left"); }
+  int shuffles() const { return timesLogged("has no valid swap left"); }
   // Plays until a colour ball stands on the board (at most 40 s, five shuffles' time); `inputSeen` tells whether
   // input came on before it.
   bool untilBall(bool& inputSeen) const {

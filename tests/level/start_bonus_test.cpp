@@ -158,8 +158,9 @@ TEST_F(StartBonus, StreakGivesUpToThreeSpecialsButNotInTheEventLevel) {
     int sceneType;
     std::vector<int> specials;
   };
+  // Only scene type 1 is an event level: any other plays a normal one.
   const Case cases[] = {
-      {0, 0, {}}, {1, 0, {2}}, {2, 0, {2, 3}}, {3, 0, {2, 3, 4}}, {5, 0, {2, 3, 4}}, {3, 1, {}},
+      {0, 0, {}}, {1, 0, {2}}, {2, 0, {2, 3}}, {3, 0, {2, 3, 4}}, {5, 0, {2, 3, 4}}, {3, 1, {}}, {3, 2, {2, 3, 4}},
   };
   for (const Case& c : cases) {
     engine::KeyValueStore::instance().setInt("liansheng_level", 0);  // the level's own start gives nothing

@@ -186,10 +186,10 @@ TEST(TargetRules, ACopyLandsWithItsLargerSideAtMostAHundredPoints) {
 }
 
 TEST(TargetRules, CoinVideoFromLevelSixteenAndInEventLevels) {
-  EXPECT_FALSE(offersCoinVideo(15, 0));
-  EXPECT_TRUE(offersCoinVideo(16, 0));
-  EXPECT_TRUE(offersCoinVideo(1, 1));
-  EXPECT_FALSE(offersCoinVideo(1, 2));
+  EXPECT_FALSE(offersCoinVideo(15, false));
+  EXPECT_TRUE(offersCoinVideo(16, false));
+  EXPECT_TRUE(offersCoinVideo(1, true));
+  EXPECT_FALSE(offersCoinVideo(1, false));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ tolvane_test(level_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/tutorial_rules_test.cpp
   LIBS game_static)
 
-tolvane_test(level_flow_tests
+tolvane_board_test(level_flow_tests
+  GENERATED
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/start_test.cpp
@@ -31,7 +32,4 @@ tolvane_test(level_flow_tests
     ${CMAKE_CURRENT_LIST_DIR}/continue_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/revive_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video_rewards_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tutorial_test.cpp
-  LIBS tolvane_test_world)
-add_dependencies(level_flow_tests levels_generated)
-target_compile_definitions(level_flow_tests PRIVATE TOLVANE_BOARD_FIXTURES="${CMAKE_SOURCE_DIR}/tests/board/fixtures")
+    ${CMAKE_CURRENT_LIST_DIR}/tutorial_test.cpp)

@@ -43,10 +43,6 @@ const std::vector<Mark> kTapRow = {{0, 1, 1}, {1, 1, 1}, {2, 1, 2}, {3, 1, 1}, {
 engine::EventDispatcher& events() { return engine::Director::instance().eventDispatcher(); }
 void down(const engine::Vec2& p) { events().dispatchTouch(Phase::Began, 0, p); }
 void up(const engine::Vec2& p) { events().dispatchTouch(Phase::Ended, 0, p); }
-void tapAt(const engine::Vec2& p) {
-  down(p);
-  up(p);
-}
 engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
 
 // The first child of `parent` that is a sprite of `picture`, or null.
@@ -128,11 +124,7 @@ class Tutorial : public boardtest::BoardFixture {
     up(cell(c, r));
     return reached;
   }
-  int firebaseCalls() const {
-    int n = 0;
-    for (const std::string& line : logs_) n += line.find("FirebaselogEvent") != std::string::npos ? 1 : 0;
-    return n;
-  }
+  int firebaseCalls() const { return timesLogged("FirebaselogEvent"); }
 
   GameKernel* k = nullptr;
 };
@@ -315,7 +307,7 @@ TEST_F(Tutorial, BoosterLessonUnlocksSpotlightsItsButtonAndTeachesTheTap) {
     store().remove(c.key);
     store().remove("tool_" + std::to_string(c.booster));
     PropSystem::purgeInstance();
-    logs_.clear();
+    clearLog();
     ASSERT_NE(openWithLesson(c.level, 2, kTapRow), nullptr) << c.level;
     const auto b = static_cast<std::size_t>(c.booster);
     EXPECT_TRUE(store().getBool(unlockKey, false)) << "the lesson unlocks its booster first";
@@ -512,7 +504,7 @@ class SampleTutorials : public ::testing::Test, public boardtest::BoardWorld {
   void SetUp() override {
     const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
     ASSERT_TRUE(start(generated != nullptr ? generated : ""));
-    tableWritten_ = true;
+    useSampleTable();
   }
   void TearDown() override { finish(); }
 };

@@ -25,7 +25,6 @@
 
 namespace {
 
-using Phase = engine::EventDispatcher::TouchPhase;
 using Kind = GameKernel::OfferPanel::Kind;
 
 // Fifteen plain tiles with no match.
@@ -60,7 +59,7 @@ class VideoRewards : public boardtest::BoardFixture {
     k = openText(text, level);
     if (k == nullptr) return nullptr;
     play(0.5);
-    logs_.clear();
+    clearLog();
     engine::AudioEngine::clearCalls();
     return k;
   }
@@ -80,11 +79,6 @@ class VideoRewards : public boardtest::BoardFixture {
     int n = 0;
     for (engine::Node* child : k->getChildren()) n += child->getName() == "video_free" ? 1 : 0;
     return n;
-  }
-  static void tapAt(const engine::Vec2& p) {
-    engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouch(Phase::Began, 0, p);
-    events.dispatchTouch(Phase::Ended, 0, p);
   }
   void tapRainbow() const { tapAt(k->convertToWorldSpace(rainbowButton()->getPosition())); }
   // A video asked for by placement `type` (as its screen asks), and a watched video's answer.
@@ -130,11 +124,6 @@ class VideoRewards : public boardtest::BoardFixture {
       if (s != nullptr && s->pictureName() == picture) return s;
     }
     return nullptr;
-  }
-  int logCount(const std::string& part) const {
-    int n = 0;
-    for (const std::string& line : logs_) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
   }
 
   // An out-of-moves panel as its screen opens it: the level lost at 0 moves, the dim "out_of_layer" and the layout
@@ -541,7 +530,7 @@ TEST_F(VideoRewards, AnAnswerForAnotherScreenOrAControllerNotRunningGrantsNothin
   EXPECT_TRUE(panelOpen(Kind::Continue));
   EXPECT_FALSE(k->continueDiscount);
   EXPECT_TRUE(panel->getChildByName("Button_2")->isVisible());
-  EXPECT_EQ(logCount("grants nothing") + logCount("nothing to grant"), 0) << "other screens' answers are not ours";
+  EXPECT_EQ(timesLogged("grants nothing") + timesLogged("nothing to grant"), 0) << "other screens' answers are not ours";
 
   // A controller taken off the scene: a rainbow answer for it changes nothing.
   ASSERT_NE(board(kPlain), nullptr);
@@ -555,7 +544,7 @@ TEST_F(VideoRewards, AnAnswerForAnotherScreenOrAControllerNotRunningGrantsNothin
   held = engine::RefPtr<GameKernel>();
   k = nullptr;
   // And once it has gone, the answer finds no observer.
-  logs_.clear();
+  clearLog();
   answer();
   EXPECT_FALSE(logged("grants nothing"));
 }

@@ -1,8 +1,8 @@
-// The board world's set-up: folders, the generated level table, maps for text boards, the store and the view.
+// The board world's set-up: folders, the generated level table, maps for text boards, the view, and the touches
+// and log reads that tests and benchmarks share.
 #include "BoardWorld.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,37 +12,33 @@
 #include "board/TargetUtils.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/event.h"
 #include "engine/files.h"
 #include "engine/glview.h"
-#include "engine/kvstore.h"
 #include "engine/log.h"
 #include "engine/main_queue.h"
 #include "engine/notification.h"
 #include "engine/scene.h"
-#include "scenes/GameWorld.h"
 #include "scenes/LevelScene.h"
 
 namespace boardtest {
 
 namespace {
 
-std::string env(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
+// The sample assets: TOLVANE_ASSETS when set, else this build's folder, so that benchmarks started by hand find
+// them too.
+std::string sampleAssets() {
+  const char* value = std::getenv("TOLVANE_ASSETS");
+  return value != nullptr ? value : TOLVANE_ASSETS_FOLDER;
 }
 
 }  // namespace
 
 bool BoardWorld::start(const std::string& fixtures) {
   engine::setLogSink([this](const std::string&, const std::string& line) { logs_.push_back(line); });
-  char pattern[] = "/tmp/board_world_XXXXXX";
-  if (mkdtemp(pattern) == nullptr) return false;
-  folder_ = pattern;
-  engine::FileUtils& files = engine::FileUtils::instance();
-  files.setSearchPaths({folder_, fixtures, env("TOLVANE_ASSETS")});
-  files.setWritablePath(folder_ + "/");
-  engine::KeyValueStore::instance().open(folder_ + "/store.json");
-  gameworld::reset();
+  save_ = std::make_unique<SaveDir>();
+  folder_ = save_->path().substr(0, save_->path().size() - 1);
+  engine::FileUtils::instance().setSearchPaths({folder_, fixtures, sampleAssets()});
   board::registerLevelAnimations();
   engine::Director& director = engine::Director::instance();
   director.reset();
@@ -61,10 +57,8 @@ void BoardWorld::finish() {
   engine::Director::instance().reset();
   engine::MainQueue::instance().clear();
   engine::NotificationCenter::instance().clear();
-  gameworld::reset();
+  save_.reset();
   engine::setLogSink(nullptr);
-  const std::string command = "rm -rf '" + folder_ + "'";
-  if (std::system(command.c_str()) != 0) engine::log("BoardWorld: could not remove %s", folder_.c_str());
 }
 
 GameKernel* BoardWorld::open(int level) {
@@ -127,11 +121,36 @@ void BoardWorld::play(double seconds) {
   for (double left = seconds; left > 1e-9; left -= dt) engine::Director::instance().step(left < dt ? left : dt);
 }
 
-bool BoardWorld::logged(const std::string& part) const {
-  for (const std::string& line : logs_) {
-    if (line.find(part) != std::string::npos) return true;
-  }
-  return false;
+engine::Vec2 BoardWorld::cellCentre(const GameKernel& kernel, int column, int row) {
+  return kernel.convertToWorldSpace(kernel.getActualPoint(kernel.getPoint(column, row)));
+}
+
+void BoardWorld::tapAt(const engine::Vec2& point) {
+  engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
+  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, point);
+  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, point);
+}
+
+bool BoardWorld::playHintSwap(const GameKernel& kernel, board::Swap* played) {
+  board::Board b = kernel.snapshot();
+  board::Swap s;
+  if (!board::hintSwap(b, s)) return false;
+  if (played != nullptr) *played = s;
+  const engine::Vec2 from = cellCentre(kernel, s.a.column, s.a.row);
+  const engine::Vec2 to = cellCentre(kernel, s.b.column, s.b.row);
+  engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
+  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, from);
+  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Moved, 0, to);
+  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, to);
+  return true;
+}
+
+bool BoardWorld::logged(const std::string& part) const { return timesLogged(part) > 0; }
+
+int BoardWorld::timesLogged(const std::string& part) const {
+  int n = 0;
+  for (const std::string& line : logs_) n += line.find(part) != std::string::npos ? 1 : 0;
+  return n;
 }
 
 int BoardWorld::played(const std::string& path) {

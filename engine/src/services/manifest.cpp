@@ -42,6 +42,14 @@ void readSizes(const JsonValue& object, std::map<std::string, AssetSize>& sizes,
   }
 }
 
+// Adds the strings of the array `list` (sounds or fonts) to `names`; an earlier name stays.
+void readNames(const JsonValue& list, std::map<std::string, bool>& names, const char* what) {
+  for (std::size_t i = 0; i < list.size() && list.isArray(); ++i) {
+    std::string name;
+    if (list.at(i).toString(name, what)) names.emplace(name, true);
+  }
+}
+
 bool readArmature(const std::string& name, const JsonValue& entry, ArmatureInfo& out) {
   out.name = name;
   if (!entry.isObject() || !entry.member("file").toString(out.file, "file")) return false;
@@ -164,17 +172,8 @@ void AssetManifest::load() const {
         readSizes(sheets.member(sheet), content_.sheets[sheet], file, "frame");
       }
 
-      const JsonValue sounds = root.member("sounds");
-      for (std::size_t i = 0; i < sounds.size() && sounds.isArray(); ++i) {
-        std::string sound;
-        if (sounds.at(i).toString(sound, "sound")) content_.sounds.emplace(sound, true);
-      }
-
-      const JsonValue fonts = root.member("fonts");
-      for (std::size_t i = 0; i < fonts.size() && fonts.isArray(); ++i) {
-        std::string font;
-        if (fonts.at(i).toString(font, "font")) content_.fonts.emplace(font, true);
-      }
+      readNames(root.member("sounds"), content_.sounds, "sound");
+      readNames(root.member("fonts"), content_.fonts, "font");
 
       const JsonValue particles = root.member("particles");
       for (const std::string& name : particles.keys()) {

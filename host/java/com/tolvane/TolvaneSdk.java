@@ -25,6 +25,7 @@ public final class TolvaneSdk {
     public static native void GetDateCallBack(long date);
 
     // How the next videos and purchases are answered: success or failure, after so many seconds of virtual time.
+    // The 0.5 s until a script says otherwise is also kDefaultAnswerSeconds in host/Script.h (the commands' default).
     private static boolean videoWatched = true;
     private static double videoDelay = 0.5;
     private static boolean purchaseMade = true;
