@@ -13,3 +13,23 @@ bool LevelScene::propshow = false;
 int LevelScene::managelayer = 0;
 int LevelScene::cur_task_num = 0;
 LevelScene* LevelScene::myLevelScene = nullptr;
+
+engine::Scene* LevelScene::createScene() { return engine::Scene::create(); }
+
+bool LevelScene::init() { return Layer::init(); }
+
+void LevelScene::onEnter() { Layer::onEnter(); }
+
+void LevelScene::initTop() {}
+void LevelScene::initJnh() {}
+void LevelScene::initButtonLeft() {}
+void LevelScene::initButtonRight() {}
+void LevelScene::initScroll() {}
+void LevelScene::initSetting() {}
+void LevelScene::updatanewver() {}
+void LevelScene::bounsupdate() {}
+void LevelScene::showtask() {}
+void LevelScene::popJnhLayer() {}
+void LevelScene::hasVideo(int) {}
+void LevelScene::updata(float) {}
+void LevelScene::updataCoin(float) {}

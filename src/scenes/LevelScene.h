@@ -1,8 +1,24 @@
-// The level map scene. Screens pass nothing to each other as arguments: what the next screen must know travels
-// through these statics, which live for the whole process and are touched on the main thread only.
+// The level map scene: the scrolling road of levels under the top bar with the lives and the coins, and at most one
+// popup that it opens by itself when it is shown. Screens pass nothing to each other as arguments: what the next
+// screen must know travels through the statics below, which live for the whole process and are touched on the
+// main thread only.
 #pragma once
 
-class LevelScene {
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/types.h"
+
+namespace engine {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+class Panel;
+}  // namespace ui
+}  // namespace engine
+
+class LevelScene : public engine::Layer {
  public:
   static int curLevel;           // the level to play (or being played); above 1750 the rank-mode slot
   static bool g_bringBoots[3];   // the pre-level boosters chosen for the coming level, by slot
@@ -16,4 +32,58 @@ class LevelScene {
   static int managelayer;        // map visits since the loading scene (plus coin shops closed by the back key)
   static int cur_task_num;       // task units gained in the level last played, not yet shown on the map
   static LevelScene* myLevelScene;  // the live map scene layer, or null; not owned
+
+  // A new engine scene holding one new map layer (none when the layer cannot be set up). Autoreleased.
+  static engine::Scene* createScene();
+
+  bool init();
+  void onEnter() override;
+
+  // The set-up's parts.
+  void initTop();
+  void initJnh();
+  void initButtonLeft();
+  void initButtonRight();
+  void initScroll();
+  void initSetting();
+  // The four first-show overlays, each called at most once, by the initialiser.
+  void updatanewver();
+  void bounsupdate();
+  void showtask();
+  void popJnhLayer();
+  // Builds the video-for-coins button when `show` is 1.
+  void hasVideo(int show);
+  // The timers: the lives display every 1 s, the coin counter every 0.05 s.
+  void updata(float dt);
+  void updataCoin(float dt);
+
+  std::string typeName() const override { return "LevelScene"; }
+
+  // Nodes of the map (owned by the node tree; null until built).
+  engine::Label* spinTimeLabel = nullptr;
+  engine::ui::Button* coinBar = nullptr;
+  engine::ui::Button* livesBar = nullptr;
+  engine::ui::Panel* touchShield = nullptr;  // full screen, z 2000; swallows every touch while touch-enabled
+  engine::Size winSize;
+  engine::Label* livesLabel = nullptr;
+  engine::Label* coinLabel = nullptr;
+  engine::Label* livesTimeLabel = nullptr;
+  engine::Label* panelLabel = nullptr;
+  engine::Label* taskLabel = nullptr;
+  int maxLevel = 1;     // "maxlevel" as read at set-up, after the rank-mode correction
+  int shownCoins = 0;   // the coin count coinLabel shows now
+  engine::ui::Button* streakButton = nullptr;
+  engine::ui::Button* spinButton = nullptr;
+  engine::ui::Button* taskButton = nullptr;
+  engine::ui::Button* dailyButton = nullptr;
+  engine::ui::Button* offerButton = nullptr;
+  engine::ui::Panel* vipButton = nullptr;
+  engine::Sprite* heartSprite = nullptr;
+  engine::Sprite* tipSprite = nullptr;
+  int spinPlayTime = 0;
+  bool spinReady = false;
+  int taskProgress = 0;
+  int taskGoal = 999;
+  int taskOldProgress = 0;
+  int taskIndex = 1;
 };

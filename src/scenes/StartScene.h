@@ -1,7 +1,41 @@
-// The title scene. Its static names the live title scene, on which popups are opened; main thread only.
+// The title scene between the loading scene and the map: the home picture, the logo and the mascot, the play
+// button (to the map, behind the curtain), the Facebook button and the settings button. It hears the social
+// manager's login changes. Its static names the live title scene, on which popups are opened; main thread only.
 #pragma once
 
-class StartScene {
+#include <string>
+
+#include "engine/event.h"
+#include "engine/scene.h"
+#include "social/Observer.h"
+
+namespace engine {
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+class StartScene : public engine::Layer, private Observer {
  public:
   static StartScene* mystartScene;  // the live title scene layer, or null; not owned
+
+  // A new engine scene holding one new title layer (none when the layer cannot be set up). Autoreleased.
+  static engine::Scene* createScene();
+
+  ~StartScene() override;
+  bool init();
+  void initUi();
+  void initSetting();
+  // The social manager's notification: 2 logged out; 0 with a text beginning "success" logged in.
+  void OnNotify(int nEvent, const char* nParam) override;
+  // Opens the account link dialog 0.5 s later.
+  void showSuccessLayer();
+  // The back key.
+  void onKeyReleased(engine::KeyCode keyCode, engine::Event* event);
+
+  std::string typeName() const override { return "StartScene"; }
+
+  engine::ui::Button* playButton = nullptr;
+  engine::ui::Button* facebookButton = nullptr;
+  bool exitAdShown = false;
 };

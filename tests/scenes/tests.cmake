@@ -1,2 +1,5 @@
-# Tests of the scenes folder: the debugging entry that finds a node by its name on the running scene.
+# Tests of the scenes folder, one program per area (each listed in its own fragment below).
 tolvane_test(scenes_debug_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/debug_scene_test.cpp LIBS tolvane_test_world)
+foreach(area curtain loading map)
+  include(${CMAKE_CURRENT_LIST_DIR}/${area}.cmake OPTIONAL)
+endforeach()

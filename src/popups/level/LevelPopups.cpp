@@ -12,32 +12,32 @@ std::string& last() {
   return opened;
 }
 
-void record(const std::string& what, const char* popup) {
-  last() = what;
-  engine::log("the %s would open now (%s)", popup, what.c_str());
-}
-
 std::string withScore(const char* name, int stars, int score) {
   return std::string(name) + "(" + std::to_string(stars) + "," + std::to_string(score) + ")";
 }
 
 }  // namespace
 
-void openWin(engine::Node* /*parent*/, int stars, int score) { record(withScore("win", stars, score), "win popup"); }
-
-void openLose(engine::Node* /*parent*/) { record("lose", "loss popup"); }
-
-void openRate(int stars, int score) { record(withScore("rate", stars, score), "rating prompt"); }
-
-void openBoosterPurchase(engine::Node* /*parent*/, int booster) {
-  record("prop(" + std::to_string(booster) + ")", "booster purchase popup");
+void recordOpened(const std::string& what, const char* popup) {
+  last() = what;
+  engine::log("the %s would open now (%s)", popup, what.c_str());
 }
 
-void openCoinShop() { record("shop", "coin shop"); }
+void openWin(engine::Node* /*parent*/, int stars, int score) { recordOpened(withScore("win", stars, score), "win popup"); }
 
-void openSettings(engine::Node* /*parent*/) { record("settings", "settings popup"); }
+void openLose(engine::Node* /*parent*/) { recordOpened("lose", "loss popup"); }
 
-void openEventMap() { record("carnival", "event map"); }
+void openRate(int stars, int score) { recordOpened(withScore("rate", stars, score), "rating prompt"); }
+
+void openBoosterPurchase(engine::Node* /*parent*/, int booster) {
+  recordOpened("prop(" + std::to_string(booster) + ")", "booster purchase popup");
+}
+
+void openCoinShop() { recordOpened("shop", "coin shop"); }
+
+void openSettings(engine::Node* /*parent*/) { recordOpened("settings", "settings popup"); }
+
+void openEventMap() { recordOpened("carnival", "event map"); }
 
 const std::string& lastOpened() { return last(); }
 

@@ -27,6 +27,10 @@ void openSettings(engine::Node* parent);
 // The event map, behind the transition curtain: "carnival".
 void openEventMap();
 
+// Records that `what` would open (the popup named `popup` in the log line); the map's and the title's openers
+// share it.
+void recordOpened(const std::string& what, const char* popup);
+
 // What the last opener would have opened ("" when none has since the last forget).
 const std::string& lastOpened();
 // Forgets it (a new game world).

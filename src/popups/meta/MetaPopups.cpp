@@ -1,0 +1,25 @@
+// The openers of the map's and the title's popups still to come; see MetaPopups.h.
+#include "popups/meta/MetaPopups.h"
+
+#include "popups/level/LevelPopups.h"
+#include "scenes/LevelScene.h"
+
+namespace metapopups {
+
+void openPreLevel(engine::Node* /*parent*/) {
+  levelpopups::recordOpened("prelevel(" + std::to_string(LevelScene::curLevel) + ")", "pre-level popup");
+}
+
+void openCoinShop(engine::Node* /*parent*/, int /*tag*/) { levelpopups::recordOpened("shop", "coin shop"); }
+
+void openLives(engine::Node* /*parent*/, bool pack) {
+  levelpopups::recordOpened(pack ? "lives_pack" : "lives", pack ? "lives pack" : "lives popup");
+}
+
+void openDaily(engine::Node* /*parent*/) { levelpopups::recordOpened("daily", "daily reward"); }
+
+void openSettings(engine::Node* /*parent*/) { levelpopups::recordOpened("settings", "settings popup"); }
+
+void openAccountLink(engine::Node* /*parent*/) { levelpopups::recordOpened("account_link", "account link dialog"); }
+
+}  // namespace metapopups

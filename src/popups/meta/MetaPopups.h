@@ -1,0 +1,28 @@
+// The popups the map and the title open that the game does not build yet: the pre-level popup, the coin shop, the
+// lives popup and pack, the daily reward, the settings popup and the account link dialog. Each opener takes what
+// the popup would take and opens nothing: it logs "the <popup> would open now (<what>)" and records what would
+// have opened where the level's openers record theirs (levelpopups::lastOpened). Main thread only.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace metapopups {
+
+// The pre-level popup of LevelScene::curLevel on `parent` with tag 10000: "prelevel(<level>)".
+void openPreLevel(engine::Node* parent);
+// The coin shop on `parent` with `tag`: "shop".
+void openCoinShop(engine::Node* parent, int tag);
+// The lives popup, or the lives pack when no life is left: "lives" / "lives_pack".
+void openLives(engine::Node* parent, bool pack);
+// The daily reward: "daily".
+void openDaily(engine::Node* parent);
+// The settings popup with tag 10008: "settings".
+void openSettings(engine::Node* parent);
+// The account link dialog: "account_link".
+void openAccountLink(engine::Node* parent);
+
+}  // namespace metapopups

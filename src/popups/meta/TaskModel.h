@@ -1,0 +1,39 @@
+// The collection tasks: eight tasks taken one after another, each collecting candies of one colour over many
+// levels. The colours, the store keys, the task index and the rule that decides whether a cleared candy counts.
+#pragma once
+
+#include <string>
+
+namespace tasks {
+
+constexpr int kTaskCount = 8;       // tasks 1..8
+constexpr int kAllChestsPaid = 9;   // the index once the eighth chest is paid
+constexpr int kTasksOver = 10;      // the index once the final chest is opened
+constexpr int kFirstCountingLevel = 6;
+constexpr const char* kIndexKey = "task_target_index";
+
+// The candy colour (1..8) task `task` collects; 0 outside 1..8.
+int taskElement(int task);
+// "task_<n>_target": the progress of task n. "old_task_<n>_target": the progress last shown on the map.
+std::string progressKey(int task);
+std::string shownKey(int task);
+// The stored task index (default 1); a value outside 1..10 reads as 0, which indexes nothing.
+int storedIndex();
+
+// What the counting rule looks at for one cleared candy.
+struct CountView {
+  int type = 0;          // the cleared tile's type
+  int taskIndex = 0;     // the task index
+  int goal = 0;          // the current task's goal
+  int progress = 0;      // its in-level progress
+  int level = 0;         // the level played
+  int levelStars = 0;    // stars the level already has
+  bool colourSpawns = false;  // the level's spawn weights give the colour a weight other than 0
+  bool eventLevel = false;
+  bool bonusMode = false;     // the level-complete sequence with its end bonus has begun
+};
+
+// True when the cleared candy counts for the current task.
+bool countsForTask(const CountView& view);
+
+}  // namespace tasks

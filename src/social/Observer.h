@@ -1,0 +1,14 @@
+// What a screen implements to hear the social manager's notifications (login results, logouts, the cloud copy).
+#pragma once
+
+class Observer {
+ public:
+  // Event numbers the social manager passes on.
+  static constexpr int fbEventLogin = 0;  // the text begins with "success" and the user id on success
+  static constexpr int fbEventLogout = 2;
+
+  virtual void OnNotify(int nEvent, const char* nParam) = 0;
+
+ protected:
+  ~Observer() = default;
+};
