@@ -47,6 +47,7 @@ struct GameLibrary {
   int (*debugOutcome)(int* handedOn) = nullptr;
   // The centre of the topmost visible node named by a path ("NAME" or "A/B"): 1 found, 0 none
   int (*debugFind)(const char* path, float* x, float* y) = nullptr;
+  int (*debugLoading)() = nullptr;  // 1 while the running scene is the loading scene, else 0
 };
 
 // The symbol names of the debugging entries, for the lines that say one is missing.
@@ -59,6 +60,7 @@ constexpr const char* kDebugBoosterEntry = "tolvane_debug_booster";
 constexpr const char* kDebugHintEntry = "tolvane_debug_hint";
 constexpr const char* kDebugOutcomeEntry = "tolvane_debug_outcome";
 constexpr const char* kDebugFindEntry = "tolvane_debug_find";
+constexpr const char* kDebugLoadingEntry = "tolvane_debug_loading";
 
 #undef HOST_ENTRY
 

@@ -13,6 +13,8 @@ namespace {
 const char* const kCallbackClasses[] = {"com/tolvane/TolvaneSdk", "org/Plugin/Facebook/FacebookPlugin"};
 constexpr const char* kEngineClass = "org/standin/engine/EngineNative";
 constexpr const char* kSdkClass = "com/tolvane/TolvaneSdk";
+// Game time the level command waits at most for the launch to finish loading.
+constexpr double kLoadingLimitSeconds = 60.0;
 
 }  // namespace
 
@@ -201,9 +203,13 @@ bool Session::perform(const Step& step) {
     case Step::Kind::Log:
       printBlock("log", takeLog());
       break;
-    case Step::Kind::Level:
+    case Step::Kind::Level: {
+      // The launch finishes loading first: its last step would replace the level's scene.
+      const long long limit = frames_ + framesFor(kLoadingLimitSeconds);
+      while (game_.debugLoading && game_.debugLoading() == 1 && frames_ < limit) runFrames(1);
       openLevel(step.count);
       break;
+    }
     case Step::Kind::Board:
       printBlock("board", game_.debugBoard ? game_.debugBoard() : "the game library shows no board\n");
       break;

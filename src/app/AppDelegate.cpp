@@ -14,15 +14,12 @@
 #include "engine/scene.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
+#include "scenes/LoadingScene.h"
 
 namespace {
 
 constexpr float kDesignWidth = 720.0f;
 constexpr float kDesignHeight = 1280.0f;
-
-// The first scene. The loading scene shows here once it exists; until then an empty scene keeps the engine
-// running.
-engine::Scene* firstScene() { return engine::Scene::create(); }
 
 }  // namespace
 
@@ -58,7 +55,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 48);
   if (view != nullptr) view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FixedHeight);
-  director.runWithScene(firstScene());
+  director.runWithScene(LoadingScene::createScene());
   GlobalSchedule::start(1.0f, 0.0f);
   return true;
 }

@@ -124,9 +124,9 @@ void AudioUtils::init() {
   for (const char* path : kSounds) engine::AudioEngine::preload(path, {});
 }
 
-void AudioUtils::startPreloading() {
-  if (g_preloader.worker.joinable()) return;
-  g_preloader.worker = std::thread(&AudioUtils::init);
+void AudioUtils::startPreloading(void (*body)()) {
+  if (g_preloader.worker.joinable() || body == nullptr) return;
+  g_preloader.worker = std::thread(body);
 }
 
 void AudioUtils::finishPreloading() {

@@ -40,8 +40,9 @@ class AudioUtils {
 
   // Preloads the game's 118 sounds, one request each in a fixed order; touches no other state (any thread).
   static void init();
-  // Starts init() on a worker thread (once; a second call while it runs does nothing).
-  static void startPreloading();
+  // Starts `body` (init() unless given; it must call init()) on a worker thread (once; a second call while it
+  // runs does nothing).
+  static void startPreloading(void (*body)() = &AudioUtils::init);
   // Waits for the worker to finish; called before the audio engine goes away (at exit). Safe without a worker.
   static void finishPreloading();
   // The sound files init() preloads, in order.

@@ -1,5 +1,6 @@
-// The debugging entry the host program calls to press a node by its name: where the topmost visible node of that
-// name lies on the running scene. It holds no game rule: it only walks the scene the way it is drawn.
+// The debugging entries of the scenes that the host program calls: whether the launch is still loading, and, to
+// press a node by its name, where the topmost visible node of that name lies on the running scene. They hold no
+// game rule: they only walk the scene the way it is drawn.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "scenes/DebugEntry.h"
+#include "scenes/LoadingScene.h"
 
 namespace {
 
@@ -59,4 +61,14 @@ TOLVANE_DEBUG_ENTRY int tolvane_debug_find(const char* path, float* x, float* y)
   *x = centre.x;
   *y = centre.y;
   return 1;
+}
+
+// 1 while the running scene holds a loading scene layer (the launch is still loading), else 0.
+TOLVANE_DEBUG_ENTRY int tolvane_debug_loading() {
+  engine::Scene* scene = engine::Director::instance().getRunningScene();
+  if (scene == nullptr) return 0;
+  for (engine::Node* child : scene->getChildren()) {
+    if (dynamic_cast<LoadingScene*>(child) != nullptr) return 1;
+  }
+  return 0;
 }

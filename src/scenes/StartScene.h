@@ -21,6 +21,9 @@ class StartScene : public engine::Layer, private Observer {
 
   // A new engine scene holding one new title layer (none when the layer cannot be set up). Autoreleased.
   static engine::Scene* createScene();
+  // The user id of a login answer: true with the text after "success" in *id when `text` begins with "success";
+  // false (id untouched) for a null text or any other.
+  static bool loginUserId(const char* text, std::string* id);
 
   ~StartScene() override;
   bool init();
@@ -35,7 +38,11 @@ class StartScene : public engine::Layer, private Observer {
 
   std::string typeName() const override { return "StartScene"; }
 
-  engine::ui::Button* playButton = nullptr;
-  engine::ui::Button* facebookButton = nullptr;
-  bool exitAdShown = false;
+  engine::ui::Button* playButton = nullptr;      // named "playButton"; owned by the node tree
+  engine::ui::Button* facebookButton = nullptr;  // named "facebookButton"; owned by the node tree
+  bool exitAdShown = false;                      // the exit native ad is shown now
+
+ private:
+  // The logged-in look of facebookButton: no glow or badge, no wobble, "facebook/logout.png".
+  void showLogoutLook();
 };

@@ -6,6 +6,8 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelScroll.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadingScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoadingTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Splash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartScene.cpp
 )
