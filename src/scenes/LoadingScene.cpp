@@ -25,6 +25,7 @@
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingTables.h"
+#include "scenes/SceneFactory.h"
 #include "scenes/Splash.h"
 #include "scenes/StartScene.h"
 
@@ -66,19 +67,7 @@ engine::FiniteTimeAction* logoBounce() {
 
 }  // namespace
 
-engine::Scene* LoadingScene::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (scene == nullptr) return nullptr;
-  auto* layer = new LoadingScene();
-  if (!layer->init()) {
-    engine::log("LoadingScene: the layer could not be set up");
-    delete layer;
-    return scene;
-  }
-  layer->autorelease();
-  scene->addChild(layer);
-  return scene;
-}
+engine::Scene* LoadingScene::createScene() { return scenes::sceneWith<LoadingScene>("LoadingScene"); }
 
 bool LoadingScene::init() {
   if (!Layer::init()) return false;

@@ -21,6 +21,7 @@
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/PopupTags.h"
+#include "scenes/SceneFactory.h"
 #include "scenes/Splash.h"
 #include "social/FacebookMgr.h"
 
@@ -55,19 +56,7 @@ engine::Action* forever(engine::ActionInterval* action) { return engine::RepeatF
 
 }  // namespace
 
-engine::Scene* StartScene::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (scene == nullptr) return nullptr;
-  auto* layer = new StartScene();
-  if (!layer->init()) {
-    engine::log("StartScene: the layer could not be set up");
-    delete layer;
-    return scene;
-  }
-  layer->autorelease();
-  scene->addChild(layer);
-  return scene;
-}
+engine::Scene* StartScene::createScene() { return scenes::sceneWith<StartScene>("StartScene"); }
 
 bool StartScene::loginUserId(const char* text, std::string* id) {
   const std::size_t length = std::strlen(kLoginPrefix);
