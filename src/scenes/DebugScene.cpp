@@ -1,13 +1,23 @@
-// The debugging entry the host program calls to press a node by its name: where the topmost visible node of that
-// name lies on the running scene. It holds no game rule: it only walks the scene the way it is drawn.
+// The debugging entries the host program calls to press a node by its name (where the topmost visible node of that
+// name lies on the running scene) and to say which scene runs with the player's state beside it. They hold no game
+// rule: they only walk the scene the way it is drawn and read what the services hold.
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "app/LifeSystem.h"
+#include "app/PropSystem.h"
+#include "board/GameKernel.h"
 #include "engine/director.h"
+#include "engine/kvstore.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "scenes/DebugEntry.h"
+#include "scenes/GameScene.h"
+#include "scenes/LevelScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/PopupTags.h"
+#include "scenes/StartScene.h"
 
 namespace {
 
@@ -59,4 +69,68 @@ TOLVANE_DEBUG_ENTRY int tolvane_debug_find(const char* path, float* x, float* y)
   *x = centre.x;
   *y = centre.y;
   return 1;
+}
+
+namespace {
+
+// The tags a popup carries on the scene's layer.
+constexpr int kPopupTags[] = {PopupTag::kPreLevel,    PopupTag::kCoinShop, PopupTag::kLives,
+                              PopupTag::kDailyReward, PopupTag::kPrizeWheel, PopupTag::kOffer,
+                              PopupTag::kSettings,    PopupTag::kTasks,    PopupTag::kVideoCoins};
+
+bool isPopupTag(int tag) {
+  for (int popup : kPopupTags) {
+    if (tag == popup) return true;
+  }
+  return false;
+}
+
+// The kind of a scene's layer: "loading", "title", "map", "level"; null for any other node. The level controller
+// standing on the scene by itself (as the host's level command opens it) is a level too.
+const char* sceneKind(engine::Node* node) {
+  if (dynamic_cast<LoadingScene*>(node) != nullptr) return "loading";
+  if (dynamic_cast<StartScene*>(node) != nullptr) return "title";
+  if (dynamic_cast<LevelScene*>(node) != nullptr) return "map";
+  if (dynamic_cast<GameScene*>(node) != nullptr || dynamic_cast<GameKernel*>(node) != nullptr) return "level";
+  return nullptr;
+}
+
+// The tags of the layer's children that are popups, in child order, comma-separated; "-" for none.
+std::string openPopups(const engine::Node* layer) {
+  std::string tags;
+  if (layer != nullptr) {
+    for (const engine::Node* child : layer->getChildren()) {
+      if (!isPopupTag(child->getTag())) continue;
+      if (!tags.empty()) tags += ",";
+      tags += std::to_string(child->getTag());
+    }
+  }
+  return tags.empty() ? "-" : tags;
+}
+
+}  // namespace
+
+// The running scene and the player's state as one line, "scene=loading|title|map|level|none level=<curLevel>
+// coins=<coins> lives=<lives> maxlevel=<maxlevel> popups=<tags,..>|-": the scene by the first of its layers of a
+// known kind, the popups open on that layer. The text stays valid until the next call.
+TOLVANE_DEBUG_ENTRY const char* tolvane_debug_scene() {
+  static std::string text;
+  engine::Scene* scene = engine::Director::instance().getRunningScene();
+  const char* kind = nullptr;
+  engine::Node* layer = nullptr;
+  if (scene != nullptr) {
+    for (engine::Node* child : scene->getChildren()) {
+      kind = sceneKind(child);
+      if (kind != nullptr) {
+        layer = child;
+        break;
+      }
+    }
+  }
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  const int lives = store.getInt("life", LifeSystem::_instance != nullptr ? LifeSystem::_instance->life : 5);
+  text = std::string("scene=") + (kind != nullptr ? kind : "none") + " level=" + std::to_string(LevelScene::curLevel) +
+         " coins=" + std::to_string(PropSystem::getInstance()->coin) + " lives=" + std::to_string(lives) +
+         " maxlevel=" + std::to_string(store.getInt("maxlevel", 1)) + " popups=" + openPopups(layer);
+  return text.c_str();
 }
