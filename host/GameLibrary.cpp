@@ -59,6 +59,7 @@ bool openGameLibrary(const std::string& path, GameLibrary& out, std::string& err
   lookUpOptional(library.handle, kDebugOutcomeEntry, library.debugOutcome);
   lookUpOptional(library.handle, kDebugFindEntry, library.debugFind);
   lookUpOptional(library.handle, kDebugLoadingEntry, library.debugLoading);
+  lookUpOptional(library.handle, kDebugSceneEntry, library.debugScene);
   out = library;
   return true;
 }

@@ -33,8 +33,8 @@ struct GameLibrary {
   HOST_ENTRY(nativeDesignSize);
   HOST_ENTRY(nativeShutdown);
   // The game's debugging entries (plain C functions, not Java natives, src/board/DebugBoard.cpp and, for
-  // debugFind, src/scenes/DebugScene.cpp); null when the library lacks them. Returned text belongs to the library
-  // and stays valid until the entry's next call.
+  // debugFind and debugScene, src/scenes/DebugScene.cpp); null when the library lacks them. Returned text belongs
+  // to the library and stays valid until the entry's next call.
   int (*debugOpenLevel)(int level) = nullptr;  // opens a level as the level scene would; the level played, 0 none
   const char* (*debugBoard)() = nullptr;        // the running board as text, one line a row
   const char* (*debugState)() = nullptr;        // "moves=.. score=.. ... decision=..", or "no board"
@@ -48,6 +48,8 @@ struct GameLibrary {
   // The centre of the topmost visible node named by a path ("NAME" or "A/B"): 1 found, 0 none
   int (*debugFind)(const char* path, float* x, float* y) = nullptr;
   int (*debugLoading)() = nullptr;  // 1 while the running scene is the loading scene, else 0
+  // "scene=.. level=.. coins=.. lives=.. maxlevel=.. popups=..": the running scene and the player's state
+  const char* (*debugScene)() = nullptr;
 };
 
 // The symbol names of the debugging entries, for the lines that say one is missing.
@@ -61,6 +63,7 @@ constexpr const char* kDebugHintEntry = "tolvane_debug_hint";
 constexpr const char* kDebugOutcomeEntry = "tolvane_debug_outcome";
 constexpr const char* kDebugFindEntry = "tolvane_debug_find";
 constexpr const char* kDebugLoadingEntry = "tolvane_debug_loading";
+constexpr const char* kDebugSceneEntry = "tolvane_debug_scene";
 
 #undef HOST_ENTRY
 

@@ -25,6 +25,7 @@ constexpr Grammar kGrammar[] = {
     {"move", CommandKind::Move, 3, 3, "ID X Y"},
     {"up", CommandKind::Up, 3, 3, "ID X Y"},
     {"drag", CommandKind::Drag, 4, 5, "X1 Y1 X2 Y2 [SECONDS]"},
+    {"scroll", CommandKind::Scroll, 1, 2, "DY [SECONDS]"},
     {"back", CommandKind::Back, 0, 0, ""},
     {"background", CommandKind::Background, 0, 0, ""},
     {"foreground", CommandKind::Foreground, 0, 0, ""},
@@ -180,6 +181,13 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
         if (argCount == 5) ok = read.seconds(5, command.frames);
       }
       break;
+    case CommandKind::Scroll:
+      ok = read.coordinate(1, command.dy);
+      if (ok) {
+        command.frames = framesFor(kDefaultDragSeconds);
+        if (argCount == 2) ok = read.seconds(2, command.frames);
+      }
+      break;
     case CommandKind::Level:
       ok = read.levelNumber(1, command.level);
       break;
@@ -321,6 +329,11 @@ std::vector<Step> dragSteps(double x1, double y1, double x2, double y2, int fram
   return steps;
 }
 
+std::vector<Step> scrollSteps(double width, double height, double dy, int frames) {
+  const double x = width / 2;
+  return dragSteps(x, height / 2 + dy / 2, x, height / 2 - dy / 2, frames);
+}
+
 std::vector<Step> touchSteps(double x, double y) {
   return {inputStep(Step::Kind::Down, 0, x, y), framesStep(1), inputStep(Step::Kind::Up, 0, x, y), framesStep(1)};
 }
@@ -340,6 +353,12 @@ std::vector<Step> expandCommand(const Command& command) {
       return {inputStep(Step::Kind::Up, command.touchId, command.x, command.y), framesStep(1)};
     case CommandKind::Drag:
       return dragSteps(command.x, command.y, command.x2, command.y2, command.frames);
+    case CommandKind::Scroll: {
+      Step scroll = bareStep(Step::Kind::Scroll);
+      scroll.count = command.frames;
+      scroll.y = command.dy;
+      return {scroll};
+    }
     case CommandKind::Back:
       return {bareStep(Step::Kind::Back), framesStep(1)};
     case CommandKind::Background:

@@ -28,7 +28,7 @@ constexpr double kDefaultAnswerSeconds = 0.5;
 constexpr double kAutoplayWaitSeconds = 120.0;
 
 enum class CommandKind {
-  Wait, Frames, Touch, Down, Move, Up, Drag, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
+  Wait, Frames, Touch, Down, Move, Up, Drag, Scroll, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
   Swap, Tap, Booster, Autoplay, State, Video, Buy, Press
 };
 
@@ -36,10 +36,11 @@ enum class CommandKind {
 struct Command {
   CommandKind kind = CommandKind::Dump;
   int line = 0;          // 1-based line in its source, for messages
-  int frames = 0;        // Wait, Frames, Drag: frames of 1/48 s
+  int frames = 0;        // Wait, Frames, Drag, Scroll: frames of 1/48 s
   int touchId = 0;       // Down, Move, Up
   double x = 0, y = 0;   // design points, origin bottom-left (the start for Drag)
   double x2 = 0, y2 = 0;  // Drag: the end point
+  double dy = 0;          // Scroll: design points the finger moves down (negative: up)
   int level = 0;         // Level: the level to open
   int column = 0, row = 0;    // Swap, Tap: the (first) cell, as the board text counts (row 0 at the bottom)
   int column2 = 0, row2 = 0;  // Swap: the neighbour the tile moves to
@@ -68,12 +69,12 @@ bool neighbourCells(int column1, int row1, int column2, int row2);
 struct Step {
   enum class Kind {
     Frames, Down, Move, Up, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
-    Swap, Tap, Booster, Autoplay, State, Video, Buy, Press
+    Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, Scroll
   };
   Kind kind = Kind::Frames;
-  int count = 0;        // Frames: how many; Level: the level; Booster: the slot; Autoplay: the most moves
+  int count = 0;        // Frames, Scroll: how many; Level: the level; Booster: the slot; Autoplay: the most moves
   int touchId = 0;      // Down, Move, Up
-  double x = 0, y = 0;  // Down, Move, Up: design points
+  double x = 0, y = 0;  // Down, Move, Up: design points; Scroll: y is the command's DY
   int column = 0, row = 0, column2 = 0, row2 = 0;  // Swap, Tap: cells (Tap uses the first)
   bool ok = false;      // Video, Buy: answer with success
   double seconds = 0;   // Video, Buy: the answer's delay
@@ -88,11 +89,17 @@ struct Step {
 // dump, log, board, state, video, buy and quit run no frame. swap, tap, booster, autoplay and press stay one step
 // each: whether they can be played and where their cells or nodes lie on the screen only the running game can
 // say, so the session plays them (a drag or a touch of dragSteps, touchSteps; a booster selected and one frame),
-// or refuses them and runs no frame.
+// or refuses them and runs no frame. scroll stays one step too: the session knows the design size it drags
+// through (scrollSteps).
 std::vector<Step> expandCommand(const Command& command);
 
 // The steps of a drag of finger 0 from (x1, y1) to (x2, y2), design points, over `frames` moves.
 std::vector<Step> dragSteps(double x1, double y1, double x2, double y2, int frames);
+
+// The steps of a vertical drag of finger 0 by `dy` design points through the middle of a design area of
+// `width` x `height` points, over `frames` moves: from (width/2, height/2 + dy/2) to (width/2, height/2 - dy/2),
+// so a positive `dy` moves the finger down.
+std::vector<Step> scrollSteps(double width, double height, double dy, int frames);
 
 // The steps of a tap of finger 0 at (x, y), design points.
 std::vector<Step> touchSteps(double x, double y);

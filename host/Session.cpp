@@ -106,7 +106,7 @@ bool Session::runUntilIdle(double maxSeconds) {
   return true;
 }
 
-void Session::injectTouch(Step::Kind kind, int id, double x, double y) {
+void Session::refreshDesignSize() {
   JNIEnv* env = java_.env();
   jfloatArray design = game_.nativeDesignSize(env, engineClass_);
   if (design && env->GetArrayLength(design) == 2) {
@@ -116,6 +116,11 @@ void Session::injectTouch(Step::Kind kind, int id, double x, double y) {
     designHeight_ = static_cast<double>(size[1]);
   }
   env->DeleteLocalRef(design);
+}
+
+void Session::injectTouch(Step::Kind kind, int id, double x, double y) {
+  JNIEnv* env = java_.env();
+  refreshDesignSize();
   const ScreenPoint p = designToScreen(x, y, designWidth_, designHeight_, screenWidth_, screenHeight_);
   switch (kind) {
     case Step::Kind::Down:
@@ -184,6 +189,10 @@ bool Session::perform(const Step& step) {
     case Step::Kind::Move:
     case Step::Kind::Up:
       injectTouch(step.kind, step.touchId, step.x, step.y);
+      break;
+    case Step::Kind::Scroll:
+      refreshDesignSize();
+      performAll(scrollSteps(designWidth_, designHeight_, step.y, step.count));
       break;
     case Step::Kind::Back:
       game_.nativeKeyBack(env, engineClass_);

@@ -66,6 +66,8 @@ class Session {
   };
 
   void injectTouch(Step::Kind kind, int id, double x, double y);
+  // Asks the library for its design size (designWidth_, designHeight_); keeps the last one when it gives none.
+  void refreshDesignSize();
   void printBlock(const char* title, const std::string& text);
   // Prints "host: <what>: <why>" to the output: a command that was not carried out, and why.
   void refuse(const std::string& what, const std::string& why);

@@ -38,7 +38,10 @@ void Session::openLevel(int level) {
 
 void Session::printState() {
   if (!game_.debugState) return refuse("state", lacksEntry(kDebugStateEntry));
-  printBlock("state", game_.debugState());
+  std::string text = game_.debugState();
+  if (game_.debugScene) text += std::string("\n") + game_.debugScene();
+  printBlock("state", text);
+  if (!game_.debugScene) refuse("state", lacksEntry(kDebugSceneEntry));
 }
 
 Session::CellAnswer Session::cell(int column, int row) {

@@ -15,6 +15,8 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "level/OutcomeRules.h"
+#include "popups/meta/TaskModel.h"
+#include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 
 namespace {
@@ -50,17 +52,18 @@ void GameKernel::boxAction(int type, int column, int row) {
 
 void GameKernel::collectDailyTask(int type, int column, int row) {
   DailyTask& task = dailyTask;
-  board::DailyTaskView view;
+  tasks::CountView view;
   view.type = type;
   view.taskIndex = task.taskIndex;
-  view.taskTarget = task.taskTarget;
-  view.taskProgress = task.taskProgress;
+  view.goal = task.taskTarget;
+  view.progress = task.taskProgress;
   view.level = level;
   view.levelStars = DataManager::getInstance()->getStarLv(level);
   view.colourSpawns = taskColourSpawns;
-  view.hasLabel = task.taskLabel != nullptr;
+  view.eventLevel = GameScene::isEventLevel();
   view.bonusMode = bonusMode;
-  if (!board::countsForDailyTask(view)) return;
+  // Without its label the level built no task counter: nothing to count on.
+  if (task.taskLabel == nullptr || !tasks::countsForTask(view)) return;
 
   LevelScene::cur_task_num += 1;
   task.taskProgress += 1;

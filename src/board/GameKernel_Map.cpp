@@ -20,6 +20,7 @@
 #include "engine/kvstore.h"
 #include "engine/log.h"
 #include "level/BoosterRules.h"
+#include "popups/meta/TaskModel.h"
 #include "engine/particle.h"
 #include "scenes/LevelScene.h"
 
@@ -102,11 +103,7 @@ void GameKernel::copyRecord(const TargetUtils& record) {
   versus = record.mode == 2;
   hasSpreading = record.grow;
 
-  const int storedTask = store.getInt("task_target_index", 1);
-  if (storedTask != board::clampTaskIndex(storedTask)) {
-    engine::log("GameKernel: task_target_index %d outside 1..10", storedTask);
-  }
-  const int taskColour = board::taskColour(storedTask);
+  const int taskColour = tasks::taskElement(tasks::storedIndex());
   for (int i = 0; i < board::kSpawnEntries; ++i) {
     ProbType[i] = record.show[static_cast<std::size_t>(i)];
     if (ProbType[i] != 0 && taskColour == i + 1) taskColourSpawns = true;

@@ -1,20 +1,12 @@
 // The hit rules over plain values.
 #include "board/HitRules.h"
 
-#include <array>
-
 #include "board/MapObjectName.h"
 #include "board/TargetUtils.h"
 
 namespace board {
 
 namespace {
-
-// The daily task collects candies from this level on.
-constexpr int kDailyTaskFirstLevel = 6;
-
-// Candy colour of daily task 1..8 at index task - 1.
-constexpr std::array<int, 8> kTaskElements = {2, 8, 7, 4, 1, 5, 3, 6};
 
 // `first` + n when that stays within its family of ten codes, else 0: a kind outside 0..9 names no target of
 // the family (and must not count for the next family's codes).
@@ -164,19 +156,6 @@ GiftOpening openGiftBoxes(const Board& board, int kind) {
   out.targetCode = familyCode(TargetCode::kCookieFirst, kind);
   out.flyDelay = kGiftWait + kGiftGrow;
   return out;
-}
-
-int taskElement(int taskIndex) {
-  return taskIndex >= 1 && taskIndex <= static_cast<int>(kTaskElements.size())
-             ? kTaskElements[static_cast<std::size_t>(taskIndex - 1)]
-             : 0;
-}
-
-bool countsForDailyTask(const DailyTaskView& view) {
-  const int element = taskElement(view.taskIndex);
-  return view.taskProgress < view.taskTarget && element != 0 && view.type == element &&
-         view.level >= kDailyTaskFirstLevel && view.colourSpawns && view.hasLabel && !view.bonusMode &&
-         view.levelStars <= 0;
 }
 
 }  // namespace board

@@ -1,7 +1,6 @@
 // What one hit of the clear pass does to what stands on a cell: a blocker by its category and level, a levelled
 // tile (levelled tile, nut, jelly) by its kind, what goes with a removal (the joiners around a destroyed
-// spreading blocker, the gift boxes of a kind once all are open), and whether a cleared candy counts for the
-// daily task. Plain functions over values; the controller plays their results with nodes, actions and sounds.
+// spreading blocker, the gift boxes of a kind once all are open). Plain functions over values; the controller plays their results with nodes, actions and sounds.
 // What a hit uses up is counted at the hit itself, so the win and loss test of the same move sees it; only the
 // picture that flies to the target waits for the removal animation (the `flyDelay` of each result).
 #pragma once
@@ -108,24 +107,5 @@ struct GiftOpening {
 };
 
 GiftOpening openGiftBoxes(const Board& board, int kind);
-
-// The candy colour daily task 1..8 collects; 0 for any other task.
-int taskElement(int taskIndex);
-
-// What the daily-task collection of a cleared candy looks at.
-struct DailyTaskView {
-  int type = 0;       // the cleared tile's type
-  int taskIndex = 0;  // the task, 1..8 active
-  int taskTarget = 0;
-  int taskProgress = 0;
-  int level = 0;       // the level played
-  int levelStars = 0;  // stars the level already has
-  bool colourSpawns = false;
-  bool hasLabel = false;  // the level screen built the task's label
-  bool bonusMode = false;
-};
-
-// True when the cleared candy counts for the daily task.
-bool countsForDailyTask(const DailyTaskView& view);
 
 }  // namespace board

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "board/BoardGrid.h"
-#include "board/HitRules.h"
 
 namespace board {
 
@@ -12,10 +11,6 @@ int resolvePlayedLevel(int curLevel, int rankMap) {
   if (curLevel > kLastLevel) return std::clamp(rankMap, kFirstLevel, kLastLevel);
   return std::max(curLevel, kFirstLevel);
 }
-
-int clampTaskIndex(int taskIndex) { return std::clamp(taskIndex, 1, kLastTaskIndex); }
-
-int taskColour(int taskIndex) { return taskElement(clampTaskIndex(taskIndex)); }
 
 bool easingDue(int failCount, int level, bool firstFailFlag) {
   return failCount >= 2 && level >= 6 && firstFailFlag;

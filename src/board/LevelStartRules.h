@@ -1,5 +1,5 @@
 // Rules the level controller applies when it copies a level's record: which level is played (rank mode
-// replays a stored level), the colour of the current collection task, and the spawn easing that removes one
+// replays a stored level) and the spawn easing that removes one
 // colour for a player stuck on an early level (given at most once per installation).
 #pragma once
 
@@ -9,18 +9,9 @@
 
 namespace board {
 
-// Highest task index; 9 and 10 mean every task is done and have no colour.
-constexpr int kLastTaskIndex = 10;
-
 // The level whose map and record are played: curLevel, or the stored rank level beyond the last level; both
 // clamped to 1..1750 (a value outside is treated as the nearest valid one).
 int resolvePlayedLevel(int curLevel, int rankMap);
-
-// Clamps a stored task index to 1..10.
-int clampTaskIndex(int taskIndex);
-
-// The colour (1..8) whose tiles the task collects, 0 for tasks 9 and 10.
-int taskColour(int taskIndex);
 
 // True when the easing is given at this start: two losses in a row or more, level 6 or more, not yet given.
 bool easingDue(int failCount, int level, bool firstFailFlag);

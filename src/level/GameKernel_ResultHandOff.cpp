@@ -9,6 +9,7 @@
 #include "level/OutcomeRules.h"
 #include "level/ScreenRules.h"
 #include "popups/level/LevelPopups.h"
+#include "popups/meta/TaskModel.h"
 #include "scenes/LevelScene.h"
 
 void GameKernel::showWin() {
@@ -52,7 +53,9 @@ void GameKernel::openWinPopup() {
   handOff.winPopupOpened = true;
   SDKUtil::getInstance()->hideBanner(bannerLevelComplete);
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
-  store.setInt(flow::taskKey(store.getInt("task_target_index", 1)), dailyTask.taskProgress);
+  // A task whose counter was not built (no usable goal) counted nothing: its stored progress stays as it is.
+  if (tasks::isTaskIndex(dailyTask.taskIndex) && dailyTask.taskTarget >= 1)
+    store.setInt(tasks::progressKey(dailyTask.taskIndex), dailyTask.taskProgress);
   addResultDim();
   levelpopups::openWin(this, stars, score);
 }

@@ -56,13 +56,13 @@ bool GameKernel::playTaskProgress() {
   engine::Sprite* panel = engine::Sprite::create("task/getani/target22.png");
   if (panel == nullptr) {
     // Nothing to show it on; the amount collected is still kept.
-    store.setInt(flow::taskKey(task.taskIndex), task.taskProgress);
+    store.setInt(tasks::progressKey(task.taskIndex), task.taskProgress);
     return false;
   }
   const float w = visibleSize.width;
   const float h = visibleSize.height;
   const engine::Size ps = panel->getContentSize();
-  const int shown = store.getInt(flow::shownTaskKey(task.taskIndex), 0);
+  const int shown = store.getInt(tasks::shownKey(task.taskIndex), 0);
   const std::string iconPicture = board::pictureName("task/yuansu%d_2.png", task.taskIndex);
 
   panel->setPosition(w / 2, h + 200);
@@ -149,7 +149,7 @@ void GameKernel::showTaskCount(engine::Node* panel, int count, bool last, int st
     label->setString(flow::taskCountText(count, task.taskTarget));
   if (!last) return;
   if (task.taskProgress == task.taskTarget) kernelplay::playTaskTick(panel->getChildByName(kIconName));
-  engine::KeyValueStore::instance().setInt(flow::taskKey(task.taskIndex), task.taskProgress);
+  engine::KeyValueStore::instance().setInt(tasks::progressKey(task.taskIndex), task.taskProgress);
 
   const float stay = std::max(0.0f, kStayAfterCount - kCountStep * static_cast<float>(step));
   const float h = visibleSize.height;

@@ -142,10 +142,6 @@ std::vector<int> taskCountSteps(int collected) {
   return steps;
 }
 
-std::string taskKey(int task) { return "task_" + std::to_string(task) + "_target"; }
-
-std::string shownTaskKey(int task) { return "old_" + taskKey(task); }
-
 float taskPercent(int count, int target) {
   return target > 0 ? static_cast<float>(count) * 100.0f / static_cast<float>(target) : 0.0f;
 }

@@ -13,6 +13,7 @@
 
 #include "board/BoardGrid.h"
 #include "board/BoardModel.h"
+#include "popups/meta/TaskModel.h"
 
 namespace flow {
 
@@ -134,8 +135,8 @@ float throwWait(const std::vector<FruitThrow>& throws);
 
 // The daily task shows (its board on the level screen, its progress at the final win) from this level on, for
 // tasks 1 to kLastShownTask; 9 and 10 mean all tasks are done.
-constexpr int kFirstTaskLevel = 6;
-constexpr int kLastShownTask = 8;
+constexpr int kFirstTaskLevel = tasks::kFirstCountingLevel;
+constexpr int kLastShownTask = tasks::kTaskCount;
 
 // True when the final win shows the task progress: level 6 or more, an active task 1..8, the level spawns the
 // task's element and at least one item was collected.
@@ -144,10 +145,6 @@ bool taskProgressDue(int level, int taskIndex, bool colourSpawns, int collected)
 // The count steps of `collected` items: the amounts above the shown start, one a step. While more than 100
 // remain the count climbs by 100, while more than 10 by 10, then by 1, ending at `collected` (empty for none).
 std::vector<int> taskCountSteps(int collected);
-
-// The store's keys of task `task`: the amount collected, and the amount already shown to the player.
-std::string taskKey(int task);
-std::string shownTaskKey(int task);
 
 // The bar's percentage for `count` of a task needing `target`; 0 for a target of 0 or less.
 float taskPercent(int count, int target);

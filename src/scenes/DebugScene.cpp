@@ -1,15 +1,24 @@
-// The debugging entries of the scenes that the host program calls: whether the launch is still loading, and, to
-// press a node by its name, where the topmost visible node of that name lies on the running scene. They hold no
-// game rule: they only walk the scene the way it is drawn.
+// The debugging entries the host program calls to press a node by its name (where the topmost visible node of that
+// name lies on the running scene), to say which scene runs with the player's state beside it, and whether the
+// launch is still loading. They hold no game
+// rule: they only walk the scene the way it is drawn and read what the services hold.
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "app/LifeSystem.h"
+#include "app/PropSystem.h"
+#include "board/GameKernel.h"
 #include "engine/director.h"
+#include "engine/kvstore.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "scenes/DebugEntry.h"
+#include "scenes/GameScene.h"
+#include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/PopupTags.h"
+#include "scenes/StartScene.h"
 
 namespace {
 
@@ -63,12 +72,74 @@ TOLVANE_DEBUG_ENTRY int tolvane_debug_find(const char* path, float* x, float* y)
   return 1;
 }
 
+namespace {
+
+// The tags a popup carries on the scene's layer.
+constexpr int kPopupTags[] = {PopupTag::kPreLevel,    PopupTag::kCoinShop, PopupTag::kLives,
+                              PopupTag::kDailyReward, PopupTag::kPrizeWheel, PopupTag::kOffer,
+                              PopupTag::kSettings,    PopupTag::kTasks,    PopupTag::kVideoCoins};
+
+bool isPopupTag(int tag) {
+  for (int popup : kPopupTags) {
+    if (tag == popup) return true;
+  }
+  return false;
+}
+
+// The kind of a scene's layer: "loading", "title", "map", "level"; null for any other node. The level controller
+// standing on the scene by itself (as the host's level command opens it) is a level too.
+const char* sceneKind(engine::Node* node) {
+  if (dynamic_cast<LoadingScene*>(node) != nullptr) return "loading";
+  if (dynamic_cast<StartScene*>(node) != nullptr) return "title";
+  if (dynamic_cast<LevelScene*>(node) != nullptr) return "map";
+  if (dynamic_cast<GameScene*>(node) != nullptr || dynamic_cast<GameKernel*>(node) != nullptr) return "level";
+  return nullptr;
+}
+
+// The tags of the layer's children that are popups, in child order, comma-separated; "-" for none.
+std::string openPopups(const engine::Node* layer) {
+  std::string tags;
+  if (layer != nullptr) {
+    for (const engine::Node* child : layer->getChildren()) {
+      if (!isPopupTag(child->getTag())) continue;
+      if (!tags.empty()) tags += ",";
+      tags += std::to_string(child->getTag());
+    }
+  }
+  return tags.empty() ? "-" : tags;
+}
+
+// The first layer of the running scene whose kind is known, with its kind in *kind (null and null when none).
+engine::Node* runningLayer(const char** kind) {
+  *kind = nullptr;
+  engine::Scene* scene = engine::Director::instance().getRunningScene();
+  if (scene == nullptr) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    *kind = sceneKind(child);
+    if (*kind != nullptr) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The running scene and the player's state as one line, "scene=loading|title|map|level|none level=<curLevel>
+// coins=<coins> lives=<lives> maxlevel=<maxlevel> popups=<tags,..>|-": the scene by the first of its layers of a
+// known kind, the popups open on that layer. The text stays valid until the next call.
+TOLVANE_DEBUG_ENTRY const char* tolvane_debug_scene() {
+  static std::string text;
+  const char* kind = nullptr;
+  engine::Node* layer = runningLayer(&kind);
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  const int lives = store.getInt("life", LifeSystem::_instance != nullptr ? LifeSystem::_instance->life : 5);
+  text = std::string("scene=") + (kind != nullptr ? kind : "none") + " level=" + std::to_string(LevelScene::curLevel) +
+         " coins=" + std::to_string(PropSystem::getInstance()->coin) + " lives=" + std::to_string(lives) +
+         " maxlevel=" + std::to_string(store.getInt("maxlevel", 1)) + " popups=" + openPopups(layer);
+  return text.c_str();
+}
+
 // 1 while the running scene holds a loading scene layer (the launch is still loading), else 0.
 TOLVANE_DEBUG_ENTRY int tolvane_debug_loading() {
-  engine::Scene* scene = engine::Director::instance().getRunningScene();
-  if (scene == nullptr) return 0;
-  for (engine::Node* child : scene->getChildren()) {
-    if (dynamic_cast<LoadingScene*>(child) != nullptr) return 1;
-  }
-  return 0;
+  const char* kind = nullptr;
+  return runningLayer(&kind) != nullptr && std::string(kind) == "loading" ? 1 : 0;
 }

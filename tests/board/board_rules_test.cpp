@@ -138,7 +138,7 @@ TEST(CellGeometry, TheWidthFactorShrinksOnlyNarrowScreens) {
   }
 }
 
-TEST(LevelStartRules, PlayedLevelAndTaskIndexClamp) {
+TEST(LevelStartRules, PlayedLevel) {
   struct Case {
     int cur;
     int rank;
@@ -148,11 +148,6 @@ TEST(LevelStartRules, PlayedLevelAndTaskIndexClamp) {
                         Case{1751, 5000, 1750}, Case{0, 3, 1}, Case{-9, 3, 1}}) {
     EXPECT_EQ(resolvePlayedLevel(c.cur, c.rank), c.played) << c.cur << " " << c.rank;
   }
-  EXPECT_EQ(taskColour(1), 2);
-  EXPECT_EQ(taskColour(8), 6);
-  EXPECT_EQ(taskColour(9), 0);
-  EXPECT_EQ(taskColour(0), 2);    // below range: task 1
-  EXPECT_EQ(taskColour(99), 0);   // above range: task 10
 }
 
 TEST(LevelStartRules, EasingDueOncePerInstallation) {

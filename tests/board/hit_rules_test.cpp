@@ -145,41 +145,5 @@ TEST(GiftBoxRule, OpensAKindOnlyWhenAllOfItAreOpen) {
   EXPECT_EQ(openGiftBoxes(empty, 12).targetCode, 0) << "no cookie target beyond kind 9";
 }
 
-TEST(DailyTaskRule, EveryConditionMustHold) {
-  DailyTaskView base;
-  base.type = 8;  // task 2 collects colour 8
-  base.taskIndex = 2;
-  base.taskTarget = 5;
-  base.taskProgress = 4;
-  base.level = 6;
-  base.levelStars = 0;
-  base.colourSpawns = true;
-  base.hasLabel = true;
-  base.bonusMode = false;
-  EXPECT_TRUE(countsForDailyTask(base));
-  struct Case {
-    const char* what;
-    void (*change)(DailyTaskView&);
-  };
-  const Case refused[] = {
-      {"target reached", [](DailyTaskView& v) { v.taskProgress = 5; }},
-      {"other colour", [](DailyTaskView& v) { v.type = 2; }},
-      {"no task", [](DailyTaskView& v) { v.taskIndex = 0; }},
-      {"task beyond 8", [](DailyTaskView& v) { v.taskIndex = 9; }},
-      {"early level", [](DailyTaskView& v) { v.level = 5; }},
-      {"level won before", [](DailyTaskView& v) { v.levelStars = 1; }},
-      {"colour does not spawn", [](DailyTaskView& v) { v.colourSpawns = false; }},
-      {"no label", [](DailyTaskView& v) { v.hasLabel = false; }},
-      {"end bonus", [](DailyTaskView& v) { v.bonusMode = true; }},
-  };
-  for (const Case& c : refused) {
-    DailyTaskView v = base;
-    c.change(v);
-    EXPECT_FALSE(countsForDailyTask(v)) << c.what;
-  }
-  const int elements[] = {0, 2, 8, 7, 4, 1, 5, 3, 6, 0};
-  for (int task = 0; task <= 9; ++task) EXPECT_EQ(taskElement(task), elements[task]) << task;
-}
-
 }  // namespace
 }  // namespace board

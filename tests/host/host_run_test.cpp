@@ -124,6 +124,49 @@ TEST_F(HostRun, TouchesArriveInDesignPointsOnEveryScreen) {
   }
 }
 
+// A scroll drags finger 0 vertically through the middle of the design area, which the screen's shape decides.
+TEST_F(HostRun, ScrollDragsThroughTheScreensMiddle) {
+  struct Case {
+    const char* screen;
+    const char* touches;
+  };
+  const Case cases[] = {
+      {"720x1280",
+       "touch began 0 at (360,840)\ntouch moved 0 at (360,640)\ntouch moved 0 at (360,440)\n"
+       "touch ended 0 at (360,440)\ntouch began 0 at (360,590)\ntouch moved 0 at (360,690)\n"
+       "touch ended 0 at (360,690)\n"},
+      {"1080x2400",
+       "touch began 0 at (288,840)\ntouch moved 0 at (288,640)\ntouch moved 0 at (288,440)\n"
+       "touch ended 0 at (288,440)\ntouch began 0 at (288,590)\ntouch moved 0 at (288,690)\n"
+       "touch ended 0 at (288,690)\n"},
+  };
+  for (const Case& c : cases) {
+    const HostOutput run = host({"--quiet", "--screen", c.screen, "-e", "scroll 400 0.04; scroll -100 0; log"});
+    ASSERT_EQ(run.exitCode, 0) << c.screen << run.err;
+    EXPECT_CONTAINS(run.out, c.touches);
+  }
+  // Down, two moves and up, a frame each; then down, one move, up.
+  const HostOutput timed = host({"--quiet", "-e", "scroll 400 0.04; scroll -100 0; state"});
+  EXPECT_CONTAINS(timed.out, "== state t=0.167\n");
+}
+
+// The state's second line says which scene runs and the player's state, also without a board; a library
+// without the scene's entry prints the board's line and says what it lacks.
+TEST_F(HostRun, StateAddsTheScenesLine) {
+  const HostOutput run = host({"--quiet", "-e", "state; level 4; state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "== state t=0.021\nno board\nscene=title level=0 coins=120 lives=4 maxlevel=9 popups=10008\n");
+  EXPECT_CONTAINS(run.out,
+                  "== state t=0.042\nmoves=1000 score=0 combo=0 input=on turn=player hash=0000000000000000\n"
+                  "scene=level level=4 coins=120 lives=4 maxlevel=9 popups=-\n");
+  EXPECT_TRUE(linesStartingWith(run.out, "host: ").empty()) << run.out;
+
+  const HostOutput older = host({"--quiet", "-e", "level 4; state"}, STUB_LIBRARY_WITHOUT_SCENE);
+  ASSERT_EQ(older.exitCode, 0) << older.err;
+  EXPECT_CONTAINS(older.out, "== state t=0.042\nmoves=1000 score=0 combo=0 input=on turn=player hash=0000000000000000\n"
+                             "host: state: the game library lacks tolvane_debug_scene\n");
+}
+
 TEST_F(HostRun, SeveralFingersKeepTheirIds) {
   const HostOutput run =
       host({"--quiet", "-e", "down 1 10 10; down 2 300 300; move 2 310 300; up 1 10 10; up 2 310 300; log"});
@@ -441,6 +484,7 @@ TEST_F(HostRun, HelpListsEveryOptionAndCommand) {
                            "move ID X Y",
                            "up ID X Y",
                            "drag X1 Y1 X2 Y2 [SECONDS]",
+                           "scroll DY [SECONDS]",
                            "back",
                            "background",
                            "foreground",
@@ -552,7 +596,8 @@ TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
       "== state t=[0-9]+\\.[0-9]{3}\n"
       "moves=[0-9]+ score=-?[0-9]+ combo=[0-9]+ input=(on|off) turn=(player|computer) hash=[0-9a-f]{16} "
       "targets=(-|[0-9]+(,[0-9]+){0,3}) stars=[0-3] decision=(none|won|lost) "
-      "offer=(none|continue|revive|hard_gift) popup=[^ \n]+ lesson=(none|swipe|panel|spotlight|tip)\n");
+      "offer=(none|continue|revive|hard_gift) popup=[^ \n]+ lesson=(none|swipe|panel|spotlight|tip)\n"
+      "scene=level level=1 coins=[0-9]+ lives=[0-9]+ maxlevel=[0-9]+ popups=(-|[0-9]+(,[0-9]+)*)\n");
   std::smatch first;
   ASSERT_TRUE(std::regex_search(run.out, first, stateLine)) << run.out;
   // A fresh save's rank mode stands at level 1; a level below 1 plays level 1.
@@ -579,6 +624,17 @@ TEST_F(HostRun, BoardWithoutALevelSaysSo) {
   const HostOutput run = host({"--quiet", "-e", "board"}, GAME_LIBRARY);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_CONTAINS(run.out, "no board\n");
+}
+
+// Without a level the real game's state says so on its first line, and its second line names the scene and a
+// fresh save's player: the coins and the lives it starts with, no level won.
+TEST_F(HostRun, TheRealGamesSceneLineWithoutAndWithALevel) {
+  const HostOutput run = host({"--quiet", "-e", "state; level 12; state"}, GAME_LIBRARY);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::regex before("== state t=0\\.021\nno board\nscene=[a-z]+ level=[0-9]+ coins=[0-9]+ lives=[0-9]+ "
+                          "maxlevel=1 popups=(-|[0-9]+(,[0-9]+)*)\n");
+  EXPECT_TRUE(std::regex_search(run.out, before)) << run.out;
+  EXPECT_CONTAINS(run.out, " lesson=none\nscene=level level=12 coins=");
 }
 
 }  // namespace

@@ -155,6 +155,11 @@ TEST(HostScript, BadInputNamesSourceLineAndProblem) {
       {"press", "t.txt:1: press: expected NAME, got 0 arguments"},
       {"press a b", "t.txt:1: press: expected NAME, got 2 arguments"},
       {"state now", "t.txt:1: state: expected no arguments, got 1 argument"},
+      {"scroll", "t.txt:1: scroll: expected DY [SECONDS], got 0 arguments"},
+      {"scroll 1 2 3", "t.txt:1: scroll: expected DY [SECONDS], got 3 arguments"},
+      {"scroll far", "t.txt:1: scroll: malformed number 'far'"},
+      {"scroll 300 -1", "t.txt:1: scroll: seconds must lie in 0..86400, got '-1'"},
+      {"scroll 300 soon", "t.txt:1: scroll: malformed number 'soon'"},
   };
   for (const Case& c : cases) {
     std::vector<Command> commands = parseOk("dump");
@@ -206,6 +211,12 @@ std::string describe(const std::vector<Step>& steps) {
         break;
       }
       case Step::Kind::Press: text += "press:" + s.name + "@line" + std::to_string(s.line); break;
+      case Step::Kind::Scroll: {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "scroll%g/F%d", s.y, s.count);
+        text += buffer;
+        break;
+      }
     }
   }
   return text;
@@ -250,6 +261,10 @@ TEST(HostScript, CommandsExpandIntoInputsAndFrames) {
       {"drag 0 0 40 -20 0.0833", "D0@0,0 F1 M0@10,-5 F1 M0@20,-10 F1 M0@30,-15 F1 M0@40,-20 F1 U0@40,-20 F1"},
       // A drag of no time still moves once.
       {"drag 1 1 5 5 0", "D0@1,1 F1 M0@5,5 F1 U0@5,5 F1"},
+      // Where the screen's middle lies the session knows; a scroll carries its DY and its frames.
+      {"scroll 300", "scroll300/F10"},
+      {"scroll -120.5 0.5", "scroll-120.5/F24"},
+      {"scroll 0 0", "scroll0/F0"},
   };
   for (const Case& c : cases) {
     const std::vector<Command> commands = parseOk(c.command);
@@ -263,6 +278,31 @@ TEST(HostScript, SwapsAndTapsUseTheStepsOfDragAndTouch) {
   EXPECT_EQ(describe(dragSteps(10, 20, 70, 20, framesFor(kDefaultDragSeconds))),
             describe(expandCommand(parseOk("drag 10 20 70 20")[0])));
   EXPECT_EQ(describe(touchSteps(5, 6)), describe(expandCommand(parseOk("touch 5 6")[0])));
+}
+
+// A scroll drags finger 0 straight up or down through the middle: a positive DY moves it down the screen.
+TEST(HostScript, ScrollDragsThroughTheMiddle) {
+  struct Case {
+    double width, height, dy;
+    int frames;
+    const char* steps;
+  };
+  const Case cases[] = {
+      {720, 1280, 400, 2, "D0@360,840 F1 M0@360,640 F1 M0@360,440 F1 U0@360,440 F1"},
+      {720, 1280, -400, 2, "D0@360,440 F1 M0@360,640 F1 M0@360,840 F1 U0@360,840 F1"},
+      {640, 960, 100, 1, "D0@320,530 F1 M0@320,430 F1 U0@320,430 F1"},
+      {720, 1280, 0, 0, "D0@360,640 F1 M0@360,640 F1 U0@360,640 F1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(describe(scrollSteps(c.width, c.height, c.dy, c.frames)), c.steps) << c.dy;
+    EXPECT_EQ(describe(scrollSteps(c.width, c.height, c.dy, c.frames)),
+              describe(dragSteps(c.width / 2, c.height / 2 + c.dy / 2, c.width / 2, c.height / 2 - c.dy / 2, c.frames)))
+        << "a scroll is a drag";
+  }
+  const Command scroll = parseOk("scroll 250")[0];
+  EXPECT_EQ(scroll.kind, CommandKind::Scroll);
+  EXPECT_DOUBLE_EQ(scroll.dy, 250);
+  EXPECT_EQ(scroll.frames, framesFor(kDefaultDragSeconds)) << "as long as a drag by default";
 }
 
 TEST(HostScript, DefaultDragRunsTenMoveFrames) {

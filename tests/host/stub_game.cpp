@@ -2,7 +2,8 @@
 // nodes (one moving for a second), logs its lifecycle, its touches and the back key, and reports what the phone
 // told it (clock, seed, folders) so that the test can check each crossing of the native entries. It implements
 // one Java callback of the SDK class, and the game's debugging entries over a fixed board (left out when built
-// with STUB_WITHOUT_DEBUG_ENTRIES, as an older library would be).
+// with STUB_WITHOUT_DEBUG_ENTRIES, as an older library would be; the scene's entry alone is left out with
+// STUB_WITHOUT_SCENE_ENTRY).
 #include <cstdio>
 #include <cstdlib>
 
@@ -178,6 +179,16 @@ STUB_DEBUG_ENTRY const char* tolvane_debug_state() {
                 stub.swaps * 10, takesInput() ? "on" : "off", static_cast<unsigned>(stub.swaps));
   return line;
 }
+
+#ifndef STUB_WITHOUT_SCENE_ENTRY
+// A fixed player beside the board: a level while one is open, else the title with the settings popup open.
+STUB_DEBUG_ENTRY const char* tolvane_debug_scene() {
+  static char line[128];
+  std::snprintf(line, sizeof line, "scene=%s level=%d coins=120 lives=4 maxlevel=9 popups=%s",
+                stub.open ? "level" : "title", stub.level, stub.open ? "-" : "10008");
+  return line;
+}
+#endif
 
 STUB_DEBUG_ENTRY int tolvane_debug_cell(int column, int row, float* x, float* y) {
   if (!stub.open) return -1;

@@ -10,14 +10,16 @@ tolvane_test(host_rules_tests
 
 if(TARGET engine_platform)
   # The stub game: the platform's entries around a two-node scene and the debugging entries over a fixed board,
-  # loaded by the host like the real library; and the same without the debugging entries, as an older library.
-  foreach(stub host_stub_game host_stub_game_without_debug)
+  # loaded by the host like the real library; the same without the debugging entries, as an older library; and
+  # one without the scene's entry only.
+  foreach(stub host_stub_game host_stub_game_without_debug host_stub_game_without_scene)
     add_library(${stub} SHARED ${CMAKE_CURRENT_LIST_DIR}/stub_game.cpp)
     target_link_libraries(${stub} PRIVATE engine engine_platform)
     target_link_options(${stub} PRIVATE -Wl,--no-undefined)
     tolvane_warnings(${stub})
   endforeach()
   target_compile_definitions(host_stub_game_without_debug PRIVATE STUB_WITHOUT_DEBUG_ENTRIES)
+  target_compile_definitions(host_stub_game_without_scene PRIVATE STUB_WITHOUT_SCENE_ENTRY)
 
   # A stand-in SDK class that answers through the stub's callback, put before the host's classes.
   add_jar(host_test_sdk SOURCES ${CMAKE_CURRENT_LIST_DIR}/java/com/tolvane/TolvaneSdk.java)
@@ -28,9 +30,11 @@ if(TARGET engine_platform)
     HOST_BINARY="$<TARGET_FILE:host>"
     STUB_LIBRARY="$<TARGET_FILE:host_stub_game>"
     STUB_LIBRARY_WITHOUT_DEBUG="$<TARGET_FILE:host_stub_game_without_debug>"
+    STUB_LIBRARY_WITHOUT_SCENE="$<TARGET_FILE:host_stub_game_without_scene>"
     GAME_LIBRARY="$<TARGET_FILE:game>"
     TEST_CLASS_PATH="${HOST_TEST_SDK_JAR}:${TOLVANE_HOST_JAR}")
-  add_dependencies(host_run_tests host host_stub_game host_stub_game_without_debug game host_test_sdk)
+  add_dependencies(host_run_tests host host_stub_game host_stub_game_without_debug host_stub_game_without_scene game
+    host_test_sdk)
 
   # The glue under the entries, with the test's own start-up hook (no JVM).
   tolvane_test(host_platform_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_test.cpp LIBS engine engine_platform)

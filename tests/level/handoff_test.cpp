@@ -140,6 +140,38 @@ TEST_F(HandOff, RatingPromptWhenDueAndOnlyOncePerRun) {
   EXPECT_EQ(levelpopups::lastOpened(), "win(1,150)");
 }
 
+TEST_F(HandOff, TheWinStoresTheProgressOnlyOfACurrentTaskWithAGoal) {
+  std::ofstream(folder() + "/renwu.xml") << "<plist version=\"1.0\"><dict>"
+                                           "<key>task_1</key><dict><key>r_target</key><integer>10</integer></dict>"
+                                           "<key>task_2</key><dict><key>r_target</key><string>1.5</string></dict>"
+                                           "</dict></plist>\n";
+  struct Case {
+    int index;
+    const char* key;  // the task's progress key, as a broken index would have named it
+    int stored, after;
+  };
+  const Case cases[] = {
+      {1, "task_1_target", 4, 7},
+      {2, "task_2_target", 4, 4},  // no usable goal: no counter, and the stored progress stays
+      {0, "task_0_target", -1, -1},
+      {11, "task_11_target", -1, -1},
+  };
+  for (const Case& c : cases) {
+    store().setInt("task_target_index", c.index);
+    if (c.stored >= 0) store().setInt(c.key, c.stored);
+    ASSERT_NE(won(kPlainLevel, 150, 31), nullptr);
+    k->showWin();
+    EXPECT_EQ(levelpopups::lastOpened(), "win(1,150)") << c.index;
+    if (c.stored >= 0) {
+      EXPECT_EQ(store().getInt(c.key, 0), c.after) << c.key;
+    } else {
+      EXPECT_FALSE(store().has(c.key)) << c.key << ": an index outside 1..10 indexes nothing";
+      EXPECT_FALSE(store().has(std::string("old_") + c.key)) << c.key;
+    }
+    k->removeFromParent();
+  }
+}
+
 TEST_F(HandOff, StarsFromTheScoreOrKeptBelowTheFirstThreshold) {
   // Thresholds 100, 200, 300.
   struct Case {

@@ -258,8 +258,8 @@ TEST(OutcomeTaskProgress, WhenItIsDueTheBarAndTheKeys) {
   EXPECT_FLOAT_EQ(taskPercent(15, 60), 25.0f);
   EXPECT_FLOAT_EQ(taskPercent(15, 0), 0.0f) << "a goal of 0 divides nothing";
   EXPECT_FLOAT_EQ(taskPercent(15, -2), 0.0f);
-  EXPECT_EQ(taskKey(3), "task_3_target");
-  EXPECT_EQ(shownTaskKey(3), "old_task_3_target");
+  EXPECT_EQ(tasks::progressKey(3), "task_3_target");
+  EXPECT_EQ(tasks::shownKey(3), "old_task_3_target");
   EXPECT_EQ(taskCountText(7, 120), "7/120");
 }
 

@@ -1,11 +1,134 @@
-// The reward table; see RewardTable.h.
+// The reward table; see RewardTable.h. The file is parsed anew on every read, and an entry is checked whole
+// before anything of it is granted, so a broken entry never pays a part of itself.
 #include "popups/meta/RewardTable.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "app/LifeSystem.h"
+#include "app/PropSystem.h"
+#include "engine/log.h"
+#include "engine/plist.h"
+#include "popups/meta/TaskModel.h"
 
 namespace rewards {
 
-bool readTaskGoal(int, int* goal) {
-  *goal = 1;
+namespace {
+
+enum RewardKey { kCoin, kLifetime, kTool1, kTool2, kTool3, kOutTool1, kOutTool2, kOutTool3 };
+
+bool wholeText(std::string_view text, int* out) {
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || (plus && text.front() == '-')) return false;
+  int number = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, fault] = std::from_chars(text.data(), end, number);
+  if (fault != std::errc() || stop != end) return false;
+  *out = number;
+  return true;
+}
+
+// One value of `entry`: absent is 0; false (logged) when it is not a whole number.
+bool entryValue(const engine::Value& dict, const std::string& entry, const char* key, int* out) {
+  *out = 0;
+  if (!dict.has(key)) return true;
+  if (wholeInt(dict[key], out)) return true;
+  engine::log("rewards: %s: %s \"%s\" is not a whole number ('%s')", kRewardTable, entry.c_str(), key,
+              dict[key].asString().c_str());
+  *out = 0;
   return false;
+}
+
+}  // namespace
+
+bool wholeInt(const engine::Value& value, int* out) {
+  if (!value.isInt() && !value.isString()) return false;
+  return wholeText(value.asString(), out);
+}
+
+std::string taskEntry(int task) { return "task_" + std::to_string(task); }
+
+bool readRewards(const engine::Value& table, const std::string& entry, RewardValues* out) {
+  out->fill(0);
+  const engine::Value& dict = table[entry];
+  if (!dict.isDictionary()) {
+    engine::log("rewards: %s has no entry %s", kRewardTable, entry.c_str());
+    return false;
+  }
+  int goal = 1;
+  if (!entryValue(dict, entry, kGoalKey, &goal)) return false;
+  if (dict.has(kGoalKey) && goal < 1) {
+    engine::log("rewards: %s: %s \"%s\" %d is below 1; it grants nothing", kRewardTable, entry.c_str(), kGoalKey,
+                goal);
+    return false;
+  }
+  RewardValues values{};
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (!entryValue(dict, entry, packRewardKeys[k], &values[k])) return false;
+  }
+  *out = values;
+  return true;
+}
+
+std::vector<int> payingKeys(const RewardValues& values) {
+  std::vector<int> paying;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (values[k] >= 1) paying.push_back(static_cast<int>(k));
+  }
+  return paying;
+}
+
+void grantReward(int key, int value) {
+  if (key < 0 || key >= kRewardKeyCount || value < 1) return;
+  PropSystem* wallet = PropSystem::getInstance();
+  switch (static_cast<RewardKey>(key)) {
+    case kCoin:
+      wallet->coin += value;
+      break;
+    case kLifetime:
+      if (LifeSystem* lives = LifeSystem::getInstance()) {
+        lives->setTwoHour(value);
+      } else {
+        engine::log("rewards: no lives to lengthen by %d s", value);
+      }
+      break;
+    case kTool1:
+    case kTool2:
+    case kTool3:
+      wallet->addTool(key - kTool1, value);
+      break;
+    case kOutTool1:
+    case kOutTool2:
+    case kOutTool3:
+      wallet->addOutTool(key - kOutTool1, value);
+      break;
+  }
+  wallet->SaveData();
+}
+
+bool readTaskGoal(int task, int* goal) {
+  *goal = 1;
+  if (!tasks::isTaskIndex(task)) {
+    engine::log("rewards: task %d is outside 1..%d; no goal", task, tasks::kTaskCount);
+    return false;
+  }
+  engine::Value table;
+  if (!engine::readPlist(kRewardTable, table)) return false;
+  const std::string entry = taskEntry(task);
+  const engine::Value& dict = table[entry];
+  if (!dict.has(kGoalKey)) {
+    engine::log("rewards: %s has no \"%s\" for %s", kRewardTable, kGoalKey, entry.c_str());
+    return false;
+  }
+  int value = 0;
+  if (!entryValue(dict, entry, kGoalKey, &value)) return false;
+  if (value < 1) {
+    engine::log("rewards: %s: task %d has no goal (%d): \"%s\" is below 1", kRewardTable, task, value, kGoalKey);
+    return false;
+  }
+  *goal = value;
+  return true;
 }
 
 int taskGoal(int task) {
@@ -14,6 +137,17 @@ int taskGoal(int task) {
   return goal;
 }
 
-int grantEntry(const std::string&) { return 0; }
+std::vector<int> grantEntry(const std::string& entry) {
+  engine::Value table;
+  if (!engine::readPlist(kRewardTable, table)) {
+    engine::log("rewards: %s unreadable; %s grants nothing", kRewardTable, entry.c_str());
+    return {};
+  }
+  RewardValues values{};
+  if (!readRewards(table, entry, &values)) return {};
+  const std::vector<int> paying = payingKeys(values);
+  for (int key : paying) grantReward(key, values[static_cast<std::size_t>(key)]);
+  return paying;
+}
 
 }  // namespace rewards

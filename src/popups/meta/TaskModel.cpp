@@ -1,12 +1,32 @@
 // The collection-task model; see TaskModel.h.
 #include "popups/meta/TaskModel.h"
 
+#include "engine/kvstore.h"
+#include "engine/log.h"
+
 namespace tasks {
 
-int taskElement(int) { return 0; }
+bool isTaskIndex(int index) { return index >= 1 && index <= kTaskCount; }
+
+int taskElement(int task) { return isTaskIndex(task) ? taskElements[static_cast<std::size_t>(task - 1)] : 0; }
+
 std::string progressKey(int task) { return "task_" + std::to_string(task) + "_target"; }
-std::string shownKey(int task) { return "old_task_" + std::to_string(task) + "_target"; }
-int storedIndex() { return 0; }
-bool countsForTask(const CountView&) { return false; }
+
+std::string shownKey(int task) { return "old_" + progressKey(task); }
+
+int checkedIndex(int stored) { return stored >= 1 && stored <= kTasksOver ? stored : 0; }
+
+int storedIndex() {
+  const int stored = engine::KeyValueStore::instance().getInt(kIndexKey, 1);
+  const int index = checkedIndex(stored);
+  if (index != stored) engine::log("tasks: %s %d is outside 1..%d; no task", kIndexKey, stored, kTasksOver);
+  return index;
+}
+
+bool countsForTask(const CountView& view) {
+  return view.progress < view.goal && isTaskIndex(view.taskIndex) && view.type == taskElement(view.taskIndex) &&
+         view.level >= kFirstCountingLevel && view.colourSpawns && !view.eventLevel && !view.bonusMode &&
+         view.levelStars <= 0;
+}
 
 }  // namespace tasks

@@ -2,6 +2,7 @@
 // levels. The colours, the store keys, the task index and the rule that decides whether a cleared candy counts.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace tasks {
@@ -12,13 +13,20 @@ constexpr int kTasksOver = 10;      // the index once the final chest is opened
 constexpr int kFirstCountingLevel = 6;
 constexpr const char* kIndexKey = "task_target_index";
 
+// The candy colour (a tile colour 1..8) that task n collects, at n - 1.
+constexpr std::array<int, kTaskCount> taskElements = {2, 8, 7, 4, 1, 5, 3, 6};
+
 // The candy colour (1..8) task `task` collects; 0 outside 1..8.
 int taskElement(int task);
 // "task_<n>_target": the progress of task n. "old_task_<n>_target": the progress last shown on the map.
 std::string progressKey(int task);
 std::string shownKey(int task);
-// The stored task index (default 1); a value outside 1..10 reads as 0, which indexes nothing.
+// The index as stored, checked: 1..10 as it is, anything else 0 (which indexes nothing).
+int checkedIndex(int stored);
+// The stored task index (default 1); a value outside 1..10 reads as 0 (logged), which indexes nothing.
 int storedIndex();
+// True for an index whose task is current (1..8): its keys may be read and written.
+bool isTaskIndex(int index);
 
 // What the counting rule looks at for one cleared candy.
 struct CountView {
@@ -33,7 +41,8 @@ struct CountView {
   bool bonusMode = false;     // the level-complete sequence with its end bonus has begun
 };
 
-// True when the cleared candy counts for the current task.
+// True when the cleared candy counts for the current task: progress below the goal, the task's colour with an
+// index of 8 or less, level 6 or more, the colour spawns here, a normal level, no end bonus yet, no stars yet.
 bool countsForTask(const CountView& view);
 
 }  // namespace tasks
