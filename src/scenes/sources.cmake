@@ -7,5 +7,6 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelScroll.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadingScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartScene.cpp
 )
