@@ -1,5 +1,5 @@
-// The debugging entries the host program calls by name: opening a level the way the level scene will (the
-// game world reset to its starting values), and what a tester asks of the running board: its text, its state
+// The debugging entries the host program calls by name: opening a level in the level scene (the game world
+// reset to its starting values first), and what a tester asks of the running board: its text, its state
 // line, where a cell lies, whether it takes input, a booster's selection and the hint's swap. They hold no game
 // rule: each reads the controller or hands over to it.
 #include "board/DebugBoard.h"
@@ -21,19 +21,27 @@
 #include "level/TutorialRules.h"
 #include "popups/level/LevelPopups.h"
 #include "scenes/DebugEntry.h"
+#include "scenes/GameScene.h"
 #include "scenes/GameWorld.h"
 
 namespace {
 
-// The level controller of the running scene (a direct child, as the level scene adds it), or null.
-GameKernel* runningKernel() {
-  engine::Scene* scene = engine::Director::instance().getRunningScene();
-  if (scene == nullptr) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
+// The level controller among `node`'s children, or one level deeper (the level scene's layer holds it), or null.
+GameKernel* kernelUnder(engine::Node* node) {
+  if (node == nullptr) return nullptr;
+  for (engine::Node* child : node->getChildren()) {
     if (auto* kernel = dynamic_cast<GameKernel*>(child)) return kernel;
+  }
+  for (engine::Node* child : node->getChildren()) {
+    for (engine::Node* grandchild : child->getChildren()) {
+      if (auto* kernel = dynamic_cast<GameKernel*>(grandchild)) return kernel;
+    }
   }
   return nullptr;
 }
+
+// The level controller of the running scene, or null.
+GameKernel* runningKernel() { return kernelUnder(engine::Director::instance().getRunningScene()); }
 
 // Whether the board takes a finger now: input on, and the level's start over (its dimmed screen swallows touches
 // until then).
@@ -191,17 +199,16 @@ TOLVANE_DEBUG_ENTRY const char* tolvane_debug_board() {
   return text.c_str();
 }
 
-// Opens level `level` on a new scene as the level scene would; the level the controller plays (1..1750: beyond
-// 1750 rank mode's stored level), or 0 when no controller was built (the scene is still shown, without a
-// controller, and the log says why).
+// Opens level `level` in a new level scene (shown from the next frame), the game world reset first; the level
+// the controller plays (1..1750: beyond 1750 rank mode's stored level), or 0 when no controller was built (the
+// scene is still shown, without a controller, and the log says why).
 TOLVANE_DEBUG_ENTRY int tolvane_debug_open_level(int level) {
   gameworld::reset(level);
   board::registerLevelAnimations();
-  engine::Scene* scene = engine::Scene::create();
+  engine::Scene* scene = GameScene::createScene();
   if (scene == nullptr) return 0;
-  GameKernel* kernel = GameKernel::create();
-  if (kernel != nullptr) scene->addChild(kernel);
   engine::Director::instance().replaceScene(scene);
+  const GameKernel* kernel = kernelUnder(scene);
   return kernel != nullptr ? kernel->level : 0;
 }
 

@@ -1,15 +1,153 @@
-// The level scene; see GameScene.h.
+// The level scene; see GameScene.h. Its set-up order is fixed: the seed, the ads, the live-scene pointers, the
+// level controller with the curtain over it, the coin bar, the music, the coin counter.
 #include "scenes/GameScene.h"
+
+#include <string>
+
+#include "app/AudioUtils.h"
+#include "app/MyUtils.h"
+#include "app/PropSystem.h"
+#include "app/SDKUtil.h"
+#include "board/CellGeometry.h"
+#include "board/GameKernel.h"
+#include "board/TargetUtils.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/kvstore.h"
+#include "engine/label.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "engine/widgets.h"
+#include "popups/level/LevelPopups.h"
+#include "scenes/JumpScene.h"
+#include "scenes/LevelScene.h"
+#include "scenes/SceneRules.h"
+#include "scenes/StartScene.h"
 
 int GameScene::g_sceneType = 0;
 GameScene* GameScene::vorpleScene = nullptr;
 
-engine::Scene* GameScene::createScene() { return engine::Scene::create(); }
+namespace {
 
-bool GameScene::init() { return Layer::init(); }
+// The level controller's z-order on the level scene.
+constexpr int kKernelZ = 2;
 
-void GameScene::initUi() {}
+// The coin bar: its pictures, its node names, where it stands (points from the window's right edge; its height
+// times kBarDrop below the top), the z-orders of its parts, and its label.
+constexpr const char* kBarPicture = "level/top_tiao.png";
+constexpr const char* kCoinPicture = "level/jinbi.png";
+constexpr const char* kAddPicture = "level/add.png";
+constexpr const char* kAddGreyPicture = "level/add_hui.png";
+constexpr const char* kBarName = "coinBar";
+constexpr const char* kCoinName = "dia_sp";
+constexpr const char* kAddName = "add";
+constexpr float kBarFromRight = 170.0f;
+constexpr float kBarDrop = 1.5f;
+constexpr float kAddDrop = 2.0f;  // points the plus icon sits below the bar's middle
+constexpr int kCoinZ = 1;
+constexpr int kAddZ = 2;
+constexpr int kLabelZ = 10;
+constexpr const char* kLabelFont = "fonts/MIKADO.TTF";
+constexpr float kLabelSize = 36.0f;
+const engine::Color4B kLabelColour(152, 76, 2, 255);
+// Up to this "maxlevel" the plus icon is grey.
+constexpr int kGreyAddUpTo = 7;
 
-void GameScene::initTop() {}
+// Seconds between two ticks of the coin counter.
+constexpr float kCoinTick = 0.05f;
+constexpr const char* kCoinTickKey = "GameScene::updataCoin";
 
-void GameScene::updataCoin(float) {}
+}  // namespace
+
+engine::Scene* GameScene::createScene() {
+  engine::Scene* scene = engine::Scene::create();
+  if (scene == nullptr) return nullptr;
+  auto* layer = new GameScene();
+  if (!layer->init()) {
+    engine::log("GameScene: the level scene could not be set up; the scene has no level");
+    delete layer;
+    return scene;
+  }
+  layer->autorelease();
+  scene->addChild(layer);
+  return scene;
+}
+
+bool GameScene::init() {
+  if (!Layer::init()) return false;
+  engine::clock::seedRandom();
+  SDKUtil* sdk = SDKUtil::getInstance();
+  sdk->loadInterstitial(interLevelComplete);
+  sdk->hideBanner(bannerPreLevel);
+  vorpleScene = this;
+  StartScene::mystartScene = nullptr;
+  LevelScene::myLevelScene = nullptr;
+  initUi();
+  initTop();
+  AudioUtils::playGameMusic();
+  schedule([this](float dt) { updataCoin(dt); }, kCoinTickKey, kCoinTick);
+  return true;
+}
+
+void GameScene::initUi() {
+  if (g_sceneType != 0) {
+    engine::log("GameScene: the event controller is not built yet");
+  } else if (GameKernel* kernel = GameKernel::create()) {
+    addChild(kernel, kKernelZ);
+  }
+  JumpScene::enterUi(this);
+  if (LevelScene::curLevel <= TargetUtils::kLevelCount) SDKUtil::getInstance()->startLevel(LevelScene::curLevel);
+}
+
+void GameScene::initTop() {
+  const engine::Size window = engine::Director::instance().getWinSize();
+  engine::ui::Button* bar = engine::ui::Button::create(kBarPicture, kBarPicture);
+  coinBar = bar;
+  bar->setName(kBarName);
+  const engine::Size barSize = bar->getContentSize();
+  bar->setPosition(window.width - kBarFromRight, window.height - kBarDrop * barSize.height);
+  addChild(bar, 0);
+
+  if (engine::Sprite* coin = engine::Sprite::create(kCoinPicture)) {
+    const float height = coin->getContentSize().height;
+    if (height > 0) coin->setScale(barSize.height / height);
+    coin->setPosition(0, barSize.height / 2);
+    bar->addChild(coin, kCoinZ, kCoinName);
+  }
+  engine::Sprite* add = engine::Sprite::create(kAddPicture);
+  if (add != nullptr) {
+    add->setPosition(barSize.width - add->getContentSize().width / 2, barSize.height / 2 - kAddDrop);
+    bar->addChild(add, kAddZ, kAddName);
+  }
+  bar->setTouchEnabled(false);
+  bar->addTouchEventListener([](engine::Ref* sender, engine::ui::TouchEventType type) {
+    MyUtils::TouchCallBack2(sender, type);
+    if (type == engine::ui::TouchEventType::Ended) levelpopups::openCoinShop();
+  });
+
+  shownCoins = PropSystem::getInstance()->coin;
+  coinLabel = engine::Label::createWithTTF(std::to_string(shownCoins), kLabelFont, kLabelSize);
+  if (coinLabel != nullptr) {
+    coinLabel->setTextColor(kLabelColour);
+    coinLabel->setPosition(barSize.width / 2, barSize.height / 2);
+    bar->addChild(coinLabel, kLabelZ);
+  }
+
+  if (window.width < board::kDesignWidth) {
+    const float scale = window.width / board::kDesignWidth;
+    bar->setScale(scale);
+    const float x = bar->getPosition().x;
+    bar->setPositionX(x + (window.width - x) * (1 - scale));
+  }
+  if (engine::KeyValueStore::instance().getInt("maxlevel", 1) <= kGreyAddUpTo) {
+    bar->setTouchEnabled(false);
+    if (add != nullptr) add->setTexture(kAddGreyPicture);
+  }
+}
+
+void GameScene::updataCoin(float) {
+  const int next = scenes::coinStep(shownCoins, PropSystem::getInstance()->coin);
+  if (next == shownCoins) return;
+  shownCoins = next;
+  if (coinLabel != nullptr) coinLabel->setString(std::to_string(shownCoins));
+}

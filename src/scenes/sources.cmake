@@ -8,6 +8,7 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoadingScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadingTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Splash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartScene.cpp
 )

@@ -31,10 +31,13 @@ class SampleBoards : public BoardFixture {
     engine::FileUtils::instance().setSearchPaths({generated, std::getenv("TOLVANE_ASSETS")});
   }
 
+  // The controller on the running level scene's layer, after one frame.
   GameKernel* running() {
     engine::Director::instance().step(1.0 / 48);
-    for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren()) {
-      if (auto* k = dynamic_cast<GameKernel*>(child)) return k;
+    for (engine::Node* layer : engine::Director::instance().getRunningScene()->getChildren()) {
+      for (engine::Node* child : layer->getChildren()) {
+        if (auto* k = dynamic_cast<GameKernel*>(child)) return k;
+      }
     }
     return nullptr;
   }

@@ -1,8 +1,9 @@
-// The clock seam: set, advance in frames, and local time.
+// The clock seam: set, advance in frames, local time, and the seeding of rand.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "engine/clock.h"
 #include "services_support.h"
@@ -61,6 +62,51 @@ TEST(ClockTest, LocalTimeFollowsTheTimeZone) {
   EXPECT_EQ(engine::clock::localTime(engine::clock::now()).tm_hour, 21);
   setenv("TZ", "UTC", 1);
   tzset();
+}
+
+// The first draws of rand after a seed.
+std::vector<int> drawsAfter(unsigned seed) {
+  std::srand(seed);
+  return {std::rand(), std::rand(), std::rand()};
+}
+
+std::vector<int> drawsNow() { return {std::rand(), std::rand(), std::rand()}; }
+
+TEST(ClockTest, SeedRandomUsesTheClockUntilAFixedSeedIsSetAndAgainOnceItIsCleared) {
+  engine::clock::clearFixedSeed();
+  struct Case {
+    const char* what;
+    bool fixed;
+    std::time_t now;
+    unsigned expectedSeed;
+  };
+  const Case cases[] = {
+      {"the clock's time", false, 1700000000, 1700000000u},
+      {"the clock moved on", false, 1700000123, 1700000123u},
+      {"the fixed seed, whatever the time", true, 1700000000, 3u},
+      {"the fixed seed again, the clock moved on", true, 1800000000, 3u},
+  };
+  for (const Case& c : cases) {
+    if (c.fixed) engine::clock::setFixedSeed(3);
+    engine::clock::set(c.now);
+    const std::vector<int> expected = drawsAfter(c.expectedSeed);
+    std::srand(12345);
+    engine::clock::seedRandom();
+    EXPECT_EQ(drawsNow(), expected) << c.what;
+  }
+  engine::clock::clearFixedSeed();
+  engine::clock::set(1700000456);
+  const std::vector<int> expected = drawsAfter(1700000456u);
+  engine::clock::seedRandom();
+  EXPECT_EQ(drawsNow(), expected) << "cleared: the clock again";
+}
+
+TEST(ClockTest, SettingAFixedSeedLeavesRandAsItIs) {
+  const std::vector<int> expected = drawsAfter(99);
+  std::srand(99);
+  engine::clock::setFixedSeed(5);
+  EXPECT_EQ(drawsNow(), expected);
+  engine::clock::clearFixedSeed();
 }
 
 }  // namespace

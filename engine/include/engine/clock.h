@@ -19,4 +19,14 @@ void set(std::time_t when);
 // Moves the current time on by `seconds` (virtual time; negative or non-finite values are ignored and logged).
 void advance(double seconds);
 
+// Seeds the C library's rand: with the fixed seed once one was set, else with now(), so that a run given a seed
+// replays the same draws every time a screen reseeds.
+void seedRandom();
+
+// Makes every later seedRandom() use `seed` (the host's seed); it does not seed rand itself.
+void setFixedSeed(unsigned seed);
+
+// Forgets the fixed seed: seedRandom() uses now() again (tests).
+void clearFixedSeed();
+
 }  // namespace engine::clock

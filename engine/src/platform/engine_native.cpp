@@ -64,6 +64,8 @@ JNIEXPORT void JNICALL Java_org_standin_engine_EngineNative_nativeSetClock(JNIEn
 }
 
 JNIEXPORT void JNICALL Java_org_standin_engine_EngineNative_nativeSeed(JNIEnv* /*env*/, jclass /*type*/, jint seed) {
+  // Fixed for the level scenes, which reseed as they are built, and applied now for whatever draws before them.
+  engine::clock::setFixedSeed(static_cast<unsigned>(seed));
   std::srand(static_cast<unsigned>(seed));
 }
 

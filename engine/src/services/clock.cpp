@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/log.h"
@@ -16,6 +17,8 @@ struct State {
   bool started = false;
   std::time_t base = 0;
   double fraction = 0.0;  // virtual seconds not yet added to base, in [0, 1)
+  bool seedFixed = false;
+  unsigned seed = 0;      // what seedRandom() uses while seedFixed
 };
 
 State& state() {
@@ -72,6 +75,31 @@ void advance(double seconds) {
   const double whole = std::floor(total + 1e-9);
   s.base += static_cast<std::time_t>(whole);
   s.fraction = std::max(0.0, total - whole);
+}
+
+void seedRandom() {
+  State& s = state();
+  unsigned seed = 0;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    startIfNeeded(s);
+    seed = s.seedFixed ? s.seed : static_cast<unsigned>(s.base);
+  }
+  std::srand(seed);
+}
+
+void setFixedSeed(unsigned seed) {
+  State& s = state();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.seedFixed = true;
+  s.seed = seed;
+}
+
+void clearFixedSeed() {
+  State& s = state();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.seedFixed = false;
+  s.seed = 0;
 }
 
 }  // namespace engine::clock

@@ -1,0 +1,22 @@
+// The scenes' plain rules: how the transition curtain, laid out for the 720 x 1280 design, fits a window, and the
+// steps by which a shown coin count catches up with the wallet. Pure functions over values.
+#pragma once
+
+namespace scenes {
+
+// The curtain's scale and position (points) on a window; the layout's root stands at the origin.
+struct CurtainFit {
+  float scale = 1.0f;
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+// The fit on a window `width` points wide: wider than 720, scale width / 720 and y (720 / width - 1) x 1280;
+// otherwise scale 1 and x (width - 720) / 2, which centres the layout.
+CurtainFit curtainFit(float width);
+
+// The next count a coin counter shows, from `shown` towards `coins`: down to `coins` at once; up by 5000, 500, 50
+// or 5 while the gap is above 10000, 1000, 100 or 10, else onto `coins`. Equal counts stay.
+int coinStep(int shown, int coins);
+
+}  // namespace scenes

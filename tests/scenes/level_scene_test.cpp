@@ -1,0 +1,282 @@
+// The level scene host on the sample levels and the virtual clock, with the recording SDK class of the app's tests
+// in a real JVM: the live-scene pointers, the controller at z-order 2 under the curtain, the start-level report up
+// to level 1750, the coin bar's plus icon by "maxlevel", the bar that takes a touch only while an out-of-moves
+// offer raises it (the coin shop then opens), the coin counter's ticks, the event mode that builds no controller
+// yet, the seed of rand, and the host's debugging entry that opens a level in the level scene.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "AppWorld.h"
+#include "JavaVm.h"
+#include "LogCapture.h"
+#include "app/PropSystem.h"
+#include "board/DebugBoard.h"
+#include "board/GameKernel.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/event.h"
+#include "engine/files.h"
+#include "engine/glview.h"
+#include "engine/kvstore.h"
+#include "engine/label.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/widgets.h"
+#include "popups/level/LevelPopups.h"
+#include "scenes/GameScene.h"
+#include "scenes/LevelScene.h"
+#include "scenes/StartScene.h"
+
+extern "C" int tolvane_debug_open_level(int level);
+extern "C" const char* tolvane_debug_state();
+
+namespace {
+
+constexpr double kFrame = 1.0 / 48;
+// A level of the samples without a lesson at its start.
+constexpr int kPlainLevel = 8;
+
+class LevelSceneHost : public AppWorld {
+ protected:
+  void SetUp() override {
+    AppWorld::SetUp();
+    ASSERT_NE(testjvm::env(), nullptr);
+    const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
+    const char* assets = std::getenv("TOLVANE_ASSETS");
+    engine::FileUtils::instance().setSearchPaths({generated != nullptr ? generated : "", assets != nullptr ? assets : ""});
+    board::registerLevelAnimations();
+    engine::clock::clearFixedSeed();
+    engine::AudioEngine::clearCalls();
+    testjvm::takeCalls();
+  }
+  void TearDown() override {
+    engine::clock::clearFixedSeed();
+    AppWorld::TearDown();
+  }
+
+  // Opens `level` in a new level scene made the running one; its layer, or null when the scene has none.
+  static GameScene* open(int level) {
+    LevelScene::curLevel = level;
+    engine::Scene* scene = GameScene::createScene();
+    if (scene == nullptr) return nullptr;
+    engine::Director::instance().replaceScene(scene);
+    engine::Director::instance().step(0);
+    return scene->getChildren().empty() ? nullptr : dynamic_cast<GameScene*>(scene->getChildren().front());
+  }
+  static GameKernel* kernelOf(const GameScene* layer) {
+    for (engine::Node* child : layer->getChildren()) {
+      if (auto* kernel = dynamic_cast<GameKernel*>(child)) return kernel;
+    }
+    return nullptr;
+  }
+  static bool hasCall(const std::string& calls, const std::string& call) {
+    return ("\n" + calls + "\n").find("\n" + call + "\n") != std::string::npos;
+  }
+  static void setMaxLevel(int level) { engine::KeyValueStore::instance().setInt("maxlevel", level); }
+  static engine::Vec2 centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  }
+  static void tapAt(const engine::Vec2& point) {
+    engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
+    events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, point);
+    events.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, point);
+  }
+  static bool musicPlayed(const std::string& path) {
+    for (const engine::AudioCall& call : engine::AudioEngine::calls()) {
+      if (call.path == path && call.loop) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(LevelSceneHost, ItBecomesTheLiveSceneAndHoldsTheControllerTheCoinBarAndTheCurtain) {
+  LevelScene map;
+  StartScene title;
+  LevelScene::myLevelScene = &map;
+  StartScene::mystartScene = &title;
+  setMaxLevel(10);
+  GameScene* layer = open(kPlainLevel);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(GameScene::vorpleScene, layer);
+  EXPECT_EQ(LevelScene::myLevelScene, nullptr);
+  EXPECT_EQ(StartScene::mystartScene, nullptr);
+  EXPECT_EQ(layer->getLocalZOrder(), 0);
+
+  GameKernel* kernel = kernelOf(layer);
+  ASSERT_NE(kernel, nullptr);
+  EXPECT_EQ(kernel->getLocalZOrder(), 2);
+  EXPECT_EQ(kernel->level, kPlainLevel);
+  ASSERT_NE(layer->coinBar, nullptr);
+  EXPECT_EQ(layer->coinBar->getName(), "coinBar");
+  EXPECT_EQ(layer->coinBar->getParent(), layer);
+  EXPECT_EQ(layer->coinBar->getLocalZOrder(), 0);
+  engine::Node* curtain = layer->getChildByName("jump_scene");
+  ASSERT_NE(curtain, nullptr) << "the curtain opens over the new level";
+  EXPECT_EQ(curtain->getLocalZOrder(), 1000);
+  EXPECT_TRUE(musicPlayed("music/game_bg.mp3"));
+
+  const std::string calls = testjvm::takeCalls();
+  EXPECT_TRUE(hasCall(calls, "loadInters(2)")) << calls;
+  EXPECT_TRUE(hasCall(calls, "hideBanner(0)")) << calls;
+  LevelScene::myLevelScene = nullptr;
+  StartScene::mystartScene = nullptr;
+}
+
+TEST_F(LevelSceneHost, LevelsUpTo1750ReportTheirStartAndRankModeReportsNothing) {
+  struct Case {
+    int level;
+    bool reported;
+  };
+  for (const Case& c : {Case{1, true}, Case{1750, true}, Case{1751, false}}) {
+    testjvm::takeCalls();
+    GameScene* layer = open(c.level);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(kernelOf(layer), nullptr) << c.level;
+    const std::string calls = testjvm::takeCalls();
+    EXPECT_EQ(hasCall(calls, "UMStartLevel(" + std::to_string(c.level) + ")"), c.reported) << calls;
+    EXPECT_EQ(calls.find("UMStartLevel("), c.reported ? calls.find("UMStartLevel(" + std::to_string(c.level)) : std::string::npos)
+        << calls;
+  }
+}
+
+TEST_F(LevelSceneHost, TheBarLaidOutAsDrawnWithItsPlusIconGreyUpToLevel7AndNoTouchEitherWay) {
+  struct Case {
+    int maxLevel;
+    const char* plus;
+  };
+  for (const Case& c : {Case{1, "level/add_hui.png"}, Case{7, "level/add_hui.png"}, Case{8, "level/add.png"}}) {
+    setMaxLevel(c.maxLevel);
+    GameScene* layer = open(kPlainLevel);
+    ASSERT_NE(layer, nullptr);
+    auto* bar = dynamic_cast<engine::ui::Button*>(layer->coinBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isTouchEnabled()) << c.maxLevel;
+    auto* plus = bar->getChildByName<engine::Sprite>("add");
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ(plus->pictureName(), c.plus) << c.maxLevel;
+    EXPECT_EQ(plus->getLocalZOrder(), 2);
+    const engine::Size barSize = bar->getContentSize();
+    EXPECT_EQ(bar->normalPicture(), "level/top_tiao.png");
+    EXPECT_EQ(bar->pressedPicture(), "level/top_tiao.png");
+    EXPECT_EQ(bar->getPosition(), engine::Vec2(720 - 170, 1280 - 1.5f * barSize.height));
+    auto* coin = bar->getChildByName<engine::Sprite>("dia_sp");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->pictureName(), "level/jinbi.png");
+    EXPECT_FLOAT_EQ(coin->getContentSize().height * coin->getScale(), barSize.height);
+    EXPECT_EQ(coin->getPosition(), engine::Vec2(0, barSize.height / 2));
+    ASSERT_NE(layer->coinLabel, nullptr);
+    EXPECT_EQ(layer->coinLabel->getLocalZOrder(), 10);
+    EXPECT_EQ(layer->coinLabel->getTextColor(), engine::Color4B(152, 76, 2, 255));
+  }
+}
+
+TEST_F(LevelSceneHost, ANarrowWindowScalesTheBarAndKeepsItsPlaceFromTheRightEdge) {
+  engine::GLView* view = engine::Director::instance().getOpenGLView();
+  view->setFrameSize(600, 1280);
+  view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::FixedHeight);
+  GameScene* layer = open(kPlainLevel);
+  ASSERT_NE(layer, nullptr);
+  const float scale = 600.0f / 720.0f;
+  EXPECT_FLOAT_EQ(layer->coinBar->getScale(), scale);
+  EXPECT_FLOAT_EQ(layer->coinBar->getPosition().x, 430 + 170 * (1 - scale));
+}
+
+TEST_F(LevelSceneHost, TheBarTakesATapOnlyWhileAnOutOfMovesOfferRaisesItAndThenOpensTheCoinShop) {
+  setMaxLevel(10);
+  GameScene* layer = open(kPlainLevel);
+  ASSERT_NE(layer, nullptr);
+  GameKernel* kernel = kernelOf(layer);
+  ASSERT_NE(kernel, nullptr);
+  engine::ui::Widget* bar = layer->coinBar;
+  tapAt(centreOf(bar));
+  EXPECT_EQ(levelpopups::lastOpened(), "") << "not touchable during play";
+
+  // Out of moves, handed on, while the curtain still opens over the level: the continue offer raises the bar.
+  kernel->movesLeft = 0;
+  kernel->setMove(0);
+  kernel->inputEnabled = false;
+  kernel->outcome = GameKernel::Outcome::Lost;
+  kernel->outcomeHandedOn = true;
+  kernel->showVideoOutofMove(1);
+  for (int i = 0; i < 14; ++i) play(kFrame);  // 0.29 s
+  ASSERT_NE(layer->getChildByName("jump_scene"), nullptr) << "the curtain is still up";
+  EXPECT_EQ(bar->getLocalZOrder(), 200);
+  EXPECT_TRUE(bar->isTouchEnabled());
+  tapAt(centreOf(bar));
+  EXPECT_EQ(levelpopups::lastOpened(), "shop") << "the curtain lets the tap through to the raised bar";
+}
+
+TEST_F(LevelSceneHost, TheCoinCounterCatchesUpByItsStepsAndFallsAtOnce) {
+  PropSystem* props = PropSystem::getInstance();
+  props->coin = 100;
+  GameScene* layer = open(kPlainLevel);
+  ASSERT_NE(layer, nullptr);
+  ASSERT_NE(layer->coinLabel, nullptr);
+  EXPECT_EQ(layer->coinLabel->getString(), "100");
+  EXPECT_EQ(layer->shownCoins, 100);
+
+  // The label's text now and each new text over the next `seconds`.
+  const auto shown = [layer](double seconds) {
+    std::vector<std::string> texts = {layer->coinLabel->getString()};
+    for (double t = 0; t < seconds; t += kFrame) {
+      play(kFrame);
+      if (texts.back() != layer->coinLabel->getString()) texts.push_back(layer->coinLabel->getString());
+    }
+    return texts;
+  };
+  props->coin = 125;
+  EXPECT_EQ(shown(0.5), (std::vector<std::string>{"100", "105", "110", "115", "125"}));
+  props->coin = 40;
+  EXPECT_EQ(shown(0.1), (std::vector<std::string>{"125", "40"}));
+  EXPECT_EQ(layer->shownCoins, 40);
+}
+
+TEST_F(LevelSceneHost, AnEventLevelBuildsNoControllerYetAndSaysSo) {
+  GameScene::g_sceneType = GameScene::kEventLevel;
+  testsupport::LogCapture log;
+  GameScene* layer = open(kPlainLevel);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_TRUE(log.has("GameScene: the event controller is not built yet"));
+  EXPECT_EQ(kernelOf(layer), nullptr);
+  EXPECT_NE(layer->coinBar, nullptr);
+  EXPECT_NE(layer->getChildByName("jump_scene"), nullptr);
+  EXPECT_TRUE(musicPlayed("music/bg_jnh.mp3"));
+  EXPECT_TRUE(hasCall(testjvm::takeCalls(), "UMStartLevel(8)")) << "the event mode reports curLevel as it stands";
+  GameScene::g_sceneType = 0;
+}
+
+TEST_F(LevelSceneHost, EachLevelSceneReseedsRandFromTheClockOrFromTheFixedSeed) {
+  const auto boardAt = [](std::time_t now) {
+    engine::clock::set(now);
+    std::srand(4242);
+    GameScene* layer = open(kPlainLevel);
+    const GameKernel* kernel = layer != nullptr ? kernelOf(layer) : nullptr;
+    return kernel != nullptr ? kernel->boardText() : std::string();
+  };
+  const std::string first = boardAt(1700000000);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(boardAt(1700000000), first) << "the same time, the same draws";
+  engine::clock::setFixedSeed(3);
+  const std::string fixed = boardAt(1700000000);
+  EXPECT_EQ(boardAt(1800000000), fixed) << "a fixed seed, whatever the time";
+}
+
+TEST_F(LevelSceneHost, TheDebuggingEntryOpensTheLevelInTheLevelScene) {
+  EXPECT_EQ(tolvane_debug_open_level(kPlainLevel), kPlainLevel);
+  engine::Director::instance().step(kFrame);
+  engine::Scene* scene = engine::Director::instance().getRunningScene();
+  ASSERT_EQ(scene->getChildrenCount(), 1u);
+  auto* layer = dynamic_cast<GameScene*>(scene->getChildren().front());
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(GameScene::vorpleScene, layer);
+  ASSERT_NE(kernelOf(layer), nullptr);
+  EXPECT_EQ(std::string(tolvane_debug_state()).rfind("moves=", 0), 0u) << tolvane_debug_state();
+}
+
+}  // namespace
