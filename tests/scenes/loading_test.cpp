@@ -18,6 +18,7 @@
 #include "engine/progress.h"
 #include "engine/sprite_frames.h"
 #include "engine/texture_cache.h"
+#include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LoadingTables.h"
@@ -145,7 +146,9 @@ TEST_F(Loading, TheVeryFirstLaunchGoesBehindTheCurtainIntoLevelOne) {
   LevelScene::curLevel = 9;
   LoadingScene* layer = start();
   engine::RefPtr<LoadingScene> keep(layer);
-  play(5);
+  engine::Scene* loadingScene = engine::Director::instance().getRunningScene();
+  for (int frame = 0; frame < 5 * 48 && !log.has("------- loadComplete ------"); ++frame) play(1.0 / 48);
+  ASSERT_TRUE(log.has("------- loadComplete ------"));
   EXPECT_FLOAT_EQ(bar(layer), 100);
   EXPECT_EQ(layer->nextArmature, 48);
   for (const LoadingSkeleton& skeleton : loadingSkeletons) {
@@ -157,17 +160,15 @@ TEST_F(Loading, TheVeryFirstLaunchGoesBehindTheCurtainIntoLevelOne) {
   EXPECT_TRUE(store().getBool("new-player", false));
   EXPECT_EQ(store().getInt("new-login-time", 0), TimeRecorder::today());
   EXPECT_TRUE(store().getBool("isOneComeOn1Level", true));
-  EXPECT_FALSE(titleShows());
-  EXPECT_TRUE(log.has("------- loadComplete ------"));
-  // The curtain's step.
-  engine::Scene* loadingScene = engine::Director::instance().getRunningScene();
-  engine::Node* host = engine::Node::create();
-  loadingScene->addChild(host);
-  host->runAction(LoadingScene::intoFirstLevel());
-  play(2.0 / 48);  // the step, then the scene change at the next frame
+  EXPECT_NE(loadingScene->getChildByName("jump_scene"), nullptr);
+  // The curtain's step 1.1 s later, then the scene change at the next frame.
+  play(1.0);
+  EXPECT_EQ(engine::Director::instance().getRunningScene(), loadingScene);
+  play(0.1 + 2.0 / 48);
   EXPECT_FALSE(store().getBool("isOneComeOn1Level", true));
   EXPECT_EQ(LevelScene::curLevel, 1);
   EXPECT_NE(engine::Director::instance().getRunningScene(), loadingScene);
+  EXPECT_NE(GameScene::vorpleScene, nullptr);
   EXPECT_EQ(tolvane_debug_loading(), 0);
 }
 
