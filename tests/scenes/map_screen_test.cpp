@@ -203,9 +203,8 @@ TEST_F(MapScreen, TheDailyRewardSilencesTheAutomaticPopupsAndOpensAfterASecondWh
 }
 
 TEST_F(MapScreen, AfterAWinTheNextLevelsPopupKeepsPrecedenceOverTheDailyReward) {
-  store().setInt("maxlevel", 9);
+  store().setInt("maxlevel", 8);
   LevelScene::playNext = true;
-  LevelScene::curLevel = 8;
   LevelScene* map = openMap();
   ASSERT_NE(map, nullptr);
   EXPECT_TRUE(map->firstShowPending);

@@ -88,7 +88,6 @@ class MapAfterWin : public MapScroll {
  protected:
   void SetUp() override {
     MapScroll::SetUp();
-    store().setInt("maxlevel", 9);
     LevelScene::playNext = true;
   }
 };
@@ -104,15 +103,16 @@ TEST_F(MapAfterWin, TheNextLevelsPopupOpensASecondAfterTheMapUnlessTheLevelOrThe
     SCOPED_TRACE(testing::Message() << one.curLevel << " " << one.taskComplete);
     levelpopups::forget();
     LevelScene::playNext = true;
-    LevelScene::curLevel = one.curLevel;
+    // The win popup raised "maxlevel" and the level to play together; the set-up reads the first into the second.
+    store().setInt("maxlevel", one.curLevel);
     store().setInt(tasks::kIndexKey, 2);
     store().setInt(tasks::progressKey(2), one.taskComplete ? rewards::taskGoal(2) : rewards::taskGoal(2) - 1);
     ASSERT_NE(openMap(), nullptr);
     // The marker sits on the level just won, and the view by the level played.
     LevelScroll* map = scroll();
     ASSERT_NE(map, nullptr);
-    ASSERT_NE(map->chunkForLevel(8), nullptr);
-    EXPECT_TRUE(map->chunkForLevel(8)->marker->isVisible());
+    ASSERT_NE(map->chunkForLevel(one.curLevel - 1), nullptr);
+    EXPECT_TRUE(map->chunkForLevel(one.curLevel - 1)->marker->isVisible());
     play(0.9);
     EXPECT_TRUE(LevelScene::playNext);
     EXPECT_FALSE(LevelScene::propshow);
@@ -124,7 +124,7 @@ TEST_F(MapAfterWin, TheNextLevelsPopupOpensASecondAfterTheMapUnlessTheLevelOrThe
 }
 
 TEST_F(MapAfterWin, APopupOpenedFirstKeepsTheNextLevelsPopupAway) {
-  LevelScene::curLevel = 8;
+  store().setInt("maxlevel", 8);
   ASSERT_NE(openMap(), nullptr);
   LevelScene::propshow = true;
   play(1.1);
@@ -137,7 +137,10 @@ TEST_F(MapScroll, TheWindowFollowsTheViewAndKeepsTheHighestOpenChunk) {
   ASSERT_NE(openMap(), nullptr);
   LevelScroll* map = scroll();
   ASSERT_NE(map, nullptr);
-  EXPECT_EQ(map->liveChunks(), 26);  // 294 .. 319
+  // The set-up made 294 .. 319; its jump to level 900's chunk then kept 288 .. 308 around the view.
+  EXPECT_EQ(map->liveChunks(), 21);
+  EXPECT_NE(map->chunks[288], nullptr);
+  EXPECT_EQ(map->chunks[309], nullptr);
   restOn(map, 100);
   EXPECT_EQ(map->liveChunks(), 22);
   for (int j = 89; j <= 109; ++j) EXPECT_NE(map->chunks[j], nullptr) << j;
