@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/event.h"
 #include "engine/scene.h"
 #include "engine/types.h"
 
@@ -17,6 +18,8 @@ class Button;
 class Panel;
 }  // namespace ui
 }  // namespace engine
+
+class LevelScroll;
 
 class LevelScene : public engine::Layer {
  public:
@@ -32,12 +35,18 @@ class LevelScene : public engine::Layer {
   static int managelayer;        // map visits since the loading scene (plus coin shops closed by the back key)
   static int cur_task_num;       // task units gained in the level last played, not yet shown on the map
   static LevelScene* myLevelScene;  // the live map scene layer, or null; not owned
+  static constexpr int kCoinShopLevel = 9;  // from this "maxlevel" on the coin bar takes taps
 
   // A new engine scene holding one new map layer (none when the layer cannot be set up). Autoreleased.
   static engine::Scene* createScene();
 
+  // The set-up, in its order: the globals' resets, the rank-mode correction, the shield, the top bar, the buttons,
+  // the map, the first-show choice, the narrow-screen step, the timers, the curtain and the back key.
   bool init();
+  // Shown: the engine's default, then the curtain's cache release.
   void onEnter() override;
+  // The back key (released).
+  void onKeyReleased(engine::KeyCode keyCode, engine::Event* event);
 
   // The set-up's parts.
   void initTop();
@@ -51,6 +60,8 @@ class LevelScene : public engine::Layer {
   void bounsupdate();
   void showtask();
   void popJnhLayer();
+  // Chooses the first-show popup or overlay of this visit and opens it (the daily reward 1 s later).
+  void chooseFirstShow();
   // Builds the video-for-coins button when `show` is 1.
   void hasVideo(int show);
   // The timers: the lives display every 1 s, the coin counter every 0.05 s.
@@ -86,4 +97,19 @@ class LevelScene : public engine::Layer {
   int taskGoal = 999;
   int taskOldProgress = 0;
   int taskIndex = 1;
+  // Set while the daily reward chosen at set-up waits for its 1 s: the automatic popups (every 0.05 s) stay
+  // away while it is set, as they do while LevelScene::propshow is set.
+  bool firstShowPending = false;
+  LevelScroll* levelScroll = nullptr;  // the level map (owned by the tree), or null before initScroll
+
+ private:
+  // The daily reward's 1 s is up: it opens unless a popup came first (LevelScene::propshow) or the map still leads
+  // on to the next level after a win (LevelScene::playNext).
+  void openDailyWhenClear();
+  // The version bonus's claim: its key and its 100 coins stored together, then the showcase and the flight.
+  void claimVersionBonus(engine::ui::Button* claim, engine::Node* layout);
+  // The ten coins that fly from `bigCoin` to the coin bar's icon; the last one ends the bonus.
+  void flyBonusCoins(engine::Sprite* bigCoin, engine::Label* amount, engine::Node* layout);
+  // The version overlays' dim and panel ("version/jiangli<n>.png" with "version/wenzi<n>.png"); the panel.
+  engine::Sprite* versionPanel(engine::Node* layout, int n);
 };

@@ -1,0 +1,262 @@
+// The map screen's set-up on real scenes: the resets of every visit and the live-scene pointers, the rank-mode
+// correction and a stored "maxlevel" outside the map, the top bar and its taps, the first-show choice (the version
+// bonus and its coins, the daily reward and its silence, the tutorials that wait for their buttons), the
+// narrow-screen step and what the set-up registers.
+#include <gtest/gtest.h>
+
+#include "MapWorld.h"
+#include "app/PropSystem.h"
+#include "app/SDKUtil.h"
+#include "carnival/Carnival.h"
+#include "engine/director.h"
+#include "engine/glview.h"
+#include "engine/sprite.h"
+#include "engine/widgets.h"
+#include "scenes/GameScene.h"
+#include "scenes/StartScene.h"
+
+namespace {
+
+class MapScreen : public MapWorld {};
+
+TEST_F(MapScreen, EveryVisitResetsTheFlowAndNamesTheLiveMap) {
+  store().setInt("maxlevel", 12);
+  GameScene::g_sceneType = 1;
+  Carnival::m_isPlay = true;
+  Carnival::m_playNext = true;
+  LevelScene::curLevel = 3;
+  LevelScene* first = openMap();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(LevelScene::managelayer, 1);
+  EXPECT_EQ(LevelScene::myLevelScene, first);
+  EXPECT_EQ(GameScene::vorpleScene, nullptr);
+  EXPECT_EQ(StartScene::mystartScene, nullptr);
+  EXPECT_EQ(GameScene::g_sceneType, 0);
+  EXPECT_FALSE(Carnival::m_isPlay);
+  EXPECT_FALSE(Carnival::m_playNext);
+  EXPECT_EQ(LevelScene::curLevel, 12);
+  EXPECT_EQ(first->maxLevel, 12);
+
+  LevelScene::propshow = true;
+  LevelScene* second = openMap();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(LevelScene::managelayer, 2);
+  EXPECT_FALSE(LevelScene::propshow);
+  EXPECT_EQ(LevelScene::myLevelScene, second);
+  // The shield, the timers and the back key are in place.
+  ASSERT_NE(second->touchShield, nullptr);
+  EXPECT_EQ(second->touchShield->getName(), "touchShield");
+  EXPECT_EQ(second->touchShield->getLocalZOrder(), 2000);
+  EXPECT_FALSE(second->touchShield->isTouchEnabled());
+  EXPECT_TRUE(second->isScheduled("updata"));
+  EXPECT_TRUE(second->isScheduled("updataCoin"));
+  engine::Director::instance().eventDispatcher().dispatchBackKey();
+  ASSERT_NE(second->levelScroll, nullptr);
+  EXPECT_FLOAT_EQ(second->levelScroll->getScale(), 0.78f);
+}
+
+TEST_F(MapScreen, TheRankKeysAreCorrectedAndAMaxLevelOutsideTheMapIsBroughtIntoIt) {
+  struct Case {
+    int maxLevel, rankMap, rankLevel;   // stored
+    int keyMax, mapMax, minMap, maxMap, keyRankLevel;  // after the set-up
+  };
+  const Case cases[] = {
+      {1800, -1, 3, 1751, 1751, 175, 261, 3},     // a rank map of block 2 is chosen
+      {1800, -1, 0, 1751, 1751, 1, 87, 0},        // a counter below 1 counts as 1
+      {1200, 5, 7, 1200, 1200, -1, -1, 1},        // below 1750 the map is forgotten
+      {1750, 5, 7, 1750, 1750, 5, 5, 7},          // nothing changes
+      {5000, 5, 2, 5000, 1751, 5, 5, 2},          // corrupt, with a map chosen: the map shows rank mode
+      {0, -1, 1, 0, 1, -1, -1, 1},                // corrupt: the map shows level 1
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(testing::Message() << one.maxLevel << " " << one.rankMap << " " << one.rankLevel);
+    store().setInt("maxlevel", one.maxLevel);
+    store().setInt("rank_map", one.rankMap);
+    store().setInt("rank_level", one.rankLevel);
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(store().getInt("maxlevel", 1), one.keyMax);
+    EXPECT_EQ(map->maxLevel, one.mapMax);
+    EXPECT_EQ(LevelScene::curLevel, one.mapMax);
+    EXPECT_GE(store().getInt("rank_map", -1), one.minMap);
+    EXPECT_LE(store().getInt("rank_map", -1), one.maxMap);
+    EXPECT_EQ(store().getInt("rank_level", 1), one.keyRankLevel);
+    ASSERT_NE(scroll(), nullptr);
+    EXPECT_EQ(scroll()->maxLevel, one.mapMax);
+    EXPECT_NE(scroll()->chunkForLevel(one.mapMax), nullptr);
+  }
+}
+
+TEST_F(MapScreen, TheTopBarsTapsOpenTheLivesPopupAndTheCoinShop) {
+  store().setInt("maxlevel", 9);
+  store().setInt("coin", 250);
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->livesBar, nullptr);
+  ASSERT_NE(map->coinBar, nullptr);
+  EXPECT_EQ(map->livesBar->getName(), "livesBar");
+  EXPECT_EQ(map->coinBar->getName(), "coinBar");
+  EXPECT_EQ(map->livesBar->getPosition(), engine::Vec2(230 / 1.5f, 1220));
+  EXPECT_EQ(map->coinBar->getPosition(), engine::Vec2(720 - 230 / 1.5f, 1220));
+  ASSERT_NE(map->coinLabel, nullptr);
+  EXPECT_EQ(map->coinLabel->getString(), "250");
+  EXPECT_NE(map->coinBar->getChildByName("dia_sp"), nullptr);
+  EXPECT_EQ(map->livesTimeLabel->getString(), "Full");
+  // From level 9 the bar glows once.
+  EXPECT_NE(map->coinBar->getChildByName("first-show-shop"), nullptr);
+  EXPECT_FALSE(store().getBool("first-show-shop", true));
+
+  tap(map->coinBar);
+  EXPECT_EQ(opened(), "shop");
+  EXPECT_TRUE(LevelScene::propshow);
+  tap(map->livesBar);
+  EXPECT_EQ(opened(), "lives");
+  store().setInt("life", 0);
+  tap(map->livesBar);
+  EXPECT_EQ(opened(), "lives_pack");
+
+  LevelScene* again = openMap();
+  EXPECT_EQ(again->coinBar->getChildByName("first-show-shop"), nullptr);
+}
+
+TEST_F(MapScreen, BelowLevelNineTheCoinBarTakesNoTapAndShowsTheGreyPlus) {
+  store().setInt("maxlevel", 8);
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_FALSE(map->coinBar->isTouchEnabled());
+  auto* plus = dynamic_cast<engine::Sprite*>(map->coinBar->getChildByName("add"));
+  ASSERT_NE(plus, nullptr);
+  EXPECT_EQ(plus->pictureName(), "level/add_hui.png");
+  tap(map->coinBar);
+  EXPECT_EQ(opened(), "");
+}
+
+TEST_F(MapScreen, TheVersionBonusStoresItsKeyAndCoinsAtTheClaimAndTheFlightOnlyAnimates) {
+  store().setBool("vision-2.9.6", true);
+  store().setInt("maxlevel", 3);
+  store().setInt("coin", 40);
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(LevelScene::propshow);
+  engine::Node* layout = map->getChildByName("bonus_layout");
+  ASSERT_NE(layout, nullptr);
+  EXPECT_FALSE(map->coinBar->isTouchEnabled());
+  EXPECT_FALSE(map->livesBar->isTouchEnabled());
+  play(0.5);  // the panel's pop-in
+  engine::Node* claim = layout->findChild("claimButton");
+  ASSERT_NE(claim, nullptr);
+  tap(claim);
+  // Both are on disk before any animation has run: a restart now finds them together.
+  EXPECT_FALSE(store().getBool("vision-2.9.6", true));
+  EXPECT_EQ(store().getInt("coin", 0), 140);
+  EXPECT_TRUE(LevelScene::rewarding);
+  ASSERT_NE(map->getChildByName("bonus_coin"), nullptr);
+  play(1.9);
+  EXPECT_NE(map->getChildByName("bonus_flight"), nullptr);
+  play(2.5);
+  EXPECT_EQ(map->getChildByName("bonus_flight"), nullptr);
+  EXPECT_EQ(map->getChildByName("bonus_layout"), nullptr);
+  EXPECT_EQ(map->getChildByName("bonus_coin"), nullptr);
+  EXPECT_FALSE(LevelScene::rewarding);
+  EXPECT_EQ(PropSystem::getInstance()->coin, 140);
+  EXPECT_EQ(store().getInt("coin", 0), 140);
+  EXPECT_TRUE(map->livesBar->isTouchEnabled());
+  EXPECT_FALSE(map->coinBar->isTouchEnabled());  // below level 9 it stays off
+
+  // The next visit pays nothing more.
+  LevelScene* again = openMap();
+  EXPECT_EQ(again->getChildByName("bonus_layout"), nullptr);
+}
+
+TEST_F(MapScreen, AFirstLaunchShowsNoVersionBonus) {
+  store().setBool("vision-2.9.6", true);
+  SDKUtil::getInstance()->isNewPlayer = true;
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getChildByName("bonus_layout"), nullptr);
+  EXPECT_FALSE(LevelScene::propshow);
+}
+
+TEST_F(MapScreen, TheDailyRewardSilencesTheAutomaticPopupsAndOpensAfterASecondWhenNothingCameFirst) {
+  store().setInt("maxlevel", 7);
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->firstShowPending);
+  EXPECT_FALSE(LevelScene::propshow);
+  play(0.9);
+  EXPECT_EQ(opened(), "");
+  play(0.2);
+  EXPECT_EQ(opened(), "daily");
+  EXPECT_TRUE(LevelScene::propshow);
+  EXPECT_FALSE(map->firstShowPending);
+
+  // A popup opened during the second keeps the daily reward closed.
+  levelpopups::forget();
+  store().setInt("maxlevel", 9);
+  map = openMap();
+  tap(map->coinBar);
+  EXPECT_EQ(opened(), "shop");
+  play(1.1);
+  EXPECT_EQ(opened(), "shop");
+  EXPECT_FALSE(map->firstShowPending);
+}
+
+TEST_F(MapScreen, AfterAWinTheNextLevelsPopupKeepsPrecedenceOverTheDailyReward) {
+  store().setInt("maxlevel", 8);
+  LevelScene::playNext = true;
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->firstShowPending);
+  play(1.2);
+  EXPECT_EQ(opened(), "prelevel(8)");
+  play(1.0);
+  EXPECT_EQ(opened(), "prelevel(8)");
+}
+
+TEST_F(MapScreen, TheTutorialsWaitForTheButtonsThatEndThem) {
+  // The task tutorial would be due, the event intro too: neither button is on the map yet.
+  store().setBool("task_frist_tip", false);
+  store().setInt("maxlevel", 50);
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getChildByName("task_layout"), nullptr);
+  EXPECT_TRUE(store().getBool("first-jiannianhua", true));
+  EXPECT_TRUE(map->firstShowPending);  // the choice went on to the daily reward
+
+  // With a task button, the tutorial dims the map around it.
+  engine::ui::Button* task = engine::ui::Button::create("level/bt00.png");
+  task->setPosition(600, 900);
+  map->addChild(task, 2);
+  map->taskButton = task;
+  map->showtask();
+  EXPECT_NE(map->getChildByName("task_layout"), nullptr);
+  EXPECT_NE(map->getChildByName("grade_hand"), nullptr);
+  EXPECT_NE(map->getChildByName("sp_gradeBg"), nullptr);
+  EXPECT_EQ(task->getLocalZOrder(), 501);
+}
+
+TEST_F(MapScreen, TheStreakCatchesUpWhenNothingOpens) {
+  store().setInt("maxlevel", 1750);
+  store().setInt("liansheng_level", 3);
+  LevelScene::unlockNew = true;
+  ASSERT_NE(openMap(), nullptr);
+  EXPECT_EQ(store().getInt("liansheng_now_level", 0), 3);
+}
+
+TEST_F(MapScreen, ANarrowWindowShrinksTheBarsTowardsTheirEdges) {
+  engine::GLView* view = engine::GLView::create("narrow");
+  view->setFrameSize(600, 1280);
+  view->setDesignResolutionSize(600, 1280, engine::ResolutionPolicy::FixedHeight);
+  engine::Director::instance().setOpenGLView(view);
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  const float s = 600.0f / 720;
+  const float coinX = 600 - 230 / 1.5f;
+  EXPECT_FLOAT_EQ(map->coinBar->getScale(), s);
+  EXPECT_FLOAT_EQ(map->coinBar->getPositionX(), coinX + (600 - coinX) * (1 - s));
+  EXPECT_FLOAT_EQ(map->livesBar->getScale(), s);
+  EXPECT_FLOAT_EQ(map->livesBar->getPositionX(), 230 / 1.5f * s);
+}
+
+}  // namespace
