@@ -112,7 +112,8 @@ void LoadingScene::initUi() {
         fadeIn(keepUnder.get());
       }),
       engine::DelayTime::create(0.3f), engine::CallFunc::create([this] {
-        schedule([this](float dt) { loadImage(dt); }, kImageTimer, kTick);
+        // A known number of ticks, so that the frame loop counts the loading as pending work.
+        schedule([this](float dt) { loadImage(dt); }, kImageTimer, kTick, kLoadingImageCount - 1);
       })));
 
   AudioUtils::startPreloading(&LoadingScene::updateInfo);
@@ -149,7 +150,8 @@ void LoadingScene::loadingCallBack(engine::Texture2D* texture, int index) {
   if (loadedImages == kLoadingImageCount) {
     AudioUtils::music = store().getBool("music", true);
     AudioUtils::sound = store().getBool("sound", true);
-    schedule([this](float dt) { loadAnimature(dt); }, kArmatureTimer, kTick);
+    // One tick per armature and the one that completes.
+    schedule([this](float dt) { loadAnimature(dt); }, kArmatureTimer, kTick, kLoadingArmatureCount);
   }
 }
 

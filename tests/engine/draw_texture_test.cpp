@@ -37,6 +37,19 @@ TEST_F(TextureCacheTest, AsyncAnswersComeOnALaterFrameInRequestOrder) {
   EXPECT_EQ(answers_.size(), 3u) << "each request answers once";
 }
 
+TEST_F(TextureCacheTest, AWaitingRequestKeepsTheFrameLoopBusyUntilAnswered) {
+  ASSERT_TRUE(engine::Director::instance().isIdle());
+  request("ui/ok.png");
+  EXPECT_FALSE(engine::Director::instance().isIdle());
+  frame();
+  EXPECT_EQ(answers_.size(), 1u);
+  EXPECT_TRUE(engine::Director::instance().isIdle());
+  TextureCache::instance().holdAsyncAnswers(true);
+  request("ui/ok.png");
+  EXPECT_TRUE(engine::Director::instance().isIdle()) << "held answers wait for the test, not for frames";
+  TextureCache::instance().holdAsyncAnswers(false);
+}
+
 TEST_F(TextureCacheTest, HeldAnswersComeOutOfOrderAndForcedFailuresAnswerNull) {
   TextureCache& cache = TextureCache::instance();
   cache.holdAsyncAnswers(true);

@@ -338,6 +338,25 @@ TEST_F(HostRun, TheRealGameLibraryStartsAndStops) {
   EXPECT_CONTAINS(run.out, "== dump t=0.062\n");
 }
 
+// Start-up runs the loading scene: a fresh save goes into level 1, a later launch to the title, whose play button
+// leads to the map, where a tap on an open level sets it to play.
+TEST_F(HostRun, TheRealGameLoadsIntoLevelOneFirstAndOnToTheTitleAndTheMapLater) {
+  const std::string save = dir_ + "/save";
+  const HostOutput first = host({"--quiet", "--save", save, "--until-idle", "-e", "state"}, GAME_LIBRARY);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_CONTAINS(first.out, "\nscene=level level=1 ");
+
+  const HostOutput later = host({"--quiet", "--save", save, "--until-idle", "-e",
+                                 "state; press playButton; wait 3; scroll 400; scroll -400; press level_1; state; log"},
+                                GAME_LIBRARY);
+  ASSERT_EQ(later.exitCode, 0) << later.err;
+  const std::vector<std::string> scenes = linesStartingWith(later.out, "scene=");
+  ASSERT_EQ(scenes.size(), 2u) << later.out;
+  EXPECT_EQ(scenes[0].compare(0, 20, "scene=title level=1 "), 0) << scenes[0];
+  EXPECT_EQ(scenes[1].compare(0, 18, "scene=map level=1 "), 0) << scenes[1];
+  EXPECT_CONTAINS(later.out, "the pre-level popup would open now (prelevel(1))");
+}
+
 // The stub's board (tests/host/stub_game.cpp): 5 x 4 cells, cell (c, r) centred at (100 + 60c, 300 + 60r).
 TEST_F(HostRun, SwapDragsAFingerFromCellCentreToCellCentre) {
   const HostOutput run = host({"--quiet", "-e", "level 4; swap 1 1 2 1; swap 1 1 1 0; log; state"});

@@ -99,6 +99,8 @@ void TextureCache::ensureFrameHook() {
   Scheduler& scheduler = Director::instance().scheduler();
   if (pending_.empty() || hold_ || scheduler.isScheduledGlobal(kFrameHookKey)) return;
   scheduler.scheduleGlobal([this](float) { onFrame(); }, kFrameHookKey, 0);
+  // A request waiting for its answer is work still to come for the frame loop.
+  Director::instance().setBusyCheck(kFrameHookKey, [this] { return !pending_.empty() && !hold_; });
 }
 
 void TextureCache::onFrame() {
