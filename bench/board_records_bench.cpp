@@ -1,16 +1,21 @@
 // What the level table costs on top of parsing its file: the same "target.xml" (1750 records) read by a bare
-// pugixml parse and by the level table reader (property list into values, then records). The ratio of the two
-// is the figure to watch.
+// pugixml parse and by the level table reader. The figure to watch is the ratio of the two in a fresh process, as
+// the game reads the table once at its first level (BM_FreshProcessTableOverBareParse); the in-process runs below
+// it repeat the read in warm memory. Each floor reads the bytes once and parses them in place, as the table read
+// does.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board/TargetUtils.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/plist.h"
 #include "engine/value.h"
+#include "fresh_process.h"
 
 namespace {
 
@@ -29,7 +34,7 @@ void BM_BareParseOfTargetXml(benchmark::State& state) {
       return;
     }
     pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+    benchmark::DoNotOptimize(doc.load_buffer_inplace(&text[0], text.size()));
   }
 }
 BENCHMARK(BM_BareParseOfTargetXml)->Unit(benchmark::kMillisecond);
@@ -60,5 +65,39 @@ void BM_LevelTableRead(benchmark::State& state) {
   TargetUtils::destroy();
 }
 BENCHMARK(BM_LevelTableRead)->Unit(benchmark::kMillisecond);
+
+// One read in a fresh process: "bare" or "table"; its CPU time in seconds, or a negative number on failure.
+double freshProcessRead(const char* what) {
+  benchsupport::ProcessRun run;
+  if (!benchsupport::runFreshProcess({TOLVANE_RECORDS_PROBE, what}, run)) return -1;
+  return std::stod(run.output) * 1e-9;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The two reads alternate, a fresh process each, so that both see the same machine load. Its time is the table
+// read's; the counters give the medians of both and their ratio.
+void BM_FreshProcessTableOverBareParse(benchmark::State& state) {
+  std::vector<double> bare;
+  std::vector<double> table;
+  for (auto _ : state) {
+    const double floor = freshProcessRead("bare");
+    const double read = freshProcessRead("table");
+    if (floor < 0 || read < 0) {
+      state.SkipWithError("board_records_probe failed: build the assets first");
+      return;
+    }
+    bare.push_back(floor);
+    table.push_back(read);
+    state.SetIterationTime(read);
+  }
+  state.counters["bare_ms"] = median(bare) * 1e3;
+  state.counters["table_ms"] = median(table) * 1e3;
+  state.counters["ratio"] = median(table) / median(bare);
+}
+BENCHMARK(BM_FreshProcessTableOverBareParse)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
