@@ -6,9 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "board/TargetUtils.h"
 #include "engine/files.h"
@@ -73,30 +71,12 @@ double freshProcessRead(const char* what) {
   return std::stod(run.output) * 1e-9;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 // The two reads alternate, a fresh process each, so that both see the same machine load. Its time is the table
 // read's; the counters give the medians of both and their ratio.
 void BM_FreshProcessTableOverBareParse(benchmark::State& state) {
-  std::vector<double> bare;
-  std::vector<double> table;
-  for (auto _ : state) {
-    const double floor = freshProcessRead("bare");
-    const double read = freshProcessRead("table");
-    if (floor < 0 || read < 0) {
-      state.SkipWithError("board_records_probe failed: build the assets first");
-      return;
-    }
-    bare.push_back(floor);
-    table.push_back(read);
-    state.SetIterationTime(read);
-  }
-  state.counters["bare_ms"] = median(bare) * 1e3;
-  state.counters["table_ms"] = median(table) * 1e3;
-  state.counters["ratio"] = median(table) / median(bare);
+  benchsupport::compareWithFloor(
+      state, "bare", [] { return freshProcessRead("bare"); }, "table", [] { return freshProcessRead("table"); },
+      "board_records_probe failed: build the assets first");
 }
 BENCHMARK(BM_FreshProcessTableOverBareParse)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 

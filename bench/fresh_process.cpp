@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -57,6 +58,36 @@ bool runFreshProcess(const std::vector<std::string>& argv, ProcessRun& run,
   run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run.exitCode == 0;
+}
+
+namespace {
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+void compareWithFloor(benchmark::State& state, const std::string& floorName, const std::function<double()>& floor,
+                      const std::string& measuredName, const std::function<double()>& measured,
+                      const char* failure) {
+  std::vector<double> floors;
+  std::vector<double> times;
+  for (auto _ : state) {
+    const double floorTime = floor();
+    const double time = measured();
+    if (floorTime < 0 || time < 0) {
+      state.SkipWithError(failure);
+      return;
+    }
+    floors.push_back(floorTime);
+    times.push_back(time);
+    state.SetIterationTime(time);
+  }
+  state.counters[floorName + "_ms"] = median(floors) * 1e3;
+  state.counters[measuredName + "_ms"] = median(times) * 1e3;
+  state.counters["ratio"] = median(times) / median(floors);
 }
 
 }  // namespace benchsupport

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,11 +11,6 @@
 #include "fresh_process.h"
 
 namespace {
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 // The wall time of one run of `argv`, or a negative number when it failed.
 double timedRun(const std::vector<std::string>& argv) {
@@ -36,23 +30,13 @@ double hostToFirstFrame() {
 
 // Its time is the host's; the counters give the medians of both and their ratio.
 void BM_HostStartOverBareJvm(benchmark::State& state) {
-  std::vector<double> bare;
-  std::vector<double> host;
-  for (auto _ : state) {
-    const double jvm = timedRun({TOLVANE_JAVA, "-Xrs", "-XX:-UsePerfData", "-cp", TOLVANE_BARE_START_JAR,
-                                 "org.standin.bench.BareStart"});
-    const double started = hostToFirstFrame();
-    if (jvm < 0 || started < 0) {
-      state.SkipWithError("java or the host failed to run");
-      return;
-    }
-    bare.push_back(jvm);
-    host.push_back(started);
-    state.SetIterationTime(started);
-  }
-  state.counters["bare_jvm_ms"] = median(bare) * 1e3;
-  state.counters["host_ms"] = median(host) * 1e3;
-  state.counters["ratio"] = median(host) / median(bare);
+  benchsupport::compareWithFloor(
+      state, "bare_jvm",
+      [] {
+        return timedRun({TOLVANE_JAVA, "-Xrs", "-XX:-UsePerfData", "-cp", TOLVANE_BARE_START_JAR,
+                         "org.standin.bench.BareStart"});
+      },
+      "host", hostToFirstFrame, "java or the host failed to run");
 }
 BENCHMARK(BM_HostStartOverBareJvm)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
