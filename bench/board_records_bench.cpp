@@ -1,6 +1,8 @@
 // What the level table costs on top of parsing its file: the same "target.xml" (1750 records) read by a bare
-// pugixml parse and by the level table reader (property list into values, then records). The ratio of the two
-// is the figure to watch.
+// pugixml parse and by the level table reader. The figure to watch is the ratio of the two in a fresh process, as
+// the game reads the table once at its first level (BM_FreshProcessTableOverBareParse); the in-process runs below
+// it repeat the read in warm memory. Each floor reads the bytes once and parses them in place, as the table read
+// does.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
@@ -11,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/plist.h"
 #include "engine/value.h"
+#include "fresh_process.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ void BM_BareParseOfTargetXml(benchmark::State& state) {
       return;
     }
     pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+    benchmark::DoNotOptimize(doc.load_buffer_inplace(&text[0], text.size()));
   }
 }
 BENCHMARK(BM_BareParseOfTargetXml)->Unit(benchmark::kMillisecond);
@@ -60,5 +63,21 @@ void BM_LevelTableRead(benchmark::State& state) {
   TargetUtils::destroy();
 }
 BENCHMARK(BM_LevelTableRead)->Unit(benchmark::kMillisecond);
+
+// One read in a fresh process: "bare" or "table"; its CPU time in seconds, or a negative number on failure.
+double freshProcessRead(const char* what) {
+  benchsupport::ProcessRun run;
+  if (!benchsupport::runFreshProcess({TOLVANE_RECORDS_PROBE, what}, run)) return -1;
+  return std::stod(run.output) * 1e-9;
+}
+
+// The two reads alternate, a fresh process each, so that both see the same machine load. Its time is the table
+// read's; the counters give the medians of both and their ratio.
+void BM_FreshProcessTableOverBareParse(benchmark::State& state) {
+  benchsupport::compareWithFloor(
+      state, "bare", [] { return freshProcessRead("bare"); }, "table", [] { return freshProcessRead("table"); },
+      "board_records_probe failed: build the assets first");
+}
+BENCHMARK(BM_FreshProcessTableOverBareParse)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

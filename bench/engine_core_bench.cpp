@@ -1,6 +1,12 @@
 // One frame of a level-sized scene: 2,000 nodes (a board of layers of tiles) with 500 running actions, and a
-// touch delivered through that scene to a hundred listeners.
+// touch delivered through that scene to a hundred listeners, with the allocations a touch makes counted by this
+// program's operator new.
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstddef>
+#include <new>
 
 #include "engine/action_ease.h"
 #include "engine/action_interval.h"
@@ -8,6 +14,19 @@
 #include "engine/event.h"
 #include "engine/glview.h"
 #include "engine/scene.h"
+
+// Every allocation of the program, counted. Out of line, so that the compiler does not pair a new it cannot
+// see with the free inside.
+std::atomic<long long> g_allocations{0};
+
+__attribute__((noinline)) void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  void* memory = std::malloc(size == 0 ? 1 : size);
+  if (memory == nullptr) std::abort();
+  return memory;
+}
+__attribute__((noinline)) void operator delete(void* memory) noexcept { std::free(memory); }
+__attribute__((noinline)) void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -64,13 +83,17 @@ void BM_FrameOfBusyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfBusyScene)->Unit(benchmark::kMicrosecond);
 
+// A tap (down and up) through the scene; the counter gives the allocations of one tap.
 void BM_TouchThroughBusyScene(benchmark::State& state) {
   buildScene();
   engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
+  const long long before = g_allocations.load();
   for (auto _ : state) {
     dispatcher.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, {100, 100});
     dispatcher.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, {100, 100});
   }
+  state.counters["allocations_per_touch"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
   engine::Director::instance().reset();
 }
 BENCHMARK(BM_TouchThroughBusyScene)->Unit(benchmark::kMicrosecond);

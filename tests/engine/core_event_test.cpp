@@ -1,9 +1,11 @@
 // Touch and key delivery: topmost first, swallowing read at claim time, fingers kept apart, listeners of hidden
-// nodes or nodes outside the running scene left out, fixed priorities, removal during delivery, the back key.
+// nodes or nodes outside the running scene left out, fixed priorities, removal during delivery, the back key, and
+// the kept service order following every change of the tree and of the listeners.
 #include "engine/event.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core_test_support.h"
@@ -120,6 +122,84 @@ TEST_F(EventTest, HiddenAndDetachedNodesGetNothing) {
   EXPECT_EQ(trace_, "hiddenb0 hiddene0 ");
   detached->release();
   otherScene->release();
+}
+
+// The service order is kept between touches: each change of the tree or of the listeners, also one made by a
+// handler during a delivery, shows in the next touch and never in the one being delivered.
+TEST_F(EventTest, KeptOrderFollowsEveryTreeAndListenerChange) {
+  struct Case {
+    const char* label;
+    std::function<void(Node* low, Node* mid, Node* high)> change;
+    const char* during;  // the touch in which the topmost began handler makes the change
+    const char* next;    // the touch after it
+  };
+  const Case cases[] = {
+      {"a node added on top", [this](Node*, Node*, Node*) { listen(addNode(nullptr, 9), "new", false, false); },
+       "hb0 mb0 lb0 ", "newb0 hb0 mb0 lb0 "},
+      {"a node added at an equal z comes after its siblings, so first",
+       [this](Node*, Node* mid, Node*) { listen(addNode(nullptr, mid->getLocalZOrder()), "new", false, false); },
+       "hb0 mb0 lb0 ", "hb0 newb0 mb0 lb0 "},
+      // Removing with clean-up unregisters at once, so the removed listener is skipped from then on.
+      {"a node removed", [](Node*, Node* mid, Node*) { mid->removeFromParent(); }, "hb0 lb0 ", "hb0 lb0 "},
+      {"a z raised", [](Node* low, Node*, Node*) { low->setLocalZOrder(10); }, "hb0 mb0 lb0 ", "lb0 hb0 mb0 "},
+      {"a z lowered below the others", [](Node*, Node*, Node* high) { high->setLocalZOrder(-1); }, "hb0 mb0 lb0 ", "mb0 lb0 hb0 "},
+      {"a node moved under another",
+       [](Node* low, Node*, Node* high) {
+         low->retain();
+         low->removeFromParentAndCleanup(false);
+         high->addChild(low, -1);
+         low->release();
+       },
+       "hb0 mb0 lb0 ", "hb0 lb0 mb0 "},
+      {"a listener added to a node already there", [this](Node*, Node* mid, Node*) { listen(mid, "extra", false, false); },
+       "hb0 mb0 lb0 ", "hb0 mb0 extrab0 lb0 "},
+      {"a listener removed", [this](Node*, Node* mid, Node*) { dispatcher().removeListenersFor(mid); }, "hb0 lb0 ",
+       "hb0 lb0 "},
+      // Visibility is read when a touch arrives.
+      {"a node hidden", [](Node*, Node* mid, Node*) { mid->setVisible(false); }, "hb0 mb0 lb0 ", "hb0 lb0 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Node* low = addNode(nullptr, 1);
+    Node* mid = addNode(nullptr, 2);
+    Node* high = addNode(nullptr, 3);
+    listen(low, "l", false, false);
+    listen(mid, "m", false, false);
+    auto* top = listen(high, "h", false, false);
+    // A touch first, so that the order is kept before anything changes.
+    tap(0, {0, 0});
+    EXPECT_EQ(trace_, "hb0 mb0 lb0 ");
+    trace_.clear();
+    bool changed = false;
+    top->onTouchBegan = [&](Touch*, Event*) {
+      trace_ += "hb0 ";
+      if (!changed) c.change(low, mid, high);
+      changed = true;
+      return false;
+    };
+    // The touch under way keeps the order it began with.
+    tap(0, {0, 0});
+    EXPECT_EQ(trace_, c.during);
+    trace_.clear();
+    tap(0, {0, 0});
+    EXPECT_EQ(trace_, c.next);
+    trace_.clear();
+    scene_->removeAllChildren();
+  }
+}
+
+TEST_F(EventTest, KeptOrderFollowsTheRunningScene) {
+  Node* first = addNode();
+  listen(first, "first", false, false);
+  tap(0, {0, 0});
+  EXPECT_EQ(trace_, "firstb0 ");
+  engine::Scene* next = engine::Scene::create();
+  listen(next, "next", false, false);
+  director().replaceScene(next);
+  director().step(1.0 / 48);
+  trace_.clear();
+  tap(0, {0, 0});
+  EXPECT_EQ(trace_, "nextb0 ");
 }
 
 TEST_F(EventTest, FixedPrioritiesWrapTheSceneGraph) {

@@ -114,6 +114,11 @@ TEST_F(FilesTest, ReadFileKeepsEveryByte) {
   writeText(first / "empty.txt", "");
   ASSERT_TRUE(files.readFile("empty.txt", text));
   EXPECT_EQ(text, "");
+  std::string big;
+  for (int i = 0; i < 100000; ++i) big += static_cast<char>(i * 7);
+  writeText(first / "big.bin", big);
+  ASSERT_TRUE(files.readFile("big.bin", text));
+  EXPECT_EQ(text, big);
 }
 
 TEST_F(FilesTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {

@@ -1,5 +1,10 @@
-// Values and the property-list reader: every leaf read as every kind, nested tables, misses and malformed files.
+// Values and the property-list readers: every leaf read as every kind, nested tables, misses and malformed files,
+// and the kept document that reads the same files as the value tree does.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/plist.h"
@@ -184,6 +189,103 @@ TEST(PlistTest, ReadsThroughTheSearchPath) {
   EXPECT_FALSE(engine::readPlist("renwu.xml", root));
   EXPECT_TRUE(root.isNull());
   EXPECT_TRUE(log.has("renwu.xml"));
+  engine::FileUtils::instance().setSearchPaths({});
+}
+
+// Every dictionary member below `view` as "path" -> its text ("{}" for a dictionary), the last of a repeated key.
+void flatten(const engine::PlistView& view, const std::string& path, std::map<std::string, std::string>& out) {
+  view.forEachMember([&](std::string_view key, engine::PlistView member) {
+    const std::string at = path + "/" + std::string(key);
+    out[at] = member.isDictionary() ? "{}" : member.asString();
+    if (member.isDictionary()) flatten(member, at, out);
+  });
+}
+
+// The same of a Value tree.
+void flatten(const Value& value, const std::string& path, std::map<std::string, std::string>& out) {
+  for (const auto& [key, member] : value.asDictionary()) {
+    const std::string at = path + "/" + key;
+    out[at] = member.isDictionary() ? "{}" : member.asString();
+    if (member.isDictionary()) flatten(member, at, out);
+  }
+}
+
+// Both readers on every document of the tests above and a few spellings more: the same verdict, the same log
+// lines, and the same text for every member.
+TEST(PlistDocumentTest, ReadsWhatTheValueTreeReads) {
+  const std::vector<std::string> documents = {
+      kLevelTable,
+      "<plist><dict><key>b</key><integer>2</integer><key>a</key><integer>1</integer></dict></plist>",
+      "<plist><dict><key>a</key><string>first</string><key>a</key><string>last</string></dict></plist>",
+      "<plist><dict><key>a</key><string>1</string><key>a</key><dict/></dict></plist>",
+      "<plist><dict><key>n</key><integer> +12 </integer><key>r</key><real>\n-2.50\n</real>"
+      "<key>big</key><integer>-5000000000</integer><key>d</key><date>2024-01-01</date>"
+      "<key>c</key><string><![CDATA[a<b]]></string><key>e</key><data/></dict></plist>",
+      "<plist><dict>stray text<key>a</key>more<string>x</string><!-- note --></dict></plist>",
+      "<dict><key>bare</key><true/></dict>",
+      "<plist><array><string>x</string></array></plist>",
+      "<plist><string>alone</string></plist>",
+      "",
+      "not xml at all",
+      "<plist><dict><key>a</key><integer>1</integer></plist>",
+      "<plist><dict><key>a</key></dict></plist>",
+      "<plist><dict><integer>1</integer></dict></plist>",
+      "<plist><dict><key>a</key><integer>1x</integer></dict></plist>",
+      "<plist><dict><key>a</key><integer></integer></dict></plist>",
+      "<plist><dict><key>a</key><real>one</real></dict></plist>",
+      "<plist><dict><key>a</key><float>1</float></dict></plist>",
+      "<plist></plist>",
+      "<plist><array><array><integer>1</integer></array><bogus/></array></plist>",
+      "<plist><dict><key>ok</key><string>1</string><key>late</key><array><bogus/></array></dict></plist>",
+  };
+  services_test::TempDir assets;
+  engine::FileUtils::instance().setSearchPaths({assets.path()});
+  for (const std::string& text : documents) {
+    services_test::writeText(assets / "table.xml", text);
+    services_test::LogCapture treeLog;
+    Value tree;
+    const bool treeRead = engine::readPlist("table.xml", tree);
+    const std::vector<std::string> treeLines = treeLog.lines();
+    treeLog.clear();
+    engine::PlistDocument document;
+    EXPECT_EQ(document.read("table.xml"), treeRead) << text;
+    EXPECT_EQ(treeLog.lines(), treeLines) << text;
+    EXPECT_EQ(document.root().isNull(), !treeRead) << text;
+    EXPECT_EQ(document.root().isDictionary(), tree.isDictionary()) << text;
+    EXPECT_EQ(document.root().asString(), tree.asString()) << text;
+    std::map<std::string, std::string> fromDocument;
+    std::map<std::string, std::string> fromTree;
+    flatten(document.root(), "", fromDocument);
+    flatten(tree, "", fromTree);
+    EXPECT_EQ(fromDocument, fromTree) << text;
+  }
+  engine::FileUtils::instance().setSearchPaths({});
+}
+
+TEST(PlistDocumentTest, MembersComeInFileOrderWithTextLeavesInPlace) {
+  services_test::TempDir assets;
+  services_test::writeText(assets / "table.xml",
+                           "<plist><dict><key>b</key><string>two</string><key>a</key><integer>1</integer>"
+                           "<key>b</key><true/><key>c</key><string>a &amp; b</string></dict></plist>");
+  engine::FileUtils::instance().setSearchPaths({assets.path()});
+  engine::PlistDocument document;
+  ASSERT_TRUE(document.read("table.xml"));
+  std::string order;
+  document.root().forEachMember([&order](std::string_view key, engine::PlistView value) {
+    order += std::string(key) + "=" + value.asString() + (value.isText() ? "(text:" + std::string(value.text()) + ")" : "") + " ";
+  });
+  EXPECT_EQ(order, "b=two(text:two) a=1 b=true c=a & b(text:a & b) ");
+  EXPECT_EQ(document.root().text(), "");
+  // A failed read empties the document; a view of nothing reads as nothing.
+  services_test::LogCapture log;
+  EXPECT_FALSE(document.read("missing.xml"));
+  EXPECT_TRUE(document.root().isNull());
+  EXPECT_FALSE(document.root().isDictionary());
+  EXPECT_EQ(document.root().asString(), "");
+  int visits = 0;
+  document.root().forEachMember([&visits](std::string_view, engine::PlistView) { ++visits; });
+  EXPECT_EQ(visits, 0);
+  EXPECT_TRUE(log.has("missing.xml"));
   engine::FileUtils::instance().setSearchPaths({});
 }
 

@@ -8,8 +8,8 @@
 // Key listeners are served in the same order under the same rule; every one of them hears the key.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -159,22 +159,45 @@ class EventDispatcher {
   void dispatchBackKey();
   void dispatchKey(KeyCode code, bool pressed);
   // Fingers down now.
-  size_t activeTouchCount() const { return touches_.size(); }
+  size_t activeTouchCount() const;
 
  private:
+  // A finger's touch and its claimers. Kept and reused, so that a touch allocates nothing once the fingers have
+  // been seen: Down while the finger is down, Ending while its last phase is delivered, then Free.
   struct ActiveTouch {
+    enum class State { Free, Down, Ending };
     Touch touch;
     std::vector<EventListenerTouchOneByOne*> claimers;  // retained
+    State state = State::Free;
+    unsigned long serial = 0;  // tells a touch from a later one that reuses its place
   };
+  // The service order of one kind, worked out again only when a tree, the listeners or the running scene changed.
+  struct Order {
+    std::vector<EventListener*> listeners;  // not retained: any removal changes listenerGeneration_
+    std::uint64_t treeGeneration = 0;
+    unsigned long listenerGeneration = 0;
+    const Node* scene = nullptr;
+    bool known = false;
+  };
+  class Snapshot;
 
-  std::vector<EventListener*> serviceOrder(EventListener::Kind kind) const;
+  const std::vector<EventListener*>& serviceOrder(EventListener::Kind kind);
   void touchBegan(int id, const Vec2& point);
   void touchFollowUp(TouchPhase phase, int id, const Vec2& point);
   void unregister(EventListener* listener);
+  void registerListener(EventListener* listener, Node* node, int priority);
+  ActiveTouch* downTouch(int id);
+  ActiveTouch* freeTouch();
 
   std::vector<EventListener*> listeners_;  // retained, in registration order
-  std::map<int, std::unique_ptr<ActiveTouch>> touches_;
+  std::vector<std::unique_ptr<ActiveTouch>> touches_;
+  Order orders_[2];  // by EventListener::Kind
+  unsigned long listenerGeneration_ = 0;
   unsigned long nextOrder_ = 0;
+  unsigned long nextSerial_ = 0;
+  // The lists deliveries copy their listeners into, one a nesting level, kept for reuse.
+  std::vector<std::unique_ptr<std::vector<EventListener*>>> snapshots_;
+  size_t snapshotsInUse_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ class Node : public Ref {
   const std::vector<Node*>& getChildren() const { return children_; }
   // Children in draw order: local z, then arrival.
   std::vector<Node*> getChildrenInDrawOrder() const;
+  // Counts the changes of every node tree (a child added or removed, a z-order set, a node freed), so that what
+  // is kept in draw order (the touch listeners' order) knows when to work it out again.
+  static std::uint64_t treeGeneration();
   size_t getChildrenCount() const { return children_.size(); }
   // The first child with the tag or name (child order), or null. Not recursive.
   Node* getChildByTag(int tag) const;

@@ -1,7 +1,10 @@
-// The event dispatcher. Service order is computed when an event arrives: fixed priorities below 0, then the
-// scene-graph listeners by a walk of the running scene in draw order, reversed (topmost first), then fixed
-// priorities above 0. Listeners are retained by the dispatcher and by each delivery's snapshot; one removed
-// during a delivery is skipped from then on, and a freed node's listeners are unregistered by its destructor.
+// The event dispatcher. Service order: fixed priorities below 0, then the scene-graph listeners by a walk of the
+// running scene in draw order, reversed (topmost first), then fixed priorities above 0. That order is kept per
+// kind and worked out again only when a node tree changed (Node::treeGeneration), a listener came or went, or
+// the running scene is another; which listeners are enabled, visible and running is read when an event arrives,
+// so a delivery copies the kept order into a reused list without sorting or allocating. Listeners are retained
+// by the dispatcher and by each delivery's copy; one removed during a delivery is skipped from then on, and a
+// freed node's listeners are unregistered by its destructor.
 #include "engine/event.h"
 
 #include <algorithm>
@@ -17,10 +20,9 @@
 namespace engine {
 namespace {
 
-// Gives each wanted node its draw-order rank in the running scene. Hidden subtrees are skipped: their nodes keep
-// no rank and so receive nothing. `counter` counts every node visited in draw order.
+// Gives each wanted node its draw-order rank in the tree of `node`. `counter` counts every node visited in draw
+// order. Visibility is not looked at here: it is read when an event arrives.
 void rankInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>& wanted, size_t& counter) {
-  if (!node->isVisible()) return;
   auto self = [&] {
     auto it = wanted.find(node);
     if (it != wanted.end()) it->second = counter;
@@ -39,23 +41,44 @@ void rankInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>& 
 
 constexpr size_t kUnranked = static_cast<size_t>(-1);
 
-class Snapshot {
+// True when a listener hears events now: enabled, and for a scene-graph one, its node running and visible with
+// every ancestor in the running scene.
+bool hearsNow(const EventListener* listener) {
+  if (!listener->isEnabled()) return false;
+  const Node* node = listener->getNode();
+  return node == nullptr || (node->isRunning() && node->isVisibleInTree());
+}
+
+}  // namespace
+
+// The listeners one delivery serves, retained for its length, in a list the dispatcher lends and takes back.
+class EventDispatcher::Snapshot {
  public:
-  explicit Snapshot(std::vector<EventListener*> listeners) : listeners_(std::move(listeners)) {
-    for (EventListener* l : listeners_) l->retain();
+  explicit Snapshot(EventDispatcher& dispatcher) : dispatcher_(dispatcher) {
+    if (dispatcher_.snapshotsInUse_ == dispatcher_.snapshots_.size()) {
+      dispatcher_.snapshots_.push_back(std::make_unique<std::vector<EventListener*>>());
+    }
+    listeners_ = dispatcher_.snapshots_[dispatcher_.snapshotsInUse_++].get();
   }
   ~Snapshot() {
-    for (EventListener* l : listeners_) l->release();
+    for (EventListener* l : *listeners_) l->release();
+    listeners_->clear();
+    --dispatcher_.snapshotsInUse_;
   }
   Snapshot(const Snapshot&) = delete;
   Snapshot& operator=(const Snapshot&) = delete;
-  const std::vector<EventListener*>& listeners() const { return listeners_; }
+
+  void add(EventListener* listener) {
+    listener->retain();
+    listeners_->push_back(listener);
+  }
+  // Stable while this snapshot lives: later snapshots take other lists.
+  const std::vector<EventListener*>& listeners() const { return *listeners_; }
 
  private:
-  std::vector<EventListener*> listeners_;
+  EventDispatcher& dispatcher_;
+  std::vector<EventListener*>* listeners_ = nullptr;
 };
-
-}  // namespace
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
   return createWith<EventListenerTouchOneByOne>();
@@ -65,32 +88,33 @@ EventListenerKeyboard* EventListenerKeyboard::create() { return createWith<Event
 
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
-void EventDispatcher::addListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-  if (!ENGINE_ASSERT(listener != nullptr && node != nullptr)) return;
-  if (!ENGINE_ASSERT(!listener->registered_)) return;
+void EventDispatcher::registerListener(EventListener* listener, Node* node, int priority) {
   listener->retain();
   listener->node_ = node;
-  listener->fixedPriority_ = 0;
+  listener->fixedPriority_ = priority;
   listener->order_ = nextOrder_++;
   listener->registered_ = true;
   listeners_.push_back(listener);
+  ++listenerGeneration_;
+}
+
+void EventDispatcher::addListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+  if (!ENGINE_ASSERT(listener != nullptr && node != nullptr)) return;
+  if (!ENGINE_ASSERT(!listener->registered_)) return;
+  registerListener(listener, node, 0);
 }
 
 void EventDispatcher::addListenerWithFixedPriority(EventListener* listener, int priority) {
   if (!ENGINE_ASSERT(listener != nullptr && priority != 0)) return;
   if (!ENGINE_ASSERT(!listener->registered_)) return;
-  listener->retain();
-  listener->node_ = nullptr;
-  listener->fixedPriority_ = priority;
-  listener->order_ = nextOrder_++;
-  listener->registered_ = true;
-  listeners_.push_back(listener);
+  registerListener(listener, nullptr, priority);
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
   auto it = std::find(listeners_.begin(), listeners_.end(), listener);
   if (it == listeners_.end()) return;
   listeners_.erase(it);
+  ++listenerGeneration_;
   listener->registered_ = false;
   listener->node_ = nullptr;
   listener->release();
@@ -111,21 +135,29 @@ void EventDispatcher::removeListenersFor(Node* node) {
 
 void EventDispatcher::removeAllEventListeners() {
   while (!listeners_.empty()) unregister(listeners_.back());
-  for (auto& entry : touches_) {
-    for (EventListenerTouchOneByOne* l : entry.second->claimers) l->release();
+  // A touch whose last phase is being delivered finishes that delivery and lets go of its claimers itself.
+  for (auto& touch : touches_) {
+    if (touch->state != ActiveTouch::State::Down) continue;
+    for (EventListenerTouchOneByOne* l : touch->claimers) l->release();
+    touch->claimers.clear();
+    touch->state = ActiveTouch::State::Free;
   }
-  touches_.clear();
 }
 
-std::vector<EventListener*> EventDispatcher::serviceOrder(EventListener::Kind kind) const {
+const std::vector<EventListener*>& EventDispatcher::serviceOrder(EventListener::Kind kind) {
+  Order& order = orders_[kind == EventListener::Kind::TouchOneByOne ? 0 : 1];
+  const Scene* scene = Director::instance().getRunningScene();
+  if (order.known && order.treeGeneration == Node::treeGeneration() &&
+      order.listenerGeneration == listenerGeneration_ && order.scene == scene) {
+    return order.listeners;
+  }
   std::vector<EventListener*> fixedLow, graph, fixedHigh;
   std::unordered_map<const Node*, size_t> rank;
-  Scene* scene = Director::instance().getRunningScene();
   for (EventListener* l : listeners_) {
-    if (l->kind_ != kind || !l->enabled_) continue;
+    if (l->kind_ != kind) continue;
     if (l->node_ == nullptr) {
       (l->fixedPriority_ < 0 ? fixedLow : fixedHigh).push_back(l);
-    } else if (scene != nullptr && l->node_->isRunning()) {
+    } else if (scene != nullptr) {
       graph.push_back(l);
       rank.emplace(l->node_, kUnranked);
     }
@@ -133,7 +165,7 @@ std::vector<EventListener*> EventDispatcher::serviceOrder(EventListener::Kind ki
   if (!graph.empty()) {
     size_t counter = 0;
     rankInDrawOrder(scene, rank, counter);
-    // Hidden nodes and nodes outside the running scene got no rank.
+    // Nodes outside the running scene got no rank.
     graph.erase(std::remove_if(graph.begin(), graph.end(),
                                [&rank](const EventListener* l) { return rank.find(l->node_)->second == kUnranked; }),
                 graph.end());
@@ -147,12 +179,15 @@ std::vector<EventListener*> EventDispatcher::serviceOrder(EventListener::Kind ki
   std::stable_sort(graph.begin(), graph.end(), [&rank](const EventListener* a, const EventListener* b) {
     return rank.find(a->node_)->second > rank.find(b->node_)->second;
   });
-  std::vector<EventListener*> out;
-  out.reserve(fixedLow.size() + graph.size() + fixedHigh.size());
-  out.insert(out.end(), fixedLow.begin(), fixedLow.end());
-  out.insert(out.end(), graph.begin(), graph.end());
-  out.insert(out.end(), fixedHigh.begin(), fixedHigh.end());
-  return out;
+  order.listeners.clear();
+  order.listeners.insert(order.listeners.end(), fixedLow.begin(), fixedLow.end());
+  order.listeners.insert(order.listeners.end(), graph.begin(), graph.end());
+  order.listeners.insert(order.listeners.end(), fixedHigh.begin(), fixedHigh.end());
+  order.treeGeneration = Node::treeGeneration();
+  order.listenerGeneration = listenerGeneration_;
+  order.scene = scene;
+  order.known = true;
+  return order.listeners;
 }
 
 // ---- Touches ---------------------------------------------------------------------------------------------
@@ -194,18 +229,42 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& design
   }
 }
 
+size_t EventDispatcher::activeTouchCount() const {
+  return static_cast<size_t>(std::count_if(touches_.begin(), touches_.end(), [](const auto& touch) {
+    return touch->state == ActiveTouch::State::Down;
+  }));
+}
+
+EventDispatcher::ActiveTouch* EventDispatcher::downTouch(int id) {
+  for (auto& touch : touches_) {
+    if (touch->state == ActiveTouch::State::Down && touch->touch.getId() == id) return touch.get();
+  }
+  return nullptr;
+}
+
+EventDispatcher::ActiveTouch* EventDispatcher::freeTouch() {
+  for (auto& touch : touches_) {
+    if (touch->state == ActiveTouch::State::Free) return touch.get();
+  }
+  touches_.push_back(std::make_unique<ActiveTouch>());
+  return touches_.back().get();
+}
+
 void EventDispatcher::touchBegan(int id, const Vec2& point) {
-  if (touches_.count(id) != 0) {
+  if (downTouch(id) != nullptr) {
     // A finger cannot go down twice: the old touch was lost somewhere, so its claimers hear it cancelled.
     log("touch %d began again while down; cancelling the earlier one", id);
     touchFollowUp(TouchPhase::Cancelled, id, point);
   }
-  auto active = std::make_unique<ActiveTouch>();
-  active->touch.begin(id, point);
-  ActiveTouch* touch = active.get();
-  touches_[id] = std::move(active);
+  ActiveTouch* touch = freeTouch();
+  touch->touch.begin(id, point);
+  touch->state = ActiveTouch::State::Down;
+  const unsigned long serial = touch->serial = ++nextSerial_;
 
-  Snapshot snapshot(serviceOrder(EventListener::Kind::TouchOneByOne));
+  Snapshot snapshot(*this);
+  for (EventListener* l : serviceOrder(EventListener::Kind::TouchOneByOne)) {
+    if (hearsNow(l)) snapshot.add(l);
+  }
   Event event(Event::Type::Touch);
   for (EventListener* base : snapshot.listeners()) {
     if (!base->registered_ || !base->enabled_) continue;
@@ -214,8 +273,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& point) {
     event.setCurrentTarget(listener->node_);
     const bool claimed = listener->onTouchBegan(&touch->touch, &event);
     // The touch may have ended inside began (a nested dispatch); then nothing more to do.
-    auto it = touches_.find(id);
-    if (it == touches_.end() || it->second.get() != touch) return;
+    if (touch->state != ActiveTouch::State::Down || touch->serial != serial) return;
     if (claimed && listener->registered_) {
       listener->retain();
       touch->claimers.push_back(listener);
@@ -226,23 +284,16 @@ void EventDispatcher::touchBegan(int id, const Vec2& point) {
 }
 
 void EventDispatcher::touchFollowUp(TouchPhase phase, int id, const Vec2& point) {
-  auto it = touches_.find(id);
-  if (it == touches_.end()) return;  // a finger nobody saw go down
-  std::unique_ptr<ActiveTouch> owned;
-  ActiveTouch* touch = it->second.get();
-  if (phase == TouchPhase::Moved) {
-    touch->touch.moveTo(point);
-  } else {
-    // The touch ends here; take it out first so a handler starting a new touch with this id is not confused.
-    touch->touch.moveTo(point);
-    owned = std::move(it->second);
-    touches_.erase(it);
-  }
-  // Claimers are retained by the touch; copy them so a handler may add or drop claims.
-  std::vector<EventListener*> claimers;
-  claimers.reserve(touch->claimers.size());
-  for (EventListenerTouchOneByOne* l : touch->claimers) claimers.push_back(l);
-  Snapshot snapshot(std::move(claimers));
+  ActiveTouch* touch = downTouch(id);
+  if (touch == nullptr) return;  // a finger nobody saw go down
+  const unsigned long serial = touch->serial;
+  touch->touch.moveTo(point);
+  // A touch that ends here is out of reach first, so a handler starting a new touch with this id is not confused.
+  const bool ending = phase != TouchPhase::Moved;
+  if (ending) touch->state = ActiveTouch::State::Ending;
+  // Claimers are retained by the touch; the snapshot lets a handler add or drop claims.
+  Snapshot snapshot(*this);
+  for (EventListenerTouchOneByOne* l : touch->claimers) snapshot.add(l);
   Event event(Event::Type::Touch);
   for (EventListener* base : snapshot.listeners()) {
     if (!base->registered_ || !base->enabled_) continue;
@@ -254,15 +305,14 @@ void EventDispatcher::touchFollowUp(TouchPhase phase, int id, const Vec2& point)
     event.setCurrentTarget(listener->node_);
     auto copy = handler;
     copy(&touch->touch, &event);
-    // A moved touch lives in the table; a teardown inside the handler may have dropped it.
-    if (!owned) {
-      auto again = touches_.find(id);
-      if (again == touches_.end() || again->second.get() != touch) return;
-    }
+    // A moved touch stays reachable; a teardown or a nested end inside the handler may have finished it.
+    if (!ending && (touch->state != ActiveTouch::State::Down || touch->serial != serial)) return;
     if (event.isStopped()) break;
   }
-  if (owned) {
-    for (EventListenerTouchOneByOne* l : owned->claimers) l->release();
+  if (ending) {
+    for (EventListenerTouchOneByOne* l : touch->claimers) l->release();
+    touch->claimers.clear();
+    touch->state = ActiveTouch::State::Free;
   }
 }
 
@@ -274,7 +324,10 @@ void EventDispatcher::dispatchBackKey() {
 }
 
 void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
-  Snapshot snapshot(serviceOrder(EventListener::Kind::Keyboard));
+  Snapshot snapshot(*this);
+  for (EventListener* l : serviceOrder(EventListener::Kind::Keyboard)) {
+    if (hearsNow(l)) snapshot.add(l);
+  }
   Event event(Event::Type::Keyboard);
   for (EventListener* base : snapshot.listeners()) {
     if (!base->registered_ || !base->enabled_) continue;

@@ -15,6 +15,7 @@ namespace {
 int g_liveNodes = 0;
 // Shared by every parent: only the relative order among siblings matters.
 unsigned g_nextArrival = 0;
+std::uint64_t g_treeGeneration = 0;
 
 const std::string kUpdateKey = "update";
 
@@ -35,6 +36,7 @@ Node::~Node() {
   }
   children_.clear();
   Director::instance().eventDispatcher().removeListenersFor(this);
+  ++g_treeGeneration;
   --g_liveNodes;
 }
 
@@ -72,6 +74,7 @@ void Node::insertChild(Node* child, int localZOrder) {
   child->localZOrder_ = localZOrder;
   child->orderOfArrival_ = ++g_nextArrival;
   children_.push_back(child);
+  ++g_treeGeneration;
   if (running_) child->onEnter();
 }
 
@@ -92,6 +95,7 @@ void Node::detachChild(size_t index, bool cleanup) {
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it != children_.end()) {
     children_.erase(it);
+    ++g_treeGeneration;
     child->parent_ = nullptr;
     child->release();
   }
@@ -169,7 +173,10 @@ void Node::setLocalZOrder(int z) {
   if (z == localZOrder_) return;
   localZOrder_ = z;
   if (parent_ != nullptr) orderOfArrival_ = ++g_nextArrival;
+  ++g_treeGeneration;
 }
+
+std::uint64_t Node::treeGeneration() { return g_treeGeneration; }
 
 // ---- Visibility and colour -------------------------------------------------------------------------------
 

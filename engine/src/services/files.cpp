@@ -5,8 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/log.h"
 
@@ -156,14 +154,29 @@ bool FileUtils::readFile(const std::string& name, std::string& out) const {
     engine::log("files: \"%s\" not found", name.c_str());
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (!in.good() && !in.eof()) {
+  // One read into a string of the file's size; a file that changed size meanwhile is read to its end all the same.
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::string content;
+  bool read = file != nullptr && std::fseek(file, 0, SEEK_END) == 0;
+  if (read) {
+    const long size = std::ftell(file);
+    read = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    // One byte of room past the end, so that a parser can add its terminating zero without a copy.
+    if (read) content.reserve(static_cast<std::size_t>(size) + 1);
+    if (read) content.resize(static_cast<std::size_t>(size));
+  }
+  if (read) {
+    content.resize(std::fread(&content[0], 1, content.size(), file));
+    char more[4096];
+    for (std::size_t got; (got = std::fread(more, 1, sizeof more, file)) > 0;) content.append(more, got);
+    read = std::ferror(file) == 0;
+  }
+  if (file != nullptr) std::fclose(file);
+  if (!read) {
     engine::log("files: cannot read \"%s\"", path.c_str());
     return false;
   }
-  out = content.str();
+  out = std::move(content);
   return true;
 }
 

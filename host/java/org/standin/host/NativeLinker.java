@@ -21,10 +21,12 @@ public final class NativeLinker {
         java.util.ArrayList<String> natives = new java.util.ArrayList<>();
         for (Method method : type.getDeclaredMethods()) {
             if (!Modifier.isNative(method.getModifiers())) continue;
-            StringBuilder signature = new StringBuilder("(");
-            for (Class<?> parameter : method.getParameterTypes()) signature.append(parameter.descriptorString());
-            signature.append(')').append(method.getReturnType().descriptorString());
-            natives.add(method.getName() + " " + signature);
+            // A StringBuilder, not +: javac turns + on strings into an invokedynamic call whose first use costs
+            // the start-up tens of milliseconds.
+            StringBuilder entry = new StringBuilder(method.getName()).append(" (");
+            for (Class<?> parameter : method.getParameterTypes()) entry.append(parameter.descriptorString());
+            entry.append(')').append(method.getReturnType().descriptorString());
+            natives.add(entry.toString());
         }
         java.util.Collections.sort(natives);
         return natives.toArray(new String[0]);

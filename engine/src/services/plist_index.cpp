@@ -1,0 +1,187 @@
+// The property-list walk: any element it does not know, a dictionary key without a value or a number that does
+// not parse makes the whole file fail, because a half-read level table would be worse than a reported missing
+// one.
+#include "plist_index.h"
+
+#include <charconv>
+#include <cstring>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace plist_internal {
+namespace {
+
+// Deeper nesting than any real table has; it keeps a hostile file from exhausting the stack.
+constexpr int kMaxDepth = 128;
+
+bool named(const char* name, const char* wanted) { return std::strcmp(name, wanted) == 0; }
+
+// The kind an element name stands for; false for a name that is no property-list value.
+bool kindOf(const char* name, PlistKind& kind) {
+  struct Name {
+    const char* name;
+    PlistKind kind;
+  };
+  static const Name kNames[] = {
+      {"dict", PlistKind::Dictionary}, {"array", PlistKind::Array}, {"string", PlistKind::Text},
+      {"date", PlistKind::Text},       {"data", PlistKind::Text},   {"integer", PlistKind::Integer},
+      {"real", PlistKind::Real},       {"true", PlistKind::True},   {"false", PlistKind::False},
+  };
+  for (const Name& entry : kNames) {
+    // The first letter sorts out most names before a full comparison.
+    if (entry.name[0] == name[0] && named(name, entry.name)) {
+      kind = entry.kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string trimmedText(const char* raw) {
+  std::string text = raw;
+  const std::size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return "";
+  const std::size_t end = text.find_last_not_of(" \t\r\n");
+  text = text.substr(begin, end - begin + 1);
+  if (!text.empty() && text.front() == '+') text.erase(0, 1);
+  return text;
+}
+
+// Parses the whole trimmed `raw` as a T; false when empty or when anything is left over.
+template <typename T>
+bool parseNumber(const char* raw, T& number) {
+  const std::string text = trimmedText(raw);
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// Texts are read with child_value(): the first text or CDATA child, the same text as node.text() gives for any
+// parsed document, in one call.
+
+pugi::xml_node nextElement(pugi::xml_node node) {
+  node = node.next_sibling();
+  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  return node;
+}
+
+pugi::xml_node firstElement(const pugi::xml_node& parent) {
+  const pugi::xml_node first = parent.first_child();
+  return first && first.type() != pugi::node_element ? nextElement(first) : first;
+}
+
+class Indexer {
+ public:
+  Indexer(const std::string& source, std::vector<PlistEntry>& out) : source_(source), out_(out) {}
+
+  bool add(const pugi::xml_node& node, const char* key, int depth) {
+    if (depth > kMaxDepth) return fail(node, "nesting too deep");
+    PlistEntry entry;
+    entry.key = key;
+    if (!kindOf(node.name(), entry.kind)) return fail(node, "unknown element");
+    switch (entry.kind) {
+      case PlistKind::Dictionary:
+      case PlistKind::Array: {
+        const std::size_t at = out_.size();
+        out_.push_back(entry);
+        const bool added = entry.kind == PlistKind::Dictionary ? addMembers(node, depth) : addElements(node, depth);
+        out_[at].size = static_cast<std::uint32_t>(out_.size() - at);
+        return added;
+      }
+      case PlistKind::Integer: {
+        entry.text = node.child_value();
+        long long number = 0;
+        if (!parseNumber(entry.text, number)) return fail(node, "not an integer:");
+        break;
+      }
+      case PlistKind::Real: {
+        entry.text = node.child_value();
+        double number = 0.0;
+        if (!parseNumber(entry.text, number)) return fail(node, "not a real:");
+        break;
+      }
+      case PlistKind::Text:
+        entry.text = node.child_value();
+        break;
+      case PlistKind::True:
+      case PlistKind::False:
+        break;
+    }
+    out_.push_back(entry);
+    return true;
+  }
+
+  bool fail(const pugi::xml_node& node, const char* what) {
+    engine::log("plist: %s: %s <%s> at offset %td", source_.c_str(), what, node.name(), node.offset_debug());
+    return false;
+  }
+
+ private:
+  bool addMembers(const pugi::xml_node& node, int depth) {
+    for (pugi::xml_node key = firstElement(node); key; key = nextElement(key)) {
+      if (!named(key.name(), "key")) return fail(key, "expected <key>, found");
+      const pugi::xml_node value = nextElement(key);
+      if (!value) return fail(key, "no value after");
+      if (!add(value, key.child_value(), depth + 1)) return false;
+      key = value;
+    }
+    return true;
+  }
+
+  bool addElements(const pugi::xml_node& node, int depth) {
+    for (pugi::xml_node element = firstElement(node); element; element = nextElement(element)) {
+      if (!add(element, nullptr, depth + 1)) return false;
+    }
+    return true;
+  }
+
+  const std::string& source_;
+  std::vector<PlistEntry>& out_;
+};
+
+}  // namespace
+
+bool indexDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
+                   const std::string& source, std::vector<PlistEntry>& out) {
+  out.clear();
+  if (!parsed) {
+    engine::log("plist: %s: %s at offset %td", source.c_str(), parsed.description(), parsed.offset);
+    return false;
+  }
+  pugi::xml_node root = document.document_element();
+  if (root && named(root.name(), "plist")) root = firstElement(root);
+  if (!root) {
+    engine::log("plist: %s: no value in the document", source.c_str());
+    return false;
+  }
+  return Indexer(source, out).add(root, nullptr, 0);
+}
+
+Value leafValue(const PlistEntry& entry) {
+  switch (entry.kind) {
+    case PlistKind::Text:
+      return Value(std::string(entry.text));
+    case PlistKind::Integer: {
+      long long number = 0;
+      parseNumber(entry.text, number);
+      return Value(number);
+    }
+    case PlistKind::Real: {
+      double number = 0.0;
+      parseNumber(entry.text, number);
+      return Value(number);
+    }
+    case PlistKind::True:
+      return Value(true);
+    case PlistKind::False:
+      return Value(false);
+    case PlistKind::Dictionary:
+    case PlistKind::Array:
+      break;
+  }
+  return Value();
+}
+
+}  // namespace plist_internal
+}  // namespace engine
