@@ -2,6 +2,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/AudioUtils.h"
+#include "app/DesignSize.h"
 #include "app/GlobalSchedule.h"
 #include "app/LifeSystem.h"
 #include "app/ParticalPool.h"
@@ -15,13 +16,6 @@
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
-
-namespace {
-
-constexpr float kDesignWidth = 720.0f;
-constexpr float kDesignHeight = 1280.0f;
-
-}  // namespace
 
 AppDelegate::AppDelegate() = default;
 
@@ -54,7 +48,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 48);
-  if (view != nullptr) view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FixedHeight);
+  if (view != nullptr) {
+    view->setDesignResolutionSize(design::kWidth, design::kHeight, engine::ResolutionPolicy::FixedHeight);
+  }
   director.runWithScene(LoadingScene::createScene());
   GlobalSchedule::start(1.0f, 0.0f);
   return true;

@@ -29,6 +29,8 @@ class MyUtils {
   // Gives `button` press feedback A at every touch stage and runs `act` when a touch ends on it; nothing for a
   // null button.
   static void onRelease(engine::ui::Widget* button, std::function<void()> act);
+  // The same with press feedback B.
+  static void onRelease2(engine::ui::Widget* button, std::function<void()> act);
 
   // Runs the pop-in on `node` (opacity 0 and half size, then up past the width factor and back to it).
   static void popLayer(engine::Node* node);

@@ -17,12 +17,26 @@ void MyUtils::TouchCallBack(engine::Ref* sender, engine::ui::TouchEventType type
   pressfeedback::pulse(sender, type, pressfeedback::Pulse{sc_btn, 0.85f, 0.92f, 0.85f});
 }
 
-void MyUtils::onRelease(engine::ui::Widget* button, std::function<void()> act) {
+namespace {
+
+// Gives `button` the press feedback `feedback` at every touch stage and runs `act` when a touch ends on it.
+void releaseWith(engine::ui::Widget* button, void (*feedback)(engine::Ref*, engine::ui::TouchEventType),
+                 std::function<void()> act) {
   if (button == nullptr) return;
-  button->addTouchEventListener([act = std::move(act)](engine::Ref* sender, engine::ui::TouchEventType type) {
-    TouchCallBack(sender, type);
+  button->addTouchEventListener([feedback, act = std::move(act)](engine::Ref* sender, engine::ui::TouchEventType type) {
+    feedback(sender, type);
     if (type == engine::ui::TouchEventType::Ended) act();
   });
+}
+
+}  // namespace
+
+void MyUtils::onRelease(engine::ui::Widget* button, std::function<void()> act) {
+  releaseWith(button, &TouchCallBack, std::move(act));
+}
+
+void MyUtils::onRelease2(engine::ui::Widget* button, std::function<void()> act) {
+  releaseWith(button, &TouchCallBack2, std::move(act));
 }
 
 void MyUtils::TouchCallBack2(engine::Ref* sender, engine::ui::TouchEventType type) {

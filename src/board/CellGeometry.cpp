@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/DesignSize.h"
 #include "board/BoardGrid.h"
 
 namespace board {
@@ -16,7 +17,7 @@ Point cellPoint(int column, int row, Point visibleSize, Point mapSize) {
   return p;
 }
 
-float widthFactor(float width) { return width > 0.0f && width < kDesignWidth ? width / kDesignWidth : 1.0f; }
+float widthFactor(float width) { return width > 0.0f && width < design::kWidth ? width / design::kWidth : 1.0f; }
 
 float boardScale(float visibleWidth, float current) {
   const float factor = widthFactor(visibleWidth);
@@ -24,7 +25,7 @@ float boardScale(float visibleWidth, float current) {
 }
 
 Point boardOffset(float visibleWidth, float scale) {
-  return Point{scale * (kDesignWidth - visibleWidth) * 0.5f, (1.0f - scale) * kDesignHeight * 0.5f};
+  return Point{scale * (design::kWidth - visibleWidth) * 0.5f, (1.0f - scale) * design::kHeight * 0.5f};
 }
 
 Point actualPoint(Point p, Point visibleSize, float scale) {

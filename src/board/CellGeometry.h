@@ -13,9 +13,6 @@ struct Point {
 
 // How far below the screen's centre the board stands, in points.
 constexpr float kBoardDrop = 115.0f;
-// The design width and height the narrow-screen scale compares with, in points.
-constexpr float kDesignWidth = 720.0f;
-constexpr float kDesignHeight = 1280.0f;
 
 // The shrink factor of what is laid out for the design width on a screen `width` points wide: width / 720 on
 // narrower screens, else 1; a width of 0 or less (no view) shrinks nothing and gives 1.

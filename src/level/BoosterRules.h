@@ -23,7 +23,7 @@ constexpr float kToolBadgeOffset = 35.0f;
 // "box/tool_%d.png" with slot + 1.
 std::string toolButtonPicture(int slot);
 
-// The bar is laid out for the design width (board::kDesignWidth); narrower screens shrink it.
+// The bar is laid out for the design width (design::kWidth); narrower screens shrink it.
 
 // The scale of the bar's backgrounds, buttons and badges on a screen `screenWidth` points wide:
 // board::widthFactor, width / 720 below 720, else 1. A selected button grows to 1.1 times this.

@@ -5,6 +5,7 @@
 // answered with 3 moves send it away the same way. The prices, grants and event names are rules
 // (level/ContinueRules.h).
 #include "app/AudioUtils.h"
+#include "app/DesignSize.h"
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr const char* kPanelFile = "csb/fuhuo_layer_0.csb";
 constexpr const char* kPanelName = "fuhuo_layer";
 // The panel stands this far below the screen's centre; narrower screens scale it by their width / the design
-// width (board::kDesignWidth).
+// width (design::kWidth).
 constexpr float kPanelBelowCentre = 200.0f;
 constexpr int kTimelineEnd = 75;
 // The panel's drop-away after a buy and before the video's moves: it fades, drops and halves (eased in), while
@@ -64,7 +65,7 @@ void GameKernel::showVideoOutofMove(int videoReady) {
   panel->setPosition(w / 2, visibleSize.height / 2 - kPanelBelowCentre);
   addChild(panel, OfferPanel::kLayoutZ);
   MyUtils::popLayer(panel);
-  if (w < board::kDesignWidth) panel->setScale(w / board::kDesignWidth);
+  if (w < design::kWidth) panel->setScale(w / design::kWidth);
 
   if (mascot != nullptr) {
     mascot->setMix(flow::kMascotRest, flow::kMascotSad, flow::kMascotMix);

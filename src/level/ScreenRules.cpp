@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/DesignSize.h"
 #include "board/CellGeometry.h"
 #include "board/TargetUtils.h"
 #include "level/BoosterRules.h"
@@ -77,15 +78,15 @@ std::string levelLabelText(int curLevel, int level, int rankLevel) {
 }
 
 ScreenScales screenScales(float width) {
-  const float w = width > 0.0f ? width : board::kDesignWidth;
+  const float w = width > 0.0f ? width : design::kWidth;
   ScreenScales scales;
-  if (w > board::kDesignWidth) {
-    scales.backgrounds = w / board::kDesignWidth;
-    scales.movesPanel = board::kDesignWidth / w;
+  if (w > design::kWidth) {
+    scales.backgrounds = w / design::kWidth;
+    scales.movesPanel = design::kWidth / w;
   } else {
-    scales.movesPanel = w / board::kDesignWidth;
-    scales.backgrounds = board::kDesignWidth / w;
-    scales.mascot = kMascotScale * w / board::kDesignWidth;
+    scales.movesPanel = w / design::kWidth;
+    scales.backgrounds = design::kWidth / w;
+    scales.mascot = kMascotScale * w / design::kWidth;
   }
   if (w > kPlankWidth) scales.plankX = w / kPlankWidth;
   return scales;

@@ -103,7 +103,7 @@ constexpr int kFirstRankLevel = board::kLastLevel + 1;
 // The level label: "Lv:<level>", or "Cham:<rankLevel>" when `curLevel` is a rank-mode slot.
 std::string levelLabelText(int curLevel, int level, int rankLevel);
 
-// The width from which the plank stretches, points; the screen's pictures are drawn for board::kDesignWidth.
+// The width from which the plank stretches, points; the screen's pictures are drawn for design::kWidth.
 constexpr float kPlankWidth = 1024.0f;
 // The mascot's scale on a screen of the design width.
 constexpr float kMascotScale = 0.45f;

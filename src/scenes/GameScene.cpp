@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/AudioUtils.h"
+#include "app/DesignSize.h"
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
-#include "board/CellGeometry.h"
 #include "board/GameKernel.h"
 #include "board/TargetUtils.h"
 #include "engine/clock.h"
@@ -21,6 +21,7 @@
 #include "popups/level/LevelPopups.h"
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
+#include "scenes/SceneFactory.h"
 #include "scenes/SceneRules.h"
 #include "scenes/StartScene.h"
 
@@ -59,19 +60,7 @@ constexpr const char* kCoinTickKey = "GameScene::updataCoin";
 
 }  // namespace
 
-engine::Scene* GameScene::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (scene == nullptr) return nullptr;
-  auto* layer = new GameScene();
-  if (!layer->init()) {
-    engine::log("GameScene: the level scene could not be set up; the scene has no level");
-    delete layer;
-    return scene;
-  }
-  layer->autorelease();
-  scene->addChild(layer);
-  return scene;
-}
+engine::Scene* GameScene::createScene() { return scenes::sceneWith<GameScene>("GameScene"); }
 
 bool GameScene::init() {
   if (!Layer::init()) return false;
@@ -120,10 +109,7 @@ void GameScene::initTop() {
     bar->addChild(add, kAddZ, kAddName);
   }
   bar->setTouchEnabled(false);
-  bar->addTouchEventListener([](engine::Ref* sender, engine::ui::TouchEventType type) {
-    MyUtils::TouchCallBack2(sender, type);
-    if (type == engine::ui::TouchEventType::Ended) levelpopups::openCoinShop();
-  });
+  MyUtils::onRelease2(bar, [] { levelpopups::openCoinShop(); });
 
   shownCoins = PropSystem::getInstance()->coin;
   coinLabel = engine::Label::createWithTTF(std::to_string(shownCoins), kLabelFont, kLabelSize);
@@ -133,8 +119,8 @@ void GameScene::initTop() {
     bar->addChild(coinLabel, kLabelZ);
   }
 
-  if (window.width < board::kDesignWidth) {
-    const float scale = window.width / board::kDesignWidth;
+  if (window.width < design::kWidth) {
+    const float scale = window.width / design::kWidth;
     bar->setScale(scale);
     const float x = bar->getPosition().x;
     bar->setPositionX(x + (window.width - x) * (1 - scale));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/AudioUtils.h"
+#include "app/DesignSize.h"
 #include "app/SDKUtil.h"
 #include "carnival/Carnival.h"
 #include "engine/director.h"
@@ -20,6 +21,7 @@
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScroll.h"
 #include "scenes/MapRules.h"
+#include "scenes/SceneFactory.h"
 #include "scenes/StartScene.h"
 
 int LevelScene::curLevel = 1;
@@ -39,7 +41,6 @@ namespace {
 
 constexpr int kShieldZ = 2000;
 constexpr int kBackgroundZ = -1000;
-constexpr float kDesignWidth = 720;
 constexpr float kMapScale = 0.78f;     // the level map's scale on a 720-wide window
 constexpr int kBannerPreLevel = 0;     // the banner placement hidden on the map
 constexpr int kVideoCoinsLevel = 15;   // above it the video-for-coins button shows when a video is ready
@@ -60,12 +61,7 @@ void correctRankKeys() {
 
 }  // namespace
 
-engine::Scene* LevelScene::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (scene == nullptr) return nullptr;
-  if (LevelScene* layer = engine::createWith<LevelScene>()) scene->addChild(layer);
-  return scene;
-}
+engine::Scene* LevelScene::createScene() { return scenes::sceneWith<LevelScene>("LevelScene"); }
 
 bool LevelScene::init() {
   if (!Layer::init()) return false;
@@ -116,8 +112,8 @@ bool LevelScene::init() {
   chooseFirstShow();
 
   const float W = winSize.width;
-  if (W < kDesignWidth) {
-    const float s = W / kDesignWidth;
+  if (W < design::kWidth) {
+    const float s = W / design::kWidth;
     if (spinButton != nullptr) spinButton->setScale(s);
     if (dailyButton != nullptr) dailyButton->setScale(s);
     coinBar->setScale(s);
@@ -145,14 +141,14 @@ void LevelScene::initScroll() {
   const float W = winSize.width;
   if (engine::Sprite* background = engine::Sprite::create("level/bg1.png")) {
     background->setPosition(winSize.width / 2, winSize.height / 2);
-    background->setScale(W > kDesignWidth ? 2 * W / kDesignWidth : 2);
+    background->setScale(W > design::kWidth ? 2 * W / design::kWidth : 2);
     addChild(background, kBackgroundZ);
   }
   levelScroll = LevelScroll::create();
   if (levelScroll == nullptr) return;
   addChild(levelScroll, 0);
   levelScroll->setAnchorPoint(engine::Vec2(0.5f, 0));
-  levelScroll->setScale(kMapScale * W / kDesignWidth);
+  levelScroll->setScale(kMapScale * W / design::kWidth);
 }
 
 // The map's buttons, the video-for-coins button, the timers' bodies and the back key come with the features they

@@ -1,6 +1,7 @@
 // The map's two first-show tutorials: the task tutorial, which dims the map around the task button, and the
 // event intro, which dims it around the event icon. Each ends only on a tap of its button, so neither opens while
 // that button is not on the map (the first-show choice then goes on to the next candidate).
+#include "app/DesignSize.h"
 #include "scenes/LevelScene.h"
 
 #include "app/MyLabel.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 720;
 constexpr std::uint8_t kDimOpacity = 150;
 
 // The dim of a tutorial: black, window-sized, scale 2, swallowing touches, fading in to kDimOpacity.
@@ -73,7 +73,7 @@ void LevelScene::showtask() {
   bubble->setName("sp_gradeBg");
   bubble->setPosition(winSize.width / 2, winSize.height / 2 + 200);
   bubble->setCascadeColorEnabled(true);
-  if (winSize.width < kDesignWidth) bubble->setScale(winSize.width / kDesignWidth);
+  if (winSize.width < design::kWidth) bubble->setScale(winSize.width / design::kWidth);
   addChild(bubble, 502);
 }
 

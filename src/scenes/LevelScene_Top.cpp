@@ -58,14 +58,6 @@ engine::Label* barLabel(const std::string& text) {
   return engine::Label::createWithTTF(text, kFont, kFontSize);
 }
 
-// Press feedback B on every stage of a touch, and `act` when it ends on the bar.
-void onBarRelease(engine::ui::Button* bar, std::function<void()> act) {
-  bar->addTouchEventListener([act = std::move(act)](engine::Ref* sender, engine::ui::TouchEventType type) {
-    MyUtils::TouchCallBack2(sender, type);
-    if (type == engine::ui::TouchEventType::Ended) act();
-  });
-}
-
 }  // namespace
 
 void LevelScene::initTop() {
@@ -77,7 +69,7 @@ void LevelScene::initTop() {
   heartSprite = barIcon(livesBar, "level/aixin.png");
   if (heartSprite != nullptr) livesBar->addChild(heartSprite);
   addSign(livesBar, 0);
-  onBarRelease(livesBar, [this] {
+  MyUtils::onRelease2(livesBar, [this] {
     propshow = true;
     const int lives = engine::KeyValueStore::instance().getInt("life", 5);
     metapopups::openLives(this, lives == 0);
@@ -99,7 +91,7 @@ void LevelScene::initTop() {
   coinBar = makeBar(this, "coinBar", winSize.width - bar.width / 1.5f, top);
   if (engine::Sprite* coin = barIcon(coinBar, "level/jinbi.png")) coinBar->addChild(coin, 1, "dia_sp");
   engine::Sprite* coinAdd = addSign(coinBar, -2);
-  onBarRelease(coinBar, [this] {
+  MyUtils::onRelease2(coinBar, [this] {
     propshow = true;
     metapopups::openCoinShop(this, PopupTag::kCoinShop);
   });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/log.h"
+#include "engine/ref.h"
 #include "engine/scene.h"
 
 namespace scenes {
@@ -13,14 +14,11 @@ template <typename Layer>
 engine::Scene* sceneWith(const char* name) {
   engine::Scene* scene = engine::Scene::create();
   if (scene == nullptr) return nullptr;
-  auto* layer = new Layer();
-  if (!layer->init()) {
+  if (Layer* layer = engine::createWith<Layer>()) {
+    scene->addChild(layer);
+  } else {
     engine::log("%s: the layer could not be set up", name);
-    delete layer;
-    return scene;
   }
-  layer->autorelease();
-  scene->addChild(layer);
   return scene;
 }
 

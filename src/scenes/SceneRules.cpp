@@ -1,17 +1,17 @@
 // The scenes' plain rules; see SceneRules.h.
 #include "scenes/SceneRules.h"
 
-#include "board/CellGeometry.h"
+#include "app/DesignSize.h"
 
 namespace scenes {
 
 CurtainFit curtainFit(float width) {
   CurtainFit fit;
-  if (width > board::kDesignWidth) {
-    fit.scale = width / board::kDesignWidth;
-    fit.y = (board::kDesignWidth / width - 1.0f) * board::kDesignHeight;
+  if (width > design::kWidth) {
+    fit.scale = width / design::kWidth;
+    fit.y = (design::kWidth / width - 1.0f) * design::kHeight;
   } else {
-    fit.x = (width / board::kDesignWidth - 1.0f) * board::kDesignWidth * 0.5f;
+    fit.x = (width / design::kWidth - 1.0f) * design::kWidth * 0.5f;
   }
   return fit;
 }

@@ -44,14 +44,6 @@ engine::ui::Button* addButton(engine::Node* layer, const char* picture, const ch
   return button;
 }
 
-// Gives press feedback B at every touch stage and runs `act` when a touch ends on the button.
-void onReleaseB(engine::ui::Button* button, std::function<void()> act) {
-  button->addTouchEventListener([act = std::move(act)](engine::Ref* sender, engine::ui::TouchEventType type) {
-    MyUtils::TouchCallBack2(sender, type);
-    if (type == engine::ui::TouchEventType::Ended) act();
-  });
-}
-
 engine::Action* forever(engine::ActionInterval* action) { return engine::RepeatForever::create(action); }
 
 }  // namespace
@@ -94,7 +86,7 @@ void StartScene::initUi() {
   }
 
   playButton = addButton(this, "facebook/btn_play.png", "playButton", midX, 130, 2);
-  onReleaseB(playButton, [this] {
+  MyUtils::onRelease2(playButton, [this] {
     playButton->setTouchEnabled(false);
     JumpScene::leaveUi(engine::CallFunc::create([] {
       if (engine::Scene* map = LevelScene::createScene()) engine::Director::instance().replaceScene(map);
@@ -102,7 +94,7 @@ void StartScene::initUi() {
   });
 
   facebookButton = addButton(this, kLoginPicture, "facebookButton", midX, 280, 1);
-  onReleaseB(facebookButton, [] {
+  MyUtils::onRelease2(facebookButton, [] {
     FacebookMgr* social = FacebookMgr::GetInstance();
     if (social->IsLogin()) {
       social->Logout();
