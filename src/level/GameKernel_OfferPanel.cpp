@@ -11,7 +11,6 @@
 #include "app/MyUtils.h"
 #include "app/SDKUtil.h"
 #include "board/GameKernel.h"
-#include "board/KernelPlay.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -22,6 +21,7 @@
 #include "level/HandOffRules.h"
 #include "popups/level/LevelPopups.h"
 #include "scenes/GameScene.h"
+#include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/PopupTags.h"
 
@@ -33,8 +33,6 @@ constexpr int kCoinBarRaisedZ = 200;
 // The dims under the result popups and over the reward displays.
 constexpr std::uint8_t kResultDimOpacity = 100;
 constexpr float kRewardDimFade = 0.2f;
-// The transition curtain covers the level this long before the event map replaces it.
-constexpr float kCurtainSeconds = 1.1f;
 // The decline of an out-of-moves offer: the dim fades out, the panel shrinks away (eased in).
 constexpr float kDeclineDimFade = 0.1f;
 constexpr float kDeclineShrink = 0.4f;
@@ -152,10 +150,10 @@ void GameKernel::addResultDim() {
 
 void GameKernel::leaveLostLevel() {
   if (GameScene::isEventLevel()) {
-    kernelplay::after(this, kCurtainSeconds, [] {
+    JumpScene::leaveUi(engine::CallFunc::create([] {
       SDKUtil::getInstance()->addInterstitialEvent(interCarnivalLost);
       levelpopups::openEventMap();
-    });
+    }));
     return;
   }
   addResultDim();

@@ -305,6 +305,10 @@ TEST_F(Continue, TheCloseLeadsToTheLossPopupOrBackToTheEventMap) {
     EXPECT_EQ(k->offer.kind, GameKernel::OfferPanel::Kind::None) << name;
     if (eventLevel) {
       EXPECT_EQ(k->getChildByTag(800), nullptr) << name << ": no loss popup";
+      engine::Node* curtain = engine::Director::instance().getRunningScene()->getChildByName("jump_scene");
+      ASSERT_NE(curtain, nullptr) << name << ": the curtain covers the level";
+      EXPECT_EQ(curtain->getLocalZOrder(), 1000) << name;
+      EXPECT_EQ(played("music/guochang.mp3"), 1) << name;
       play(1.05);
       EXPECT_EQ(levelpopups::lastOpened(), "") << name << ": the curtain covers the level first";
       play(0.1);

@@ -214,6 +214,12 @@ TEST_F(ReviveGift, DeclineSettlesAtOnceAndLeadsToTheLossOrTheEventMap) {
     EXPECT_EQ(gift(), nullptr);
     EXPECT_EQ(levelpopups::lastOpened(), c.opened);
     EXPECT_EQ(k->getChildByTag(800) != nullptr, c.sceneType == 0) << "the loss popup's dim";
+    const engine::Node* curtain = engine::Director::instance().getRunningScene()->getChildByName("jump_scene");
+    EXPECT_EQ(curtain != nullptr, c.sceneType == 1) << "the curtain covers the lost event level";
+    if (curtain != nullptr) {
+      EXPECT_EQ(curtain->getLocalZOrder(), 1000);
+    }
+    EXPECT_EQ(played("music/guochang.mp3"), c.sceneType == 1 ? 1 : 0);
     EXPECT_EQ(played("music/outofmove.mp3"), c.sceneType == 0 ? 2 : 1);
     EXPECT_FALSE(bridge()->hasPendingPurchase());
     EXPECT_EQ(k->offer.kind, GameKernel::OfferPanel::Kind::None) << "forgotten once its layout has gone";
