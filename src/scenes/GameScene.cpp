@@ -18,9 +18,10 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
-#include "popups/level/LevelPopups.h"
+#include "popups/meta/MetaPopups.h"
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
+#include "scenes/PopupTags.h"
 #include "scenes/SceneFactory.h"
 #include "scenes/SceneRules.h"
 #include "scenes/StartScene.h"
@@ -109,7 +110,7 @@ void GameScene::initTop() {
     bar->addChild(add, kAddZ, kAddName);
   }
   bar->setTouchEnabled(false);
-  MyUtils::onRelease2(bar, [] { levelpopups::openCoinShop(); });
+  MyUtils::onRelease2(bar, [this] { metapopups::openCoinShop(this, PopupTag::kLevelCoinShop); });
 
   shownCoins = PropSystem::getInstance()->coin;
   coinLabel = engine::Label::createWithTTF(std::to_string(shownCoins), kLabelFont, kLabelSize);

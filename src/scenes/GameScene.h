@@ -15,7 +15,8 @@ class Widget;
 class GameScene : public engine::Layer {
  public:
   static constexpr int kEventLevel = 1;  // the g_sceneType of an event level
-  static int g_sceneType;                // 0: a normal level; kEventLevel: an event level (any other: a normal one)
+  // 0: a normal level; kEventLevel: an event level. initUi builds the event's controller for any non-zero value.
+  static int g_sceneType;
   static GameScene* vorpleScene;         // the live level scene layer, or null; not owned
 
   // True while the scene plays an event level.
