@@ -18,7 +18,6 @@
 #include "engine/scene.h"
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
-#include "scenes/SceneRules.h"
 
 namespace {
 
@@ -79,25 +78,27 @@ TEST_F(Curtain, TheStepRunsOnePointOneSecondsAfterTheCallAndTheSoundPlaysAtBothC
   EXPECT_EQ(curtainSounds(), 2) << "and again when the new scene puts its curtain up";
 }
 
-// The numbers of each fit are the rule's (scene_rules_test.cpp); here both calls apply it on real windows.
 TEST_F(Curtain, ItFitsWindowsOf600And720And1080Points) {
-  for (const float width : {600.0f, 720.0f, 1080.0f}) {
+  struct Case {
+    float width;
+    float scale, x, y;
+  };
+  const Case cases[] = {{600, 1.0f, -60.0f, 0.0f}, {720, 1.0f, 0.0f, 0.0f}, {1080, 1.5f, 0.0f, -426.67f}};
+  for (const Case& c : cases) {
     engine::GLView* view = engine::Director::instance().getOpenGLView();
-    view->setFrameSize(width, 1280);
+    view->setFrameSize(c.width, 1280);
     view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::FixedHeight);
     showNewScene();
-    ASSERT_FLOAT_EQ(engine::Director::instance().getWinSize().width, width);
+    ASSERT_FLOAT_EQ(engine::Director::instance().getWinSize().width, c.width);
     JumpScene::leaveUi(engine::CallFunc::create([] {}));
     JumpScene::enterUi(newLayer());
-    const scenes::CurtainFit fit = scenes::curtainFit(width);
     for (engine::Node* curtain : {curtainOn(running()), curtainOn(running()->getChildren().back())}) {
-      ASSERT_NE(curtain, nullptr) << width;
-      EXPECT_FLOAT_EQ(curtain->getScale(), fit.scale) << width;
-      EXPECT_FLOAT_EQ(curtain->getPosition().x, fit.x) << width;
-      EXPECT_FLOAT_EQ(curtain->getPosition().y, fit.y) << width;
+      ASSERT_NE(curtain, nullptr) << c.width;
+      EXPECT_FLOAT_EQ(curtain->getScale(), c.scale) << c.width;
+      EXPECT_FLOAT_EQ(curtain->getPosition().x, c.x) << c.width;
+      EXPECT_NEAR(curtain->getPosition().y, c.y, 0.01f) << c.width;
     }
   }
-  EXPECT_NE(scenes::curtainFit(1080).scale, 1.0f) << "the wide window's fit is not the plain one";
 }
 
 TEST_F(Curtain, TheNewSceneStartsCoveredAndIsUncoveredOneSecondLaterWhenRewardingIsCleared) {
@@ -125,8 +126,12 @@ TEST_F(Curtain, TheNewSceneStartsCoveredAndIsUncoveredOneSecondLaterWhenRewardin
     EXPECT_EQ(timeline->getCurrentFrame(), 70);
     EXPECT_FALSE(timeline->isPlaying()) << "closed, paused";
     EXPECT_EQ(LevelScene::rewarding, c.rewardingWhileOpening) << c.propshow << c.rewardingBefore;
-    frames(5);  // 0.104 s: opening
+    frames(4);  // 0.083 s: still closed
+    EXPECT_FALSE(timeline->isPlaying());
+    EXPECT_EQ(timeline->getCurrentFrame(), 70);
+    frames(1);  // 0.104 s: opening
     EXPECT_TRUE(timeline->isPlaying());
+    EXPECT_EQ(timeline->getStartFrame(), 70);
     EXPECT_EQ(timeline->getEndFrame(), 120);
     frames(42);  // 0.979 s
     EXPECT_EQ(LevelScene::rewarding, c.rewardingWhileOpening) << c.propshow << c.rewardingBefore;

@@ -1,7 +1,8 @@
 // The level scene host on the sample levels and the virtual clock, with the recording SDK class of the app's tests
-// in a real JVM: the live-scene pointers, the controller at z-order 2 under the curtain, the start-level report up
-// to level 1750, the coin bar's plus icon by "maxlevel", the bar that takes a touch only while an out-of-moves
-// offer raises it (the coin shop then opens), the coin counter's ticks, the event mode that builds no controller
+// in a real JVM: the live-scene pointers (also when a second level scene follows), the controller at z-order 2
+// under the curtain, a controller that cannot be set up, the start-level report up to level 1750, the coin bar's
+// layout and its plus icon by "maxlevel", the bar that takes a touch only while an out-of-moves offer raises it (the
+// coin shop then opens), the coin counter's steps and its 0.05 s tick, the event mode that builds no controller
 // yet, the seed of rand, and the host's debugging entry that opens a level in the level scene.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "engine/glview.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
+#include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
@@ -67,6 +69,12 @@ class LevelSceneHost : public AppWorld {
     engine::Director::instance().replaceScene(scene);
     engine::Director::instance().step(0);
     return scene->getChildren().empty() ? nullptr : dynamic_cast<GameScene*>(scene->getChildren().front());
+  }
+  // Opens the plain level with `coins` in the wallet; its layer, or null when it has no coin label.
+  static GameScene* openWithCoins(int coins) {
+    PropSystem::getInstance()->coin = coins;
+    GameScene* layer = open(kPlainLevel);
+    return layer != nullptr && layer->coinLabel != nullptr ? layer : nullptr;
   }
   static GameKernel* kernelOf(const GameScene* layer) {
     for (engine::Node* child : layer->getChildren()) {
@@ -128,6 +136,39 @@ TEST_F(LevelSceneHost, ItBecomesTheLiveSceneAndHoldsTheControllerTheCoinBarAndTh
   StartScene::mystartScene = nullptr;
 }
 
+TEST_F(LevelSceneHost, TheSecondLevelSceneTakesOverTheLivePointerAndClearsTheMapAndTitlePointers) {
+  GameScene* first = open(kPlainLevel);
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(GameScene::vorpleScene, first);
+  LevelScene map;
+  StartScene title;
+  LevelScene::myLevelScene = &map;
+  StartScene::mystartScene = &title;
+  GameScene* second = open(kPlainLevel);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(GameScene::vorpleScene, second);
+  EXPECT_EQ(LevelScene::myLevelScene, nullptr);
+  EXPECT_EQ(StartScene::mystartScene, nullptr);
+  play(kFrame);  // the first scene has gone
+  EXPECT_EQ(GameScene::vorpleScene, second);
+}
+
+TEST_F(LevelSceneHost, AControllerThatCannotBeSetUpLeavesTheSceneWithItsBarAndCurtainAndNoController) {
+  const char* assets = std::getenv("TOLVANE_ASSETS");
+  engine::FileUtils::instance().setSearchPaths({assets != nullptr ? assets : ""});  // no generated level maps
+  testsupport::LogCapture log;
+  GameScene* layer = open(kPlainLevel);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_TRUE(log.has("GameKernel: level 8 could not be set up; no controller"));
+  EXPECT_EQ(kernelOf(layer), nullptr);
+  EXPECT_EQ(GameScene::vorpleScene, layer);
+  ASSERT_NE(layer->coinBar, nullptr);
+  EXPECT_EQ(layer->coinBar->getParent(), layer);
+  EXPECT_NE(layer->coinLabel, nullptr);
+  EXPECT_NE(layer->getChildByName("jump_scene"), nullptr);
+}
+
 TEST_F(LevelSceneHost, LevelsUpTo1750ReportTheirStartAndRankModeReportsNothing) {
   struct Case {
     int level;
@@ -162,6 +203,8 @@ TEST_F(LevelSceneHost, TheBarLaidOutAsDrawnWithItsPlusIconGreyUpToLevel7AndNoTou
     EXPECT_EQ(plus->pictureName(), c.plus) << c.maxLevel;
     EXPECT_EQ(plus->getLocalZOrder(), 2);
     const engine::Size barSize = bar->getContentSize();
+    EXPECT_EQ(plus->getPosition(),
+              engine::Vec2(barSize.width - plus->getContentSize().width / 2, barSize.height / 2 - 2));
     EXPECT_EQ(bar->normalPicture(), "level/top_tiao.png");
     EXPECT_EQ(bar->pressedPicture(), "level/top_tiao.png");
     EXPECT_EQ(bar->getPosition(), engine::Vec2(720 - 170, 1280 - 1.5f * barSize.height));
@@ -173,6 +216,11 @@ TEST_F(LevelSceneHost, TheBarLaidOutAsDrawnWithItsPlusIconGreyUpToLevel7AndNoTou
     ASSERT_NE(layer->coinLabel, nullptr);
     EXPECT_EQ(layer->coinLabel->getLocalZOrder(), 10);
     EXPECT_EQ(layer->coinLabel->getTextColor(), engine::Color4B(152, 76, 2, 255));
+    EXPECT_EQ(layer->coinLabel->getParent(), bar);
+    EXPECT_EQ(layer->coinLabel->getPosition(), engine::Vec2(barSize.width / 2, barSize.height / 2));
+    EXPECT_EQ(layer->coinLabel->getAnchorPoint(), engine::Vec2(0.5f, 0.5f)) << "centred on the bar";
+    EXPECT_EQ(layer->coinLabel->fontName(), "fonts/MIKADO.TTF");
+    EXPECT_FLOAT_EQ(layer->coinLabel->getFontSize(), 36);
   }
 }
 
@@ -214,10 +262,8 @@ TEST_F(LevelSceneHost, TheBarTakesATapOnlyWhileAnOutOfMovesOfferRaisesItAndThenO
 
 TEST_F(LevelSceneHost, TheCoinCounterCatchesUpByItsStepsAndFallsAtOnce) {
   PropSystem* props = PropSystem::getInstance();
-  props->coin = 100;
-  GameScene* layer = open(kPlainLevel);
+  GameScene* layer = openWithCoins(100);
   ASSERT_NE(layer, nullptr);
-  ASSERT_NE(layer->coinLabel, nullptr);
   EXPECT_EQ(layer->coinLabel->getString(), "100");
   EXPECT_EQ(layer->shownCoins, 100);
 
@@ -237,6 +283,20 @@ TEST_F(LevelSceneHost, TheCoinCounterCatchesUpByItsStepsAndFallsAtOnce) {
   EXPECT_EQ(layer->shownCoins, 40);
 }
 
+TEST_F(LevelSceneHost, TheCoinCounterTicksEvery005Seconds) {
+  GameScene* layer = openWithCoins(100);
+  ASSERT_NE(layer, nullptr);
+  PropSystem::getInstance()->coin = 1100;  // steps of 50
+  play(0.03);
+  EXPECT_EQ(layer->coinLabel->getString(), "100") << "no tick at 0.03 s";
+  play(0.021);
+  EXPECT_EQ(layer->coinLabel->getString(), "150") << "one tick after 0.05 s";
+  play(0.03);
+  EXPECT_EQ(layer->coinLabel->getString(), "150") << "no second tick at 0.08 s";
+  play(0.02);
+  EXPECT_EQ(layer->coinLabel->getString(), "200") << "the second after 0.1 s";
+}
+
 TEST_F(LevelSceneHost, AnEventLevelBuildsNoControllerYetAndSaysSo) {
   GameScene::g_sceneType = GameScene::kEventLevel;
   testsupport::LogCapture log;
@@ -251,20 +311,53 @@ TEST_F(LevelSceneHost, AnEventLevelBuildsNoControllerYetAndSaysSo) {
   GameScene::g_sceneType = 0;
 }
 
+// The first draw after srand(seed).
+int firstDraw(unsigned seed) {
+  std::srand(seed);
+  return std::rand();
+}
+
 TEST_F(LevelSceneHost, EachLevelSceneReseedsRandFromTheClockOrFromTheFixedSeed) {
-  const auto boardAt = [](std::time_t now) {
+  // An event level builds no controller yet, so nothing draws between the reseed and the end of the set-up.
+  struct Case {
+    std::time_t now;
+    bool fixed;
+    unsigned seed;  // the fixed seed, when set
+  };
+  const Case cases[] = {{1700000000, false, 0}, {1800000000, false, 0}, {1700000000, true, 3}, {1800000000, true, 3}};
+  GameScene::g_sceneType = GameScene::kEventLevel;
+  for (const Case& c : cases) {
+    engine::clock::set(c.now);
+    if (c.fixed) {
+      engine::clock::setFixedSeed(c.seed);
+    } else {
+      engine::clock::clearFixedSeed();
+    }
+    std::srand(static_cast<unsigned>(c.now) + c.seed + 1);  // any state other than the one the scene seeds
+    engine::RefPtr<engine::Scene> scene(GameScene::createScene());
+    ASSERT_NE(scene.get(), nullptr);
+    const int drawn = std::rand();
+    EXPECT_EQ(drawn, firstDraw(c.fixed ? c.seed : static_cast<unsigned>(c.now))) << c.now << " fixed " << c.fixed;
+    engine::Director::instance().replaceScene(scene.get());
+    engine::Director::instance().step(0);
+  }
+  GameScene::g_sceneType = 0;
+  engine::clock::clearFixedSeed();
+
+  // A level's board: the same time gives the same draws, whatever rand held before.
+  const auto boardAt = [](std::time_t now, unsigned before) {
     engine::clock::set(now);
-    std::srand(4242);
+    std::srand(before);
     GameScene* layer = open(kPlainLevel);
     const GameKernel* kernel = layer != nullptr ? kernelOf(layer) : nullptr;
     return kernel != nullptr ? kernel->boardText() : std::string();
   };
-  const std::string first = boardAt(1700000000);
+  const std::string first = boardAt(1700000000, 1);
   ASSERT_FALSE(first.empty());
-  EXPECT_EQ(boardAt(1700000000), first) << "the same time, the same draws";
+  EXPECT_EQ(boardAt(1700000000, 2), first) << "the same time, the same draws";
   engine::clock::setFixedSeed(3);
-  const std::string fixed = boardAt(1700000000);
-  EXPECT_EQ(boardAt(1800000000), fixed) << "a fixed seed, whatever the time";
+  const std::string fixed = boardAt(1700000000, 3);
+  EXPECT_EQ(boardAt(1800000000, 4), fixed) << "a fixed seed, whatever the time";
 }
 
 TEST_F(LevelSceneHost, TheDebuggingEntryOpensTheLevelInTheLevelScene) {

@@ -49,16 +49,27 @@ TEST(CoinStep, RisesByTheStepOfTheGapAndFallsAtOnce) {
         11250, 11300, 11350, 11400, 11450, 11500, 11550, 11600, 11650, 11700, 11750, 11800, 11850, 11900, 11905,
         11910, 11915, 11920, 11925, 11930, 11935, 11940, 11945, 11950, 11955, 11960, 11965, 11970, 11975, 11980,
         11985, 11990, 12000}},
-      {"a gap of exactly 10, 100, 1000 takes the smaller step", 0, 10, {10}},
+      {"a gap of exactly 10 lands at once", 0, 10, {10}},
       {"a gap of 101: one step of 50, then by fives", 0, 101, {50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 101}},
       {"fewer coins: at once", 900, 350, {350}},
       {"fewer coins, below zero too", 5, -3, {-3}},
       {"equal: no tick", 40, 40, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ticks(c.shown, c.coins), c.expected) << c.what;
-  EXPECT_EQ(scenes::coinStep(40, 40), 40);
-  EXPECT_EQ(scenes::coinStep(0, 10001), 5000);
-  EXPECT_EQ(scenes::coinStep(0, 1001), 500);
+}
+
+// One tick on each side of each bound: a gap that equals a bound takes the next smaller step.
+TEST(CoinStep, AGapOnABoundTakesTheSmallerStep) {
+  struct Case {
+    int shown, coins, next;
+  };
+  const Case cases[] = {
+      {0, 10001, 5000}, {0, 10000, 500}, {3, 10003, 503},  // above 10000, and exactly 10000
+      {0, 1001, 500},   {0, 1000, 50},   {7, 1007, 57},    // above 1000, and exactly 1000
+      {0, 101, 50},     {0, 100, 5},     {9, 109, 14},     // above 100, and exactly 100
+      {0, 11, 5},       {0, 10, 10},     {40, 40, 40},     // above 10, exactly 10, and equal
+  };
+  for (const Case& c : cases) EXPECT_EQ(scenes::coinStep(c.shown, c.coins), c.next) << c.shown << " -> " << c.coins;
 }
 
 }  // namespace
