@@ -3,6 +3,7 @@
 // "game_seconds". Each pass starts with empty caches, so every picture, sheet, armature and skeleton loads anew.
 #include <benchmark/benchmark.h>
 
+#include "SaveDir.h"
 #include "app/AudioUtils.h"
 #include "app/SpinAnimation.h"
 #include "engine/armature.h"
@@ -27,11 +28,7 @@ void prepareEngine() {
   if (ready) return;
   ready = true;
   engine::setLogSink([](const std::string&, const std::string&) {});
-  engine::FileUtils& files = engine::FileUtils::instance();
-  files.setSearchPaths({TOLVANE_ASSETS_FOLDER});
-  files.setWritablePath("/tmp/");
-  engine::KeyValueStore::instance().open("/tmp/scenes_loading_bench_store.json");
-  engine::KeyValueStore::instance().setBool("isOneComeOn1Level", false);
+  engine::FileUtils::instance().setSearchPaths({TOLVANE_ASSETS_FOLDER});
   engine::GLView* view = engine::GLView::create("bench");
   view->setFrameSize(720, 1280);
   view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::FixedHeight);
@@ -54,6 +51,9 @@ bool titleRuns() {
 
 void LoadingToTitle(benchmark::State& state) {
   prepareEngine();
+  // A fresh save of a later launch, so that the loading ends at the title.
+  SaveDir save;
+  engine::KeyValueStore::instance().setBool("isOneComeOn1Level", false);
   engine::Director& director = engine::Director::instance();
   int frames = 0;
   for (auto _ : state) {

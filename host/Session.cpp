@@ -14,7 +14,7 @@ const char* const kCallbackClasses[] = {"com/tolvane/TolvaneSdk", "org/Plugin/Fa
 constexpr const char* kEngineClass = "org/standin/engine/EngineNative";
 constexpr const char* kSdkClass = "com/tolvane/TolvaneSdk";
 // Game time the level command waits at most for the launch to finish loading.
-constexpr double kLoadingLimitSeconds = 60.0;
+constexpr int kLoadingLimitSeconds = 60;
 
 }  // namespace
 
@@ -215,7 +215,13 @@ bool Session::perform(const Step& step) {
     case Step::Kind::Level: {
       // The launch finishes loading first: its last step would replace the level's scene.
       const long long limit = frames_ + framesFor(kLoadingLimitSeconds);
-      while (game_.debugLoading && game_.debugLoading() == 1 && frames_ < limit) runFrames(1);
+      auto loading = [this] { return game_.debugLoading && game_.debugLoading() == 1; };
+      while (loading() && frames_ < limit) runFrames(1);
+      if (loading()) {
+        refuse("level " + std::to_string(step.count),
+               "still loading after " + std::to_string(kLoadingLimitSeconds) + " s");
+        break;
+      }
       openLevel(step.count);
       break;
     }

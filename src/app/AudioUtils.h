@@ -40,8 +40,8 @@ class AudioUtils {
 
   // Preloads the game's 118 sounds, one request each in a fixed order; touches no other state (any thread).
   static void init();
-  // Starts `body` (init() unless given; it must call init()) on a worker thread (once; a second call while it
-  // runs does nothing).
+  // Starts `body` (init() unless given; it must call init()) on a worker thread. Until finishPreloading has
+  // joined that worker, a later call does nothing, even when the body has already ended.
   static void startPreloading(void (*body)() = &AudioUtils::init);
   // Waits for the worker to finish; called before the audio engine goes away (at exit). Safe without a worker.
   static void finishPreloading();

@@ -94,6 +94,9 @@ void LoadingScene::initUi() {
   progressBar = top != nullptr ? engine::ProgressTimer::create(top) : nullptr;
   if (progressBar != nullptr) {
     progressBar->setType(engine::ProgressTimer::Type::Bar);
+    // Filling from the left edge, in width only.
+    progressBar->setMidpoint(engine::Vec2(0, 0.5f));
+    progressBar->setBarChangeRate(engine::Vec2(1, 0));
     progressBar->setPosition(midX, 257);
     progressBar->setPercentage(0);
     addChild(progressBar, 0);

@@ -19,6 +19,7 @@ class LoadingScene : public engine::Layer {
   // A new engine scene holding one new loading layer (none when the layer cannot be set up). Autoreleased.
   static engine::Scene* createScene();
 
+  // Zeroes the three counters, clears LevelScene::managelayer and the version notice's flag, then initUi.
   bool init();
   // The splash, the logo's drop and the bar; starts the sound preloading.
   void initUi();
@@ -30,10 +31,8 @@ class LoadingScene : public engine::Layer {
   void loadingCallBack(engine::Texture2D* texture, int index);
   // The armature tick (every 1/60 s): one export a tick, then loadComplete.
   void loadAnimature(float dt);
+  // The end: the star store, the particle pool and the skeletons, then on to level 1 (first launch) or the title.
   void loadComplete();
-  // The step the curtain runs on the first launch: stores that level 1 was reached, shows a new level scene and
-  // sets LevelScene::curLevel to 1. Autoreleased.
-  static engine::FiniteTimeAction* intoFirstLevel();
 
   std::string typeName() const override { return "LoadingScene"; }
 
@@ -41,4 +40,9 @@ class LoadingScene : public engine::Layer {
   int nextImage = 0;     // the next picture to request
   int loadedImages = 0;  // pictures arrived (also those that could not be loaded)
   int nextArmature = 0;  // the next armature export to register
+
+ private:
+  // The step the curtain runs on the first launch: stores that level 1 was reached, shows a new level scene and
+  // sets LevelScene::curLevel to 1. Autoreleased.
+  static engine::FiniteTimeAction* intoFirstLevel();
 };

@@ -26,8 +26,12 @@ class StartScene : public engine::Layer, private Observer {
   static bool loginUserId(const char* text, std::string* id);
 
   ~StartScene() override;
+  // Names the title live, starts the home music, joins the social manager's observers, builds the screen and
+  // listens for the back key.
   bool init();
+  // The home picture, the logo, the mascot, the play and Facebook buttons and their pulse and wobble.
   void initUi();
+  // The settings button (z-order 99 at (80, 75)), which opens the settings popup.
   void initSetting();
   // The social manager's notification: 2 logged out; 0 with a text beginning "success" logged in.
   void OnNotify(int nEvent, const char* nParam) override;

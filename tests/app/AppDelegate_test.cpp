@@ -1,5 +1,6 @@
-// The application delegate on the engine stand-in: launch settings, the background and foreground steps with the
-// "back_to_game" report, the music and counters around the background, the start-up entry run twice, and exit.
+// The application delegate on the engine stand-in: launch settings and the first scene, the background and
+// foreground steps with the "back_to_game" report, the music and counters around the background, the start-up
+// entry run twice, and exit with the sound preloading's worker.
 #include "AppWorld.h"
 #include "JavaVm.h"
 #include "app/AppDelegate.h"
@@ -13,10 +14,12 @@
 #include "engine/platform.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/StartScene.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -59,6 +62,13 @@ TEST_F(Delegate, LaunchSetsUpTheViewTheFrameRateAndTheCounter) {
   EXPECT_EQ(attrs.depthBits, 24);
   EXPECT_EQ(attrs.stencilBits, 8);
   EXPECT_EQ(attrs.multisamplingCount, 0);
+}
+
+TEST_F(Delegate, TheFirstSceneIsTheLoadingScene) {
+  const engine::Scene* scene = engine::Director::instance().getRunningScene();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->getChildrenCount(), 1u);
+  EXPECT_NE(dynamic_cast<LoadingScene*>(scene->getChildren().front()), nullptr);
 }
 
 TEST_F(Delegate, LaunchWithoutAViewCreatesPlimsy) {
@@ -130,6 +140,30 @@ TEST_F(Delegate, ExitStoresTheCounter) {
   EXPECT_EQ(GlobalSchedule::m_pSchedule, nullptr);
   EXPECT_EQ(store().getInt("Spin_Times", -1), 2);
   EXPECT_EQ(engine::Application::instance(), nullptr);
+}
+
+std::atomic<bool> g_secondWorkerRan{false};
+void secondWorker() {
+  AudioUtils::init();
+  g_secondWorkerRan = true;
+}
+
+// The loading scene's worker is joined at exit: every sound has been asked for by then, and a new worker can start
+// at once (one still unjoined would keep it from starting).
+TEST_F(Delegate, ExitJoinsTheSoundPreloadingWorker) {
+  delegate_.reset();
+  int count = 0;
+  AudioUtils::preloadList(count);
+  int preloaded = 0;
+  for (const engine::AudioCall& call : engine::AudioEngine::calls()) {
+    if (call.op == "preload") ++preloaded;
+  }
+  ASSERT_GT(count, 0);
+  EXPECT_EQ(preloaded, count);
+  g_secondWorkerRan = false;
+  AudioUtils::startPreloading(&secondWorker);
+  AudioUtils::finishPreloading();
+  EXPECT_TRUE(g_secondWorkerRan);
 }
 
 TEST(AppEntry, RunningTheEntryAgainKeepsTheGame) {

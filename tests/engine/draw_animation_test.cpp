@@ -8,6 +8,7 @@
 #include "engine/action_interval.h"
 #include "engine/armature.h"
 #include "engine/clipping.h"
+#include "engine/dump.h"
 #include "engine/frame_animation.h"
 #include "engine/motion_streak.h"
 #include "engine/particle.h"
@@ -190,6 +191,26 @@ TEST_F(DrawTest, ProgressToDrivesTheProgressNode) {
   ring->setPercentage(150);
   EXPECT_EQ(ring->getPercentage(), 100.0f);
   EXPECT_EQ(engine::ProgressTimer::create(nullptr), nullptr);
+}
+
+// A bar keeps where it fills from and in which direction; the dump names them only when they are not the
+// centre and (1, 1), so a plain ring's line stays as it was.
+TEST_F(DrawTest, ABarKeepsItsMidpointAndChangeRateAndTheDumpShowsThem) {
+  engine::ProgressTimer* ring = engine::ProgressTimer::create(engine::Sprite::create("box/box1.png"));
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->getMidpoint(), engine::Vec2(0.5f, 0.5f));
+  EXPECT_EQ(ring->getBarChangeRate(), engine::Vec2(1, 1));
+  const std::string plain = engine::dumpScene(ring);
+  EXPECT_EQ(plain.find("midpoint="), std::string::npos) << plain;
+  EXPECT_EQ(plain.find("rate="), std::string::npos) << plain;
+
+  ring->setType(engine::ProgressTimer::Type::Bar);
+  ring->setMidpoint(engine::Vec2(0, 0.5f));
+  ring->setBarChangeRate(engine::Vec2(1, 0));
+  EXPECT_EQ(ring->getMidpoint(), engine::Vec2(0, 0.5f));
+  EXPECT_EQ(ring->getBarChangeRate(), engine::Vec2(1, 0));
+  const std::string bar = engine::dumpScene(ring);
+  EXPECT_NE(bar.find("kind=\"bar\" midpoint=(0,0.5) rate=(1,0)"), std::string::npos) << bar;
 }
 
 TEST_F(DrawTest, AnimateShowsEachFrameAndEndsOnTheLast) {

@@ -167,6 +167,30 @@ TEST_F(HostRun, StateAddsTheScenesLine) {
                              "host: state: the game library lacks tolvane_debug_scene\n");
 }
 
+// A level given while the launch still loads waits for the loading (the stub: STUB_LOADING_SECONDS of game time)
+// and opens after it, then runs its frame: 25 frames of loading up to 0.521 s, and one more. A loading that has
+// not ended after 60 s of game time refuses the level and opens nothing.
+TEST_F(HostRun, ALevelWaitsForTheLoadingOrIsRefusedAfterSixtySeconds) {
+  struct Case {
+    const char* loading;
+    const char* refusal;  // "" when the level opens
+    const char* state;
+  };
+  const Case cases[] = {
+      {"0.5", "", "== state t=0.542\nmoves=1000 "},
+      {"forever", "host: level 4: still loading after 60 s", "== state t=60.042\nno board\nscene=title "},
+  };
+  for (const Case& c : cases) {
+    const HostOutput run =
+        host({"--quiet", "-e", "level 4; state"}, STUB_LIBRARY, std::string("STUB_LOADING_SECONDS=") + c.loading);
+    ASSERT_EQ(run.exitCode, 0) << c.loading << run.err;
+    const std::vector<std::string> expected =
+        *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{};
+    EXPECT_EQ(linesStartingWith(run.out, "host: "), expected) << c.loading << "\n" << run.out;
+    EXPECT_CONTAINS(run.out, c.state);
+  }
+}
+
 TEST_F(HostRun, SeveralFingersKeepTheirIds) {
   const HostOutput run =
       host({"--quiet", "-e", "down 1 10 10; down 2 300 300; move 2 310 300; up 1 10 10; up 2 310 300; log"});

@@ -3,9 +3,11 @@
 // told it (clock, seed, folders) so that the test can check each crossing of the native entries. It implements
 // one Java callback of the SDK class, and the game's debugging entries over a fixed board (left out when built
 // with STUB_WITHOUT_DEBUG_ENTRIES, as an older library would be; the scene's entry alone is left out with
-// STUB_WITHOUT_SCENE_ENTRY).
+// STUB_WITHOUT_SCENE_ENTRY). With STUB_LOADING_SECONDS set it reports a loading launch until that much game time
+// has passed ("forever": for ever).
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/action_interval.h"
 #include "engine/application.h"
@@ -168,6 +170,13 @@ STUB_DEBUG_ENTRY int tolvane_debug_open_level(int level) {
   stub.level = level > 1750 ? 7 : level;
   stub.moves = stub.level == 4 ? 1000 : 3;
   return stub.level;
+}
+
+STUB_DEBUG_ENTRY int tolvane_debug_loading() {
+  const char* seconds = std::getenv("STUB_LOADING_SECONDS");
+  if (seconds == nullptr) return 0;
+  if (std::string(seconds) == "forever") return 1;
+  return now() < std::atof(seconds) ? 1 : 0;
 }
 
 STUB_DEBUG_ENTRY const char* tolvane_debug_board() { return stub.open ? ".1 .2\n.3 .4\n" : "no board\n"; }

@@ -1,21 +1,28 @@
-// The loading scene on the virtual clock: the bar's steps as pictures arrive (out of order, one missing), the
-// sheets of the first 14 pictures only, the audio switches read between the pictures and the armatures, and where
-// the launch goes: into level 1 on the very first one, to the title on every other.
+// The loading scene on the virtual clock: the splash's timing, the bar's steps as pictures arrive (out of order,
+// one missing), the sheets of the first 14 pictures only, the audio switches read between the pictures and the
+// armatures, where the launch goes (into level 1 on the very first one, to the title on every other) and what it
+// tells the app's Java part, through the recording SDK class in a real JVM.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "AppWorld.h"
+#include "JavaVm.h"
 #include "LogCapture.h"
 #include "app/AudioUtils.h"
 #include "app/SDKUtil.h"
 #include "app/SpinAnimation.h"
 #include "app/TimeRecorder.h"
 #include "engine/armature.h"
+#include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/kvstore.h"
+#include "engine/manifest.h"
 #include "engine/progress.h"
+#include "engine/sprite.h"
 #include "engine/sprite_frames.h"
 #include "engine/texture_cache.h"
 #include "scenes/GameScene.h"
@@ -38,6 +45,8 @@ class Loading : public AppWorld {
  protected:
   void SetUp() override {
     AppWorld::SetUp();
+    ASSERT_NE(testjvm::env(), nullptr);
+    testjvm::takeCalls();
     textures().removeAllTextures();
     engine::SpriteFrameCache::instance().removeAll();
     engine::ArmatureDataManager::instance().removeAll();
@@ -58,6 +67,18 @@ class Loading : public AppWorld {
   }
   static float bar(const LoadingScene* layer) {
     return layer != nullptr && layer->progressBar != nullptr ? layer->progressBar->getPercentage() : -1;
+  }
+  // The layer's sprite showing `picture`, or null.
+  static engine::Sprite* picture(const LoadingScene* layer, const std::string& picture) {
+    for (engine::Node* child : layer->getChildren()) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (sprite != nullptr && sprite->pictureName() == picture) return sprite;
+    }
+    return nullptr;
+  }
+  // Runs frames until the loading has completed (at most 5 s).
+  static void playUntilComplete(const testsupport::LogCapture& log) {
+    for (int frame = 0; frame < 5 * 48 && !log.has("------- loadComplete ------"); ++frame) play(1.0 / 48);
   }
   static bool titleShows() {
     for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren()) {
@@ -85,6 +106,83 @@ TEST(LoadingRules, AnArmatureIsRegisteredFromItsPictureSheetAndExport) {
   EXPECT_EQ(files.exportFile, "ani/kanshipre_5/candykanshipreqiqiu.ExportJson");
   EXPECT_STREQ(imageNames[13 + 1], "level/1.png");
   EXPECT_STREQ(imageNames[28], "lizi/ r.png");
+}
+
+// Every armature is registered from the export its manifest entry names, and no frame of a loaded sheet is also
+// a picture of its own: one name, one entry.
+TEST_F(Loading, TheManifestHoldsWhatTheTablesName) {
+  engine::AssetManifest& manifest = engine::AssetManifest::instance();
+  for (const char* base : aniNames) {
+    const std::string path(base);
+    engine::ArmatureInfo info;
+    ASSERT_TRUE(manifest.armature(path.substr(path.rfind('/') + 1), info)) << base;
+    EXPECT_EQ(info.file, loading::armatureFiles(base).exportFile) << base;
+  }
+  for (const char* sheet : plistNames) {
+    std::map<std::string, engine::AssetSize> frames;
+    manifest.sheetFrames(sheet, frames);
+    for (const auto& frame : frames) EXPECT_FALSE(manifest.hasPicture(frame.first)) << sheet << ": " << frame.first;
+  }
+}
+
+// The splash on a fine clock of 1/240 s: the logo falls to (W/2, 950) in 1 s, the text and the bar's frame fade in
+// over the next 0.2 s, and at 1.3 s the picture ticks start: the first request one tick (1/60 s) later, the 32nd
+// 31 ticks after it. The bar fills from its left edge, in width only.
+TEST_F(Loading, TheSplashDropsTheLogoFadesInAndThenRequestsAPictureATick) {
+  constexpr double kFine = 1.0 / 240;
+  constexpr double kTickSeconds = 1.0 / 60;
+  textures().holdAsyncAnswers(true);
+  LoadingScene* layer = start();
+  engine::Sprite* logo = picture(layer, "logo.png");
+  engine::Sprite* text = picture(layer, "loading_txt.png");
+  engine::Sprite* under = picture(layer, "loading_under.png");
+  ASSERT_NE(logo, nullptr);
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(under, nullptr);
+  EXPECT_EQ(logo->getPosition(), engine::Vec2(360, 1280 + 400));
+  EXPECT_EQ(text->getPosition(), engine::Vec2(360, 255));
+  EXPECT_EQ(text->getLocalZOrder(), 2);
+  EXPECT_EQ(under->getPosition(), engine::Vec2(360, 250));
+  ASSERT_NE(layer->progressBar, nullptr);
+  EXPECT_EQ(layer->progressBar->getType(), engine::ProgressTimer::Type::Bar);
+  EXPECT_EQ(layer->progressBar->getMidpoint(), engine::Vec2(0, 0.5f));
+  EXPECT_EQ(layer->progressBar->getBarChangeRate(), engine::Vec2(1, 0));
+  EXPECT_EQ(layer->progressBar->getPosition(), engine::Vec2(360, 257));
+
+  double now = 0;
+  std::vector<double> requested;  // the time each request went out
+  bool logoLanded = false;
+  while (now < 2.0) {
+    engine::clock::advance(kFine);
+    engine::Director::instance().step(kFine);
+    now += kFine;
+    while (requested.size() < textures().pendingAsync().size()) requested.push_back(now);
+    if (now < 1.0 - kFine / 2) {
+      EXPECT_EQ(text->getOpacity(), 0) << now;
+      EXPECT_EQ(under->getOpacity(), 0) << now;
+    }
+    if (!logoLanded && now >= 1.0 + kFine / 2) {
+      logoLanded = true;
+      EXPECT_NEAR(logo->getPositionX(), 360, 1e-3);
+      EXPECT_NEAR(logo->getPositionY(), 950, 1e-3);
+      EXPECT_NEAR(logo->getScaleX(), 1, 1e-3);
+      EXPECT_NEAR(logo->getScaleY(), 1, 1e-3);
+    }
+    if (std::abs(now - 1.1) < kFine / 2) {
+      EXPECT_GT(text->getOpacity(), 100) << "half way through its fade";
+      EXPECT_LT(text->getOpacity(), 155) << "half way through its fade";
+      EXPECT_EQ(under->getOpacity(), text->getOpacity());
+    }
+    if (std::abs(now - (1.2 + kFine)) < kFine / 2) {
+      EXPECT_EQ(text->getOpacity(), 255);
+      EXPECT_EQ(under->getOpacity(), 255);
+    }
+  }
+  ASSERT_EQ(requested.size(), 32u);
+  EXPECT_NEAR(requested.front(), 1.3 + kTickSeconds, kFine);
+  EXPECT_NEAR(requested.back() - requested.front(), 31 * kTickSeconds, kFine);
+  EXPECT_EQ(textures().pendingAsync().front(), imageNames[0]);
+  EXPECT_EQ(textures().pendingAsync().back(), imageNames[31]);
 }
 
 TEST_F(Loading, TheInitialiserResetsTheMapVisitsAndTheVersionNotice) {
@@ -181,6 +279,41 @@ TEST_F(Loading, EveryLaterLaunchShowsTheTitleAtOnce) {
   EXPECT_FALSE(store().getBool("new-player", false));
   EXPECT_TRUE(store().getBool("vision-2.9.6", true));
   EXPECT_EQ(tolvane_debug_loading(), 0);
+}
+
+// At the end the app's Java part hears of it: on the very first launch the user event ("LEVEL", "1") and the
+// level-up of level 1 first, and on every launch the data point "Load_Complete", prefixed "new-" while the save
+// belongs to a new player.
+TEST_F(Loading, TheEndIsReportedToTheJavaSide) {
+  struct Case {
+    const char* what;
+    bool firstLaunch;
+    bool newPlayer;
+    int maxLevel;
+    const char* calls;
+  };
+  const Case cases[] = {
+      {"first launch", true, false, 1,
+       "UMUserAgent(LEVEL,1)\nFirebaselogEvent(level_up,1,1,)\ndataPoint(new-Load_Complete,1,1)"},
+      {"later launch of a new player", false, true, 1, "dataPoint(new-Load_Complete,1,1)"},
+      {"later launch of an old save", false, false, 40, "dataPoint(old-Load_Complete,1,40)"},
+  };
+  for (const Case& c : cases) {
+    store().setBool("isOneComeOn1Level", c.firstLaunch);
+    store().setBool("new-player", c.newPlayer);
+    store().setInt("maxlevel", c.maxLevel);
+    TimeRecorder::recordCurrentDate("new-login-time");
+    textures().removeAllTextures();
+    testsupport::LogCapture log;
+    start();
+    playUntilComplete(log);
+    ASSERT_TRUE(log.has("------- loadComplete ------")) << c.what;
+    EXPECT_EQ(testjvm::takeCalls(), c.calls) << c.what;
+    AudioUtils::finishPreloading();
+    showNewScene();
+    play(2);
+    testjvm::takeCalls();
+  }
 }
 
 TEST_F(Loading, TheWorkerLogsWhenTheSoundsArePreloaded) {

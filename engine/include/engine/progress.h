@@ -22,6 +22,13 @@ class ProgressTimer : public Node, public ProgressTarget {
   // Reverse: the radial sweep runs anticlockwise.
   void setReverseDirection(bool reverse) { reverse_ = reverse; }
   bool isReverseDirection() const { return reverse_; }
+  // Where the shown part starts, in the sprite's unit square: (0.5, 0.5), the centre, until set; a bar that fills
+  // from its left edge has (0, 0.5).
+  void setMidpoint(const Vec2& midpoint) { midpoint_ = midpoint; }
+  const Vec2& getMidpoint() const { return midpoint_; }
+  // How much a bar grows along x and y as the percentage rises: (1, 1) until set; (1, 0) grows it in width only.
+  void setBarChangeRate(const Vec2& rate) { barChangeRate_ = rate; }
+  const Vec2& getBarChangeRate() const { return barChangeRate_; }
   // The sprite shown (owned by the progress node).
   Sprite* getSprite() const { return sprite_.get(); }
   void setSprite(Sprite* sprite);
@@ -30,6 +37,9 @@ class ProgressTimer : public Node, public ProgressTarget {
   void describe(DumpLine& line) const override;
 
  protected:
+  static constexpr Vec2 kDefaultMidpoint{0.5f, 0.5f};
+  static constexpr Vec2 kDefaultBarChangeRate{1, 1};
+
   ProgressTimer() = default;
   bool initWithSprite(Sprite* sprite);
 
@@ -38,6 +48,8 @@ class ProgressTimer : public Node, public ProgressTarget {
   float percent_ = 0;
   Type type_ = Type::Radial;
   bool reverse_ = false;
+  Vec2 midpoint_ = kDefaultMidpoint;
+  Vec2 barChangeRate_ = kDefaultBarChangeRate;
 };
 
 }  // namespace engine

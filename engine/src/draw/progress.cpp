@@ -40,6 +40,9 @@ void ProgressTimer::describe(DumpLine& line) const {
   line.add("progress", static_cast<double>(percent_));
   line.add("kind", type_ == Type::Radial ? "radial" : "bar");
   if (reverse_) line.add("reverse", true);
+  // Only values that differ from the defaults, so that the usual ring reads as before.
+  if (midpoint_ != kDefaultMidpoint) line.addRaw("midpoint", formatPair(midpoint_.x, midpoint_.y));
+  if (barChangeRate_ != kDefaultBarChangeRate) line.addRaw("rate", formatPair(barChangeRate_.x, barChangeRate_.y));
 }
 
 }  // namespace engine

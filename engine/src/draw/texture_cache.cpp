@@ -69,6 +69,12 @@ FileInfo findFile(const std::string& path) {
 
 TextureCache& TextureCache::instance() {
   static TextureCache cache;
+  // A request waiting for its answer is work still to come for the frame loop; registered once, with the cache.
+  static const bool busyCheckSet = [] {
+    Director::instance().setBusyCheck(kFrameHookKey, [] { return !cache.pending_.empty() && !cache.hold_; });
+    return true;
+  }();
+  static_cast<void>(busyCheckSet);
   return cache;
 }
 
@@ -99,8 +105,6 @@ void TextureCache::ensureFrameHook() {
   Scheduler& scheduler = Director::instance().scheduler();
   if (pending_.empty() || hold_ || scheduler.isScheduledGlobal(kFrameHookKey)) return;
   scheduler.scheduleGlobal([this](float) { onFrame(); }, kFrameHookKey, 0);
-  // A request waiting for its answer is work still to come for the frame loop.
-  Director::instance().setBusyCheck(kFrameHookKey, [this] { return !pending_.empty() && !hold_; });
 }
 
 void TextureCache::onFrame() {
