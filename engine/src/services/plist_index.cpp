@@ -1,12 +1,13 @@
 // The property-list walk: any element it does not know, a dictionary key without a value or a number that does
 // not parse makes the whole file fail, because a half-read level table would be worse than a reported missing
-// one.
+// one. The same walk fills the flat index or hands the values to a visitor.
 #include "plist_index.h"
 
 #include <charconv>
 #include <cstring>
 #include <system_error>
 
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -71,9 +72,12 @@ pugi::xml_node firstElement(const pugi::xml_node& parent) {
   return first && first.type() != pugi::node_element ? nextElement(first) : first;
 }
 
-class Indexer {
+// The one walk: checks each element and hands every value to `sink` in document order. A Sink has
+// `Mark open(const PlistEntry&)` before a container's members, `close(Mark)` after them, `leaf(const PlistEntry&)`.
+template <typename Sink>
+class Walker {
  public:
-  Indexer(const std::string& source, std::vector<PlistEntry>& out) : source_(source), out_(out) {}
+  Walker(const std::string& source, Sink& sink) : source_(source), sink_(sink) {}
 
   bool add(const pugi::xml_node& node, const char* key, int depth) {
     if (depth > kMaxDepth) return fail(node, "nesting too deep");
@@ -83,10 +87,9 @@ class Indexer {
     switch (entry.kind) {
       case PlistKind::Dictionary:
       case PlistKind::Array: {
-        const std::size_t at = out_.size();
-        out_.push_back(entry);
+        const auto mark = sink_.open(entry);
         const bool added = entry.kind == PlistKind::Dictionary ? addMembers(node, depth) : addElements(node, depth);
-        out_[at].size = static_cast<std::uint32_t>(out_.size() - at);
+        sink_.close(mark);
         return added;
       }
       case PlistKind::Integer: {
@@ -108,7 +111,7 @@ class Indexer {
       case PlistKind::False:
         break;
     }
-    out_.push_back(entry);
+    sink_.leaf(entry);
     return true;
   }
 
@@ -137,14 +140,45 @@ class Indexer {
   }
 
   const std::string& source_;
+  Sink& sink_;
+};
+
+// Lists the values in `out`, a container's size written when its members are in.
+class IndexSink {
+ public:
+  explicit IndexSink(std::vector<PlistEntry>& out) : out_(out) {}
+  std::size_t open(const PlistEntry& entry) {
+    out_.push_back(entry);
+    return out_.size() - 1;
+  }
+  void close(std::size_t at) { out_[at].size = static_cast<std::uint32_t>(out_.size() - at); }
+  void leaf(const PlistEntry& entry) { out_.push_back(entry); }
+
+ private:
   std::vector<PlistEntry>& out_;
 };
 
-}  // namespace
+// Hands the values to a visitor as they come; a leaf's view lives for the call.
+class VisitorSink {
+ public:
+  explicit VisitorSink(PlistVisitor& visitor) : visitor_(visitor) {}
+  int open(const PlistEntry& entry) {
+    visitor_.enter(keyOf(entry), entry.kind == PlistKind::Dictionary);
+    return 0;
+  }
+  void close(int) { visitor_.leave(); }
+  void leaf(const PlistEntry& entry) { visitor_.leaf(keyOf(entry), Views::of(&entry)); }
 
-bool indexDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
-                   const std::string& source, std::vector<PlistEntry>& out) {
-  out.clear();
+ private:
+  static std::string_view keyOf(const PlistEntry& entry) { return entry.key == nullptr ? "" : entry.key; }
+  PlistVisitor& visitor_;
+};
+
+// The value of a parsed document (the first element inside <plist>, or the document element when it is not
+// <plist>) walked into `sink`; false + a log line when parsing failed, there is no value, or the walk refused it.
+template <typename Sink>
+bool walk(const pugi::xml_document& document, const pugi::xml_parse_result& parsed, const std::string& source,
+          Sink& sink) {
   if (!parsed) {
     engine::log("plist: %s: %s at offset %td", source.c_str(), parsed.description(), parsed.offset);
     return false;
@@ -155,7 +189,32 @@ bool indexDocument(const pugi::xml_document& document, const pugi::xml_parse_res
     engine::log("plist: %s: no value in the document", source.c_str());
     return false;
   }
-  return Indexer(source, out).add(root, nullptr, 0);
+  return Walker<Sink>(source, sink).add(root, nullptr, 0);
+}
+
+}  // namespace
+
+bool indexDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
+                   const std::string& source, std::vector<PlistEntry>& out) {
+  out.clear();
+  IndexSink sink(out);
+  return walk(document, parsed, source, sink);
+}
+
+bool walkDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
+                  const std::string& source, PlistVisitor& visitor) {
+  VisitorSink sink(visitor);
+  return walk(document, parsed, source, sink);
+}
+
+bool loadInPlace(const std::string& name, std::string& bytes, pugi::xml_document& document,
+                 pugi::xml_parse_result& parsed) {
+  if (!FileUtils::instance().readFile(name, bytes)) return false;
+  // A copying parse hands pugixml the bytes and a terminating zero; so does this one, so that both parse alike
+  // (the offsets of their errors too).
+  bytes.push_back('\0');
+  parsed = document.load_buffer_inplace(&bytes[0], bytes.size());
+  return true;
 }
 
 Value leafValue(const PlistEntry& entry) {
