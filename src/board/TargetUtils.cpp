@@ -56,10 +56,12 @@ class EntryText {
   static constexpr int kFieldCount = 10;
   static const Field kFields[kFieldCount];
 
-  // The field a key names; -1 for any other key.
+  // The field a key names; -1 for any other key. Length and first letter turn most keys away before a compare.
   static int fieldOf(std::string_view key) {
+    if (key.empty()) return -1;
     for (int i = 0; i < kFieldCount; ++i) {
-      if (key == kFields[i].key) return i;
+      const std::string_view name = kFields[i].key;
+      if (name.size() == key.size() && name.front() == key.front() && name == key) return i;
     }
     return -1;
   }

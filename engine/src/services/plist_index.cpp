@@ -4,7 +4,6 @@
 #include "plist_index.h"
 
 #include <charconv>
-#include <cstring>
 #include <system_error>
 
 #include "engine/files.h"
@@ -17,7 +16,13 @@ namespace {
 // Deeper nesting than any real table has; it keeps a hostile file from exhausting the stack.
 constexpr int kMaxDepth = 128;
 
-bool named(const char* name, const char* wanted) { return std::strcmp(name, wanted) == 0; }
+// An element's name against a literal, inline: the walk compares every element's name.
+bool named(const char* name, const char* wanted) {
+  for (; *wanted != '\0'; ++name, ++wanted) {
+    if (*name != *wanted) return false;
+  }
+  return *name == '\0';
+}
 
 // The kind an element name stands for; false for a name that is no property-list value.
 bool kindOf(const char* name, PlistKind& kind) {
@@ -61,16 +66,19 @@ bool parseNumber(const char* raw, T& number) {
 // Texts are read with child_value(): the first text or CDATA child, the same text as node.text() gives for any
 // parsed document, in one call.
 
-pugi::xml_node nextElement(pugi::xml_node node) {
-  node = node.next_sibling();
-  while (node && node.type() != pugi::node_element) node = node.next_sibling();
-  return node;
+// `node` or the first element after it among its siblings; a null node when there is none (a null node's type
+// is node_null, so one call a sibling tells both).
+pugi::xml_node elementFrom(pugi::xml_node node) {
+  for (;;) {
+    const pugi::xml_node_type type = node.type();
+    if (type == pugi::node_element || type == pugi::node_null) return node;
+    node = node.next_sibling();
+  }
 }
 
-pugi::xml_node firstElement(const pugi::xml_node& parent) {
-  const pugi::xml_node first = parent.first_child();
-  return first && first.type() != pugi::node_element ? nextElement(first) : first;
-}
+pugi::xml_node nextElement(const pugi::xml_node& node) { return elementFrom(node.next_sibling()); }
+
+pugi::xml_node firstElement(const pugi::xml_node& parent) { return elementFrom(parent.first_child()); }
 
 // The one walk: checks each element and hands every value to `sink` in document order. A Sink has
 // `Mark open(const PlistEntry&)` before a container's members, `close(Mark)` after them, `leaf(const PlistEntry&)`.
