@@ -3,6 +3,8 @@
 // disagrees with its list is logged with the level so the data can be mended.
 #include "board/LevelRecordParse.h"
 
+#include <algorithm>
+
 #include "app/TextNumbers.h"
 #include "engine/log.h"
 
@@ -42,6 +44,9 @@ int parseIntList(std::string_view text, int* out, int capacity) {
 
 std::vector<CollectTarget> parseCondition(std::string_view text, int limit, int* pairsInText) {
   std::vector<CollectTarget> targets;
+  // Room for what will be kept at most, so that the list grows once.
+  const std::size_t room = static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1;
+  if (limit > 0) targets.reserve(std::min(room, static_cast<std::size_t>(limit)));
   int pairs = 0;
   forEachPiece(text, ',', [&](std::string_view pair) {
     if (pair.empty()) return;

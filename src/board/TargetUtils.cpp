@@ -53,17 +53,49 @@ class EntryText {
     std::string_view key;
     std::string_view level_records::RecordText::*text;
   };
-  static constexpr int kFieldCount = 10;
+  enum FieldIndex { kMode, kGrow, kConditionNumber, kHard, kSugar, kEgg, kCondition, kMove, kShow, kStar };
+  static constexpr int kFieldCount = kStar + 1;
   static const Field kFields[kFieldCount];
 
-  // The field a key names; -1 for any other key. Length and first letter turn most keys away before a compare.
+  // The field a key names; -1 for any other key. The length and a letter or two pick the one candidate, which
+  // the key must then equal: every member of every entry comes through here.
   static int fieldOf(std::string_view key) {
-    if (key.empty()) return -1;
-    for (int i = 0; i < kFieldCount; ++i) {
-      const std::string_view name = kFields[i].key;
-      if (name.size() == key.size() && name.front() == key.front() && name == key) return i;
+    int field = -1;
+    switch (key.size()) {
+      case 3:
+        field = kEgg;
+        break;
+      case 4:
+        switch (key[0]) {
+          case 'm':
+            field = key[2] == 'd' ? kMode : kMove;
+            break;
+          case 'g':
+            field = kGrow;
+            break;
+          case 'h':
+            field = kHard;
+            break;
+          case 's':
+            field = key[1] == 'h' ? kShow : kStar;
+            break;
+          default:
+            break;
+        }
+        break;
+      case 5:
+        field = kSugar;
+        break;
+      case 9:
+        field = kCondition;
+        break;
+      case 15:
+        field = kConditionNumber;
+        break;
+      default:
+        break;
     }
-    return -1;
+    return field >= 0 && kFields[field].key == key ? field : -1;
   }
 
   level_records::RecordText text_;

@@ -24,25 +24,32 @@ bool named(const char* name, const char* wanted) {
   return *name == '\0';
 }
 
-// The kind an element name stands for; false for a name that is no property-list value.
+// The kind an element name stands for; false for a name that is no property-list value. The first letter picks
+// the candidates, so that each name is compared once or (d...) three times.
 bool kindOf(const char* name, PlistKind& kind) {
-  struct Name {
-    const char* name;
-    PlistKind kind;
+  const auto is = [&](const char* wanted, PlistKind wantedKind) {
+    if (!named(name, wanted)) return false;
+    kind = wantedKind;
+    return true;
   };
-  static const Name kNames[] = {
-      {"dict", PlistKind::Dictionary}, {"array", PlistKind::Array}, {"string", PlistKind::Text},
-      {"date", PlistKind::Text},       {"data", PlistKind::Text},   {"integer", PlistKind::Integer},
-      {"real", PlistKind::Real},       {"true", PlistKind::True},   {"false", PlistKind::False},
-  };
-  for (const Name& entry : kNames) {
-    // The first letter sorts out most names before a full comparison.
-    if (entry.name[0] == name[0] && named(name, entry.name)) {
-      kind = entry.kind;
-      return true;
-    }
+  switch (name[0]) {
+    case 'd':
+      return is("dict", PlistKind::Dictionary) || is("date", PlistKind::Text) || is("data", PlistKind::Text);
+    case 'a':
+      return is("array", PlistKind::Array);
+    case 's':
+      return is("string", PlistKind::Text);
+    case 'i':
+      return is("integer", PlistKind::Integer);
+    case 'r':
+      return is("real", PlistKind::Real);
+    case 't':
+      return is("true", PlistKind::True);
+    case 'f':
+      return is("false", PlistKind::False);
+    default:
+      return false;
   }
-  return false;
 }
 
 std::string trimmedText(const char* raw) {
