@@ -73,19 +73,28 @@ bool parseNumber(const char* raw, T& number) {
 // Texts are read with child_value(): the first text or CDATA child, the same text as node.text() gives for any
 // parsed document, in one call.
 
-// `node` or the first element after it among its siblings; a null node when there is none (a null node's type
-// is node_null, so one call a sibling tells both).
-pugi::xml_node elementFrom(pugi::xml_node node) {
+// Moves `node` to itself or the first element after it among its siblings; false (and a null node) when there
+// is none. A null node's type is node_null, so one call a sibling tells both, and the caller needs no test more.
+bool toElement(pugi::xml_node& node) {
   for (;;) {
     const pugi::xml_node_type type = node.type();
-    if (type == pugi::node_element || type == pugi::node_null) return node;
+    if (type == pugi::node_element) return true;
+    if (type == pugi::node_null) return false;
     node = node.next_sibling();
   }
 }
 
-pugi::xml_node nextElement(const pugi::xml_node& node) { return elementFrom(node.next_sibling()); }
+// The element after `node` among its siblings into `next`; false when there is none.
+bool nextElement(const pugi::xml_node& node, pugi::xml_node& next) {
+  next = node.next_sibling();
+  return toElement(next);
+}
 
-pugi::xml_node firstElement(const pugi::xml_node& parent) { return elementFrom(parent.first_child()); }
+// The first child element of `parent` into `first`; false when there is none.
+bool firstElement(const pugi::xml_node& parent, pugi::xml_node& first) {
+  first = parent.first_child();
+  return toElement(first);
+}
 
 // The one walk: checks each element and hands every value to `sink` in document order. A Sink has
 // `Mark open(const PlistEntry&)` before a container's members, `close(Mark)` after them, `leaf(const PlistEntry&)`.
@@ -137,18 +146,19 @@ class Walker {
 
  private:
   bool addMembers(const pugi::xml_node& node, int depth) {
-    for (pugi::xml_node key = firstElement(node); key; key = nextElement(key)) {
+    pugi::xml_node key;
+    pugi::xml_node value;
+    for (bool more = firstElement(node, key); more; more = nextElement(value, key)) {
       if (!named(key.name(), "key")) return fail(key, "expected <key>, found");
-      const pugi::xml_node value = nextElement(key);
-      if (!value) return fail(key, "no value after");
+      if (!nextElement(key, value)) return fail(key, "no value after");
       if (!add(value, key.child_value(), depth + 1)) return false;
-      key = value;
     }
     return true;
   }
 
   bool addElements(const pugi::xml_node& node, int depth) {
-    for (pugi::xml_node element = firstElement(node); element; element = nextElement(element)) {
+    pugi::xml_node element;
+    for (bool more = firstElement(node, element); more; more = nextElement(element, element)) {
       if (!add(element, nullptr, depth + 1)) return false;
     }
     return true;
@@ -199,7 +209,7 @@ bool walk(const pugi::xml_document& document, const pugi::xml_parse_result& pars
     return false;
   }
   pugi::xml_node root = document.document_element();
-  if (root && named(root.name(), "plist")) root = firstElement(root);
+  if (root && named(root.name(), "plist")) firstElement(pugi::xml_node(root), root);
   if (!root) {
     engine::log("plist: %s: no value in the document", source.c_str());
     return false;
