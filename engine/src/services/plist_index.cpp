@@ -238,7 +238,10 @@ bool loadInPlace(const std::string& name, std::string& bytes, pugi::xml_document
   // A copying parse hands pugixml the bytes and a terminating zero; so does this one, so that both parse alike
   // (the offsets of their errors too).
   bytes.push_back('\0');
-  parsed = document.load_buffer_inplace(&bytes[0], bytes.size());
+  // An element's first text is kept in the element instead of a child node of its own: half the nodes to make and
+  // walk for a table of <key> and <string>, and child_value() reads the same text either way (the element's, else
+  // its first text or CDATA child).
+  parsed = document.load_buffer_inplace(&bytes[0], bytes.size(), pugi::parse_default | pugi::parse_embed_pcdata);
   return true;
 }
 
