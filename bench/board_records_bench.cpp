@@ -64,7 +64,7 @@ void BM_LevelTableRead(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelTableRead)->Unit(benchmark::kMillisecond);
 
-// One read in a fresh process: "bare" or "table"; its CPU time in seconds, or a negative number on failure.
+// One read in a fresh process: "bare", "embedded" or "table"; its CPU time in seconds, or a negative number on failure.
 double freshProcessRead(const char* what) {
   benchsupport::ProcessRun run;
   if (!benchsupport::runFreshProcess({TOLVANE_RECORDS_PROBE, what}, run)) return -1;
@@ -79,5 +79,14 @@ void BM_FreshProcessTableOverBareParse(benchmark::State& state) {
       "board_records_probe failed: build the assets first");
 }
 BENCHMARK(BM_FreshProcessTableOverBareParse)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// The same against a bare parse with the options the table read parses with: what the walk and the records
+// themselves cost.
+void BM_FreshProcessTableOverSameParse(benchmark::State& state) {
+  benchsupport::compareWithFloor(
+      state, "embedded", [] { return freshProcessRead("embedded"); }, "table",
+      [] { return freshProcessRead("table"); }, "board_records_probe failed: build the assets first");
+}
+BENCHMARK(BM_FreshProcessTableOverSameParse)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

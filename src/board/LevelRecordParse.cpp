@@ -3,6 +3,8 @@
 // disagrees with its list is logged with the level so the data can be mended.
 #include "board/LevelRecordParse.h"
 
+#include <algorithm>
+
 #include "app/TextNumbers.h"
 #include "engine/log.h"
 
@@ -42,6 +44,9 @@ int parseIntList(std::string_view text, int* out, int capacity) {
 
 std::vector<CollectTarget> parseCondition(std::string_view text, int limit, int* pairsInText) {
   std::vector<CollectTarget> targets;
+  // Room for what will be kept at most, so that the list grows once.
+  const std::size_t room = static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1;
+  if (limit > 0) targets.reserve(std::min(room, static_cast<std::size_t>(limit)));
   int pairs = 0;
   forEachPiece(text, ',', [&](std::string_view pair) {
     if (pair.empty()) return;
@@ -64,7 +69,7 @@ std::vector<CollectTarget> parseCondition(std::string_view text, int limit, int*
   return targets;
 }
 
-TargetUtils makeRecord(const RecordText& text, int level) {
+TargetUtils buildRecord(const RecordText& text, RecordCounts& counts) {
   TargetUtils record;
   record.mode = textnum::leadingInt(text.mode);
   record.grow = readBool(text.grow);
@@ -74,12 +79,18 @@ TargetUtils makeRecord(const RecordText& text, int level) {
   record.egg = textnum::leadingInt(text.egg);
   record.move = textnum::leadingInt(text.move);
   record.hasTargets = record.mode == 1;
+  counts.pairs = 0;
+  if (record.hasTargets) record.targets = parseCondition(text.condition, record.conditionNumber, &counts.pairs);
+  counts.shows = parseIntList(text.show, record.show.data(), TargetUtils::kShowCount);
+  counts.stars = parseIntList(text.star, record.star.data(), TargetUtils::kStarCount);
+  return record;
+}
+
+void reportRecord(const TargetUtils& record, const RecordCounts& counts, int level) {
   if (record.hasTargets) {
-    int pairs = 0;
-    record.targets = parseCondition(text.condition, record.conditionNumber, &pairs);
-    if (pairs != record.conditionNumber) {
-      engine::log("level %d: \"condition\" holds %d targets but \"conditionnumber\" is %d; keeping %d", level, pairs,
-                  record.conditionNumber, static_cast<int>(record.targets.size()));
+    if (counts.pairs != record.conditionNumber) {
+      engine::log("level %d: \"condition\" holds %d targets but \"conditionnumber\" is %d; keeping %d", level,
+                  counts.pairs, record.conditionNumber, static_cast<int>(record.targets.size()));
     }
     for (const CollectTarget& target : record.targets) {
       if (!TargetCode::isKnown(target.id)) engine::log("level %d: unknown target code %d", level, target.id);
@@ -87,14 +98,19 @@ TargetUtils makeRecord(const RecordText& text, int level) {
   } else {
     engine::log("-------------thislevelis:%d--------------", level);
   }
-  const int shows = parseIntList(text.show, record.show.data(), TargetUtils::kShowCount);
-  if (shows != TargetUtils::kShowCount) {
-    engine::log("level %d: \"show\" holds %d weights instead of %d", level, shows, TargetUtils::kShowCount);
+  if (counts.shows != TargetUtils::kShowCount) {
+    engine::log("level %d: \"show\" holds %d weights instead of %d", level, counts.shows, TargetUtils::kShowCount);
   }
-  const int stars = parseIntList(text.star, record.star.data(), TargetUtils::kStarCount);
-  if (stars != TargetUtils::kStarCount) {
-    engine::log("level %d: \"star\" holds %d thresholds instead of %d", level, stars, TargetUtils::kStarCount);
+  if (counts.stars != TargetUtils::kStarCount) {
+    engine::log("level %d: \"star\" holds %d thresholds instead of %d", level, counts.stars,
+                TargetUtils::kStarCount);
   }
+}
+
+TargetUtils makeRecord(const RecordText& text, int level) {
+  RecordCounts counts;
+  TargetUtils record = buildRecord(text, counts);
+  reportRecord(record, counts, level);
   return record;
 }
 

@@ -34,7 +34,21 @@ struct RecordText {
   std::string_view star;             // "star"
 };
 
-// Builds the record of level from its texts. Counts that disagree with the texts are logged and the record keeps
+// What the texts of a record held, for the checks makeRecord logs: the condition's pairs (targets levels only)
+// and the values of the weight and star lists.
+struct RecordCounts {
+  int pairs = 0;
+  int shows = 0;
+  int stars = 0;
+};
+
+// Builds a record from its texts without a log line; `counts` receives what reportRecord checks.
+TargetUtils buildRecord(const RecordText& text, RecordCounts& counts);
+
+// Logs what makeRecord logs for level's record built with these counts.
+void reportRecord(const TargetUtils& record, const RecordCounts& counts, int level);
+
+// Builds the record of level from its texts (buildRecord, then reportRecord). Counts that disagree with the texts are logged and the record keeps
 // what fits; a versus level logs "-------------thislevelis:%d--------------" and has no targets.
 TargetUtils makeRecord(const RecordText& text, int level);
 

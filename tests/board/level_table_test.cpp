@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,23 +32,28 @@ class LevelTableTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  // A table of levels 1..count; level n asks for n pieces of colour 1 in 20 + n % 10 moves. Level `notDict`
-  // is written as a string instead of a dictionary.
-  void writeTable(int count, int notDict = 0) {
+  // The entry of level n: n pieces of colour 1 in 20 + n % 10 moves, hard every seventh level, sugar n % 5,
+  // nuts n % 3, spreading blockers on odd levels; a versus level (mode 2) when `versus`.
+  static std::string entry(int n, bool versus = false) {
+    return "<dict><key>mode</key><string>" + std::string(versus ? "2" : "1") + "</string>"
+           "<key>conditionnumber</key><string>1</string>"
+           "<key>condition</key><string>11:" + std::to_string(n) + "</string>"
+           "<key>move</key><integer>" + std::to_string(20 + n % 10) + "</integer>"
+           "<key>show</key><string>20:20:20:20:0:0:0:0:0:0</string><key>star</key><string>1:2:3</string>"
+           "<key>sugar</key><string>" + std::to_string(n % 5) + "</string>"
+           "<key>egg</key><string>" + std::to_string(n % 3) + "</string>"
+           "<key>grow</key><string>" + std::to_string(n % 2) + "</string>"
+           "<key>hard</key><string>" + (n % 7 == 0 ? "1" : "0") + "</string></dict>\n";
+  }
+  // A table of levels 1..count (count..1 when `descending`), then `more` inside the table's dictionary. Level
+  // `notDict` is written as a string instead of a dictionary.
+  void writeTable(int count, int notDict = 0, const std::string& more = "", bool descending = false) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
-    for (int n = 1; n <= count; ++n) {
-      text += "<key>" + std::to_string(n) + "</key>";
-      if (n == notDict) {
-        text += "<string>oops</string>\n";
-        continue;
-      }
-      text += "<dict><key>mode</key><string>1</string><key>conditionnumber</key><string>1</string>"
-              "<key>condition</key><string>11:" + std::to_string(n) + "</string>"
-              "<key>move</key><integer>" + std::to_string(20 + n % 10) + "</integer>"
-              "<key>show</key><string>20:20:20:20:0:0:0:0:0:0</string><key>star</key><string>1:2:3</string>"
-              "<key>hard</key><string>" + (n % 7 == 0 ? "1" : "0") + "</string></dict>\n";
+    for (int i = 1; i <= count; ++i) {
+      const int n = descending ? count + 1 - i : i;
+      text += "<key>" + std::to_string(n) + "</key>" + (n == notDict ? "<string>oops</string>\n" : entry(n));
     }
-    text += "</dict></plist>\n";
+    text += more + "</dict></plist>\n";
     writeFile(text);
   }
   void writeFile(const std::string& text) { std::ofstream(dir_ / "target.xml", std::ios::binary) << text; }
@@ -71,6 +77,11 @@ TEST_F(LevelTableTest, ReadsEveryLevelOnceAndKeepsTheTable) {
     ASSERT_EQ(record->targets.size(), 1u);
     EXPECT_EQ(record->targets[0], (CollectTarget{11, n}));
     EXPECT_EQ(record->hard, n % 7 == 0);
+    EXPECT_EQ(record->sugar, n % 5);
+    EXPECT_EQ(record->egg, n % 3);
+    EXPECT_EQ(record->grow, n % 2 == 1);
+    EXPECT_EQ(record->show, (std::array<int, TargetUtils::kShowCount>{20, 20, 20, 20, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(record->star, (std::array<int, TargetUtils::kStarCount>{1, 2, 3}));
   }
   // Later calls give the table already read, even when the file has gone.
   fs::remove(dir_ / "target.xml");
@@ -84,7 +95,7 @@ TEST_F(LevelTableTest, ReadsEveryLevelOnceAndKeepsTheTable) {
 TEST_F(LevelTableTest, AnUnreadableTableKeepsNothingAndIsReadAgainNextTime) {
   struct Case {
     const char* why;
-    int levels;   // records written (0: write `text` instead)
+    int levels;   // records written, then `text` (0: write `text` alone)
     int notDict;  // level written as a string
     const char* text;
     const char* logged;
@@ -95,11 +106,14 @@ TEST_F(LevelTableTest, AnUnreadableTableKeepsNothingAndIsReadAgainNextTime) {
       {"root is an array", 0, 0, "<plist version=\"1.0\"><array/></plist>", "not a dictionary"},
       {"a level missing", 1749, 0, "", "no record for level 1750"},
       {"a level that is not a dictionary", TargetUtils::kLevelCount, 5, "", "no record for level 5"},
+      {"a level given again, last as no dictionary", TargetUtils::kLevelCount, 0,
+       "<key>6</key><array><string>x</string></array>", "no record for level 6"},
+      {"a bad element after the last level", TargetUtils::kLevelCount, 0, "<key>x</key><bogus/>", "bogus"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     fs::remove(dir_ / "target.xml");
-    if (c.levels > 0) writeTable(c.levels, c.notDict);
+    if (c.levels > 0) writeTable(c.levels, c.notDict, c.text);
     if (c.levels == 0) writeFile(c.text);
     log_.clear();
     EXPECT_EQ(TargetUtils::getLevels(), nullptr);
@@ -109,6 +123,40 @@ TEST_F(LevelTableTest, AnUnreadableTableKeepsNothingAndIsReadAgainNextTime) {
   }
   writeTable(TargetUtils::kLevelCount);
   EXPECT_NE(TargetUtils::getLevels(), nullptr);
+}
+
+// The file's last word on a level counts, for the table's keys and for an entry's; keys that name no level are
+// passed over, whatever their values hold.
+TEST_F(LevelTableTest, ARepeatedKeyKeepsItsLastValue) {
+  writeTable(TargetUtils::kLevelCount, 3, "<key>3</key>" + entry(300) +
+                                              "<key>4</key><dict><key>move</key><string>1</string>"
+                                              "<key>move</key><string>7</string><key>condition</key><dict/></dict>"
+                                              "<key>0</key><string>x</string><key>1751</key><dict><key>move</key><string>1</string></dict>"
+                                              "<key>meta</key><dict><key>levels</key><array><dict/></array></dict>");
+  ASSERT_NE(TargetUtils::getLevels(), nullptr);
+  EXPECT_EQ(TargetUtils::record(3)->targets, (std::vector<CollectTarget>{{11, 300}}));
+  const TargetUtils* four = TargetUtils::record(4);
+  EXPECT_EQ(four->move, 7);
+  EXPECT_EQ(four->mode, 0);              // the keys the last entry lacks read as empty text
+  EXPECT_TRUE(four->targets.empty());    // a container where a text belongs reads as empty text
+  EXPECT_EQ(TargetUtils::record(5)->move, 25);
+}
+
+// The checks of the records log in level order, whatever order the file gives, and only for a file read whole.
+TEST_F(LevelTableTest, RecordChecksLogInLevelOrderAfterAWholeRead) {
+  std::string more;
+  for (int n : {9, 2}) more += "<key>" + std::to_string(n) + "</key>" + entry(n, true);
+  writeTable(TargetUtils::kLevelCount, 0, more, true);
+  log_.clear();
+  ASSERT_NE(TargetUtils::getLevels(), nullptr);
+  EXPECT_EQ(log_.lines(), (std::vector<std::string>{"-------------thislevelis:2--------------",
+                                                    "-------------thislevelis:9--------------"}));
+  TargetUtils::destroy();
+  writeTable(TargetUtils::kLevelCount, 0, more + "<key>late</key><bogus/>", true);
+  log_.clear();
+  EXPECT_EQ(TargetUtils::getLevels(), nullptr);
+  EXPECT_FALSE(logged("thislevelis"));
+  EXPECT_TRUE(logged("cannot read"));
 }
 
 TEST_F(LevelTableTest, RecordsOutsideTheLevelRangeAreRefused) {

@@ -26,6 +26,8 @@ TEST(LevelRecordText, LeadingIntegerAndFlag) {
       {"false", 0, false},
       {"12", 12, true},
       {"  7", 7, true},
+      {"\t\n\v\f\r 8", 8, true},  // every blank of the C locale
+      {"\x1f" "5", 0, true},       // a control character that is no blank
       {"-3", -3, true},
       {"+4", 4, true},
       {"12abc", 12, true},

@@ -222,6 +222,8 @@ TEST(PlistDocumentTest, ReadsWhatTheValueTreeReads) {
       "<key>big</key><integer>-5000000000</integer><key>d</key><date>2024-01-01</date>"
       "<key>c</key><string><![CDATA[a<b]]></string><key>e</key><data/></dict></plist>",
       "<plist><dict>stray text<key>a</key>more<string>x</string><!-- note --></dict></plist>",
+      "<plist><dict><key>a</key><string>one<![CDATA[two]]></string><key>b</key><string><![CDATA[x]]>y</string>"
+      "<key>c</key><array>loose<string>z</string></array><key> d </key><string>  </string></dict></plist>",
       "<dict><key>bare</key><true/></dict>",
       "<plist><array><string>x</string></array></plist>",
       "<plist><string>alone</string></plist>",

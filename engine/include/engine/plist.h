@@ -1,8 +1,9 @@
 // The readers of XML property lists (the game's level and reward tables, sprite-sheet descriptions): <dict>,
 // <array>, <string>, <integer>, <real>, <true/>, <false/>, and <date>/<data> kept as text. readPlist builds a
-// Value tree; PlistDocument keeps the parsed document and lends light views of it, for a big table that is walked
-// once (the level table) and would otherwise pay a string and a map node for every key. Both accept and refuse
-// the same files with the same log lines.
+// Value tree; PlistDocument keeps the parsed document and lends light views of it; walkPlist hands each value to
+// a visitor during its one walk, for a big table read once (the level table) that would otherwise pay a string
+// and a map node, or an index entry, for every value. All accept and refuse the same files with the same log
+// lines.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,9 @@ bool readPlist(const std::string& name, Value& out);
 
 // One value of a PlistDocument's index (internal to the engine).
 struct PlistEntry;
+namespace plist_internal {
+struct Views;
+}
 
 // A light view of one value of a PlistDocument: valid while the document lives and is not read again. A default
 // view is null (no value).
@@ -46,7 +50,7 @@ class PlistView {
   std::string_view text() const;
 
  private:
-  friend class PlistDocument;
+  friend struct plist_internal::Views;
   explicit PlistView(const PlistEntry* entry) : entry_(entry) {}
   const PlistEntry* entry_ = nullptr;
 };
@@ -70,5 +74,24 @@ class PlistDocument {
   struct Parsed;
   std::unique_ptr<Parsed> parsed_;
 };
+
+// Receives the values of a property list in document order while walkPlist checks them. Keys and views are
+// valid for the call only.
+class PlistVisitor {
+ public:
+  virtual ~PlistVisitor() = default;
+  // A dictionary (`dictionary` true) or an array opens; its members come until the matching leave(). `key` is its
+  // key in the enclosing dictionary, "" elsewhere.
+  virtual void enter(std::string_view key, bool dictionary) = 0;
+  // The container opened last closes.
+  virtual void leave() = 0;
+  // A leaf value (never a container) under `key`, as enter() gives keys.
+  virtual void leaf(std::string_view key, const PlistView& value) = 0;
+};
+
+// Reads the asset `name` through FileUtils and walks it once, handing each value to `visitor` as it is checked,
+// with no value tree and no index. False + the same log lines as readPlist when missing or malformed; the values
+// handed over before the fault then come from a refused file, so keep nothing of them.
+bool walkPlist(const std::string& name, PlistVisitor& visitor);
 
 }  // namespace engine

@@ -22,11 +22,8 @@ PlistDocument::~PlistDocument() = default;
 bool PlistDocument::read(const std::string& name) {
   parsed_.reset();
   auto parsed = std::make_unique<Parsed>();
-  if (!FileUtils::instance().readFile(name, parsed->bytes)) return false;
-  // A copying parse hands pugixml the bytes and a terminating zero; so does this one, so that both parse alike
-  // (the offsets of their errors too).
-  parsed->bytes.push_back('\0');
-  const pugi::xml_parse_result result = parsed->document.load_buffer_inplace(&parsed->bytes[0], parsed->bytes.size());
+  pugi::xml_parse_result result;
+  if (!plist_internal::loadInPlace(name, parsed->bytes, parsed->document, result)) return false;
   // A value takes at least the seven bytes of "<true/>", so this many entries are never outgrown; pages the
   // index does not reach are never touched.
   parsed->index.reserve(parsed->bytes.size() / 7 + 1);
@@ -35,14 +32,18 @@ bool PlistDocument::read(const std::string& name) {
   return true;
 }
 
-PlistView PlistDocument::root() const { return parsed_ == nullptr ? PlistView() : PlistView(parsed_->index.data()); }
+PlistView PlistDocument::root() const {
+  return parsed_ == nullptr ? PlistView() : plist_internal::Views::of(parsed_->index.data());
+}
 
 bool PlistView::isDictionary() const { return entry_ != nullptr && entry_->kind == PlistKind::Dictionary; }
 
 void PlistView::forEachMember(const std::function<void(std::string_view key, PlistView value)>& visit) const {
   if (!isDictionary()) return;
   const PlistEntry* const end = entry_ + entry_->size;
-  for (const PlistEntry* member = entry_ + 1; member < end; member += member->size) visit(member->key, PlistView(member));
+  for (const PlistEntry* member = entry_ + 1; member < end; member += member->size) {
+    visit(member->key, plist_internal::Views::of(member));
+  }
 }
 
 std::string PlistView::asString() const {

@@ -1,7 +1,7 @@
-// The flat index of a parsed property list, shared by both readers: one walk over the XML checks every element
+// The flat index of a parsed property list, shared by the readers: one walk over the XML checks every element
 // and lists each value in document order, a container before its members, so that the value tree (readPlist) and
 // the kept document's views (PlistDocument) are built from the same checks and refuse the same files with the
-// same log lines.
+// same log lines; walkPlist runs the same walk and hands the values to a visitor instead.
 #pragma once
 
 #include <pugixml.hpp>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/plist.h"
 #include "engine/value.h"
 
 namespace engine {
@@ -31,6 +32,21 @@ namespace plist_internal {
 // element is not a property-list value; `out` is then left partly filled.
 bool indexDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
                    const std::string& source, std::vector<PlistEntry>& out);
+
+// Walks the same value with the same checks, handing each value to `visitor` instead of listing it.
+bool walkDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
+                  const std::string& source, PlistVisitor& visitor);
+
+// Reads the asset `name` through FileUtils into `bytes` (and a terminating zero) and parses it in place into
+// `document`, the outcome in `parsed`; false + a log line when the file cannot be read. The document's names and
+// texts point into `bytes`.
+bool loadInPlace(const std::string& name, std::string& bytes, pugi::xml_document& document,
+                 pugi::xml_parse_result& parsed);
+
+// Makes the views of entries.
+struct Views {
+  static PlistView of(const PlistEntry* entry) { return PlistView(entry); }
+};
 
 // The Value of a leaf entry (a checked number parses); null for containers.
 Value leafValue(const PlistEntry& entry);
