@@ -52,16 +52,29 @@ TEST_F(MapScroll, ATapOnLevelOneThroughTheMapOpensItsPreLevelPopup) {
   EXPECT_EQ(opened(), "prelevel(1)");
 }
 
-TEST_F(MapScroll, ANewLevelUnlocksBehindTheShieldOverTwoSeconds) {
-  store().setInt("maxlevel", 10);
-  for (int level = 1; level <= 9; ++level) DataManager::getInstance()->setStarLv(level, 2);
-  LevelScene::unlockNew = true;
-  LevelScene* map = openMap();
-  ASSERT_NE(map, nullptr);
-  MapNode* won = scroll()->chunkForLevel(9);
-  MapNode* fresh = scroll()->chunkForLevel(10);
-  ASSERT_NE(won, nullptr);
-  ASSERT_NE(fresh, nullptr);
+// A map shown right after level 9 was won and unlocked level 10 (levels 1..9 with two stars): `won` holds level
+// 9, `fresh` level 10.
+class MapUnlock : public MapScroll {
+ protected:
+  void SetUp() override {
+    MapScroll::SetUp();
+    store().setInt("maxlevel", 10);
+    for (int level = 1; level <= 9; ++level) DataManager::getInstance()->setStarLv(level, 2);
+    LevelScene::unlockNew = true;
+    map = openMap();
+    ASSERT_NE(map, nullptr);
+    won = scroll()->chunkForLevel(9);
+    fresh = scroll()->chunkForLevel(10);
+    ASSERT_NE(won, nullptr);
+    ASSERT_NE(fresh, nullptr);
+  }
+
+  LevelScene* map = nullptr;
+  MapNode* won = nullptr;
+  MapNode* fresh = nullptr;
+};
+
+TEST_F(MapUnlock, ANewLevelUnlocksBehindTheShieldOverTwoSeconds) {
   EXPECT_TRUE(map->touchShield->isTouchEnabled());
   EXPECT_FALSE(starred(*won, 2));
   EXPECT_TRUE(starred(*won, 1));  // level 8 keeps its stars
@@ -86,16 +99,7 @@ TEST_F(MapScroll, ANewLevelUnlocksBehindTheShieldOverTwoSeconds) {
   EXPECT_FALSE(map->touchShield->isTouchEnabled());
 }
 
-TEST_F(MapScroll, TheUnlockingWaitsItsFullSecondsBehindTheShield) {
-  store().setInt("maxlevel", 10);
-  for (int level = 1; level <= 9; ++level) DataManager::getInstance()->setStarLv(level, 2);
-  LevelScene::unlockNew = true;
-  LevelScene* map = openMap();
-  ASSERT_NE(map, nullptr);
-  MapNode* won = scroll()->chunkForLevel(9);
-  MapNode* fresh = scroll()->chunkForLevel(10);
-  ASSERT_NE(won, nullptr);
-  ASSERT_NE(fresh, nullptr);
+TEST_F(MapUnlock, TheUnlockingWaitsItsFullSecondsBehindTheShield) {
   // Just before the first second: nothing has moved yet.
   play(0.9);
   EXPECT_TRUE(LevelScene::unlockNew);
