@@ -260,9 +260,9 @@ TEST_F(MapScroll, WithoutALevelTableAVisitAsksForItOnceAndShowsNoLevelAsHard) {
   store().setInt("maxlevel", 900);
   testsupport::LogCapture log;
   ASSERT_NE(openMap(), nullptr);
-  const auto count = [&log](const char* part) {
+  const auto count = [&log](const char* text) {
     int lines = 0;
-    for (const std::string& line : log.lines()) lines += line.find(part) != std::string::npos ? 1 : 0;
+    for (const std::string& line : log.lines()) lines += line.find(text) != std::string::npos ? 1 : 0;
     return lines;
   };
   EXPECT_EQ(count("level table: cannot read"), 1);
