@@ -53,7 +53,7 @@ void correctRankKeys() {
   stored.maxLevel = store.getInt("maxlevel", 1);
   stored.rankMap = store.getInt("rank_map", -1);
   stored.rankLevel = store.getInt("rank_level", 1);
-  const maprules::RankKeys corrected = maprules::rankCorrection(stored, std::rand());
+  const maprules::RankKeys corrected = maprules::rankCorrection(stored, [] { return std::rand(); });
   if (corrected.maxLevel != stored.maxLevel) store.setInt("maxlevel", corrected.maxLevel);
   if (corrected.rankMap != stored.rankMap) store.setInt("rank_map", corrected.rankMap);
   if (corrected.rankLevel != stored.rankLevel) store.setInt("rank_level", corrected.rankLevel);
@@ -107,7 +107,7 @@ bool LevelScene::init() {
   initSetting();
 
   if (maxLevel > kVideoCoinsLevel && bridge->hasVideo()) hasVideo(1);
-  if (store.getInt(tasks::kIndexKey, 1) > kTaskTipIndex) store.setBool("task_frist_tip", true);
+  if (tasks::storedIndex() > kTaskTipIndex) store.setBool("task_frist_tip", true);
 
   chooseFirstShow();
 
@@ -126,9 +126,9 @@ bool LevelScene::init() {
   schedule([this](float dt) { updataCoin(dt); }, "updataCoin", 0.05f);
   JumpScene::enterUi(this);
 
-  engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
-  keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
-  engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(keys, this);
+  backKeys = engine::EventListenerKeyboard::create();
+  backKeys->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
+  engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(backKeys, this);
   return true;
 }
 

@@ -97,10 +97,11 @@ class LevelScene : public engine::Layer {
   int taskGoal = 999;
   int taskOldProgress = 0;
   int taskIndex = 1;
-  // Set while the daily reward chosen at set-up waits for its 1 s: the automatic popups (every 0.05 s) stay
-  // away while it is set, as they do while LevelScene::propshow is set.
+  // Set while the daily reward chosen at set-up waits for its 1 s. The automatic popups must stay away while it
+  // is set, as they must while LevelScene::propshow is set (they are not built yet, so nothing reads it so far).
   bool firstShowPending = false;
   LevelScroll* levelScroll = nullptr;  // the level map (owned by the tree), or null before initScroll
+  engine::EventListenerKeyboard* backKeys = nullptr;  // the back key's listener (owned by the dispatcher), or null
 
  private:
   // The daily reward's 1 s is up: it opens unless a popup came first (LevelScene::propshow) or the map still leads

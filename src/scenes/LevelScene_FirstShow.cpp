@@ -1,7 +1,7 @@
 // The one popup or overlay the map opens by itself at set-up: the update notice, the version bonus, the task
 // tutorial, the event intro, or the daily reward 1 s later; otherwise the win-streak catch-up. Whatever is chosen
-// silences the automatic popups for this visit (LevelScene::propshow, and firstShowPending while the daily reward
-// waits).
+// sets what the automatic popups must honour for this visit: LevelScene::propshow, and firstShowPending while the
+// daily reward waits.
 #include "scenes/LevelScene.h"
 
 #include "app/SDKUtil.h"
@@ -22,7 +22,7 @@ void LevelScene::chooseFirstShow() {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   SDKUtil* bridge = SDKUtil::getInstance();
   maprules::FirstShowFacts facts;
-  facts.updateAvailable = bridge->isUpDate();
+  facts.updateAvailable = [bridge] { return bridge->isUpDate(); };
   facts.noticeShown = bridge->updateShown;
   facts.firstLaunch = bridge->isNewPlayer;
   facts.versionBonusDue = store.getBool("vision-2.9.6", true);

@@ -74,13 +74,14 @@ void LevelScene::updatanewver() {
   update->setName("updateButton");
   update->setPosition(panel->getContentSize().width / 2, 100);
   panel->addChild(update);
-  engine::RefPtr<engine::Node> held(layout);
-  MyUtils::onRelease(update, [update, held] {
+  // The button is the layout's descendant and its callback lives as long as it does: holding the layout here
+  // would keep the whole notice alive for ever. The layout outlives the callback and the action on its button.
+  MyUtils::onRelease(update, [update, layout] {
     rewarding = true;
     update->setTouchEnabled(false);
-    update->runAction(buttonAway([held] {
+    update->runAction(buttonAway([layout] {
       rewarding = false;
-      held->removeFromParent();
+      layout->removeFromParent();
     }));
     SDKUtil::getInstance()->gotoRate();
   });

@@ -2,6 +2,7 @@
 // newly won level and the after-win step; see LevelScroll.h.
 #include "scenes/LevelScroll.h"
 
+#include "board/TargetUtils.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/director.h"
@@ -14,13 +15,12 @@
 #include "popups/meta/TaskModel.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MapNode.h"
-#include "scenes/MapRules.h"
-
-static_assert(LevelScroll::kChunkCount == maprules::kChunkCount, "one chunk count");
 
 int LevelScroll::index_level = 0;
 
 namespace {
+
+using maprules::kChunkCount;
 
 constexpr int kScrollViewZ = 1000;
 constexpr int kTopChunkZ = 100;   // chunk j sits at z 100 - j: lower chunks over higher ones
@@ -36,6 +36,9 @@ bool LevelScroll::init() {
   if (!Layer::init()) return false;
   index_level = 0;
   maxLevel = maprules::readMaxLevel();
+  // Asked once a visit: a table that cannot be read now is not read again for every button that opens.
+  levelTableRead = TargetUtils::getLevels() != nullptr;
+  if (!levelTableRead) engine::log("map: the level table cannot be read; no level shows as hard on this visit");
   initUi();
   return true;
 }
@@ -50,6 +53,7 @@ MapNode* LevelScroll::makeChunk(int j) {
   const engine::Size visible = engine::Director::instance().getVisibleSize();
   MapNode* chunk = MapNode::create(maprules::chunkType(j), j * maprules::kLevelsPerChunk + 1);
   if (chunk == nullptr) return nullptr;
+  chunk->levelTableRead = levelTableRead;
   chunk->setAnchorPoint(engine::Vec2(0.5f, 0));
   chunk->setPosition(visible.width / 2, 0);
   addChild(chunk, kTopChunkZ - j);
@@ -118,7 +122,7 @@ void LevelScroll::initUi() {
   if (afterWin) {
     int goal = 999;
     int progress = 0;
-    const int index = engine::KeyValueStore::instance().getInt(tasks::kIndexKey, 1);
+    const int index = tasks::storedIndex();
     if (index >= 1 && index <= tasks::kAllChestsPaid && maxLevel >= tasks::kFirstCountingLevel) {
       const int task = index == tasks::kAllChestsPaid ? tasks::kTaskCount : index;
       goal = rewards::taskGoal(task);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/scene.h"
+#include "scenes/MapRules.h"
 
 namespace engine {
 class Node;
@@ -23,7 +24,6 @@ class MapNode;
 
 class LevelScroll : public engine::Layer {
  public:
-  static constexpr int kChunkCount = 585;
   static int index_level;  // the chunk MapNode::setBtnTouchabled works on, written right before each call
 
   // A new level map layer, or null. Autoreleased.
@@ -47,9 +47,10 @@ class LevelScroll : public engine::Layer {
   std::string typeName() const override { return "LevelScroll"; }
 
   engine::Node* anchorNode = nullptr;           // in the scroll content at (W/2, 0); owned by the tree
-  std::array<MapNode*, kChunkCount> chunks{};  // chunk j holds levels 3j + 1 .. 3j + 3; null where none exists
+  std::array<MapNode*, maprules::kChunkCount> chunks{};  // chunk j holds levels 3j + 1 .. 3j + 3; null where none exists
   engine::ui::ScrollView* scrollView = nullptr; // owned by the tree
   int maxLevel = 1;                             // "maxlevel" at the set-up, within 1..1751
+  bool levelTableRead = false;                  // "target.xml" could be read at the set-up; handed to each chunk
 
  private:
   // Creates chunk j at its place in the layer (no level opened yet); null when it cannot be made.

@@ -2,10 +2,11 @@
 // marker's moves, and the rank slot of the last chunk; see MapNode.h.
 #include "scenes/MapNode.h"
 
+#include <string>
+
 #include "app/AudioUtils.h"
 #include "app/DataManager.h"
 #include "app/MyUtils.h"
-#include "board/BoardLooks.h"
 #include "board/TargetUtils.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -80,7 +81,7 @@ bool MapNode::init(int chunkType, int first) {
   firstLevel = first;
   maxLevel = maprules::readMaxLevel();
 
-  background = engine::ui::ImageView::create(board::pictureName("level/%d.png", chunkType));
+  background = engine::ui::ImageView::create("level/" + std::to_string(chunkType) + ".png");
   background->setCascadeOpacityEnabled(true);
   addChild(background);
   const engine::Size picture = background->getContentSize();
@@ -102,7 +103,7 @@ void MapNode::initLevel(int first, int chunkType) {
   for (int b = 0; b < kButtons; ++b) {
     engine::ui::Button* made = engine::ui::Button::create(kLocked);
     const int level = first + b;
-    made->setName(board::pictureName("level_%d", level));
+    made->setName("level_" + std::to_string(level));
     made->setScale(scaleFactor);
     made->setTouchEnabled(false);
     background->addChild(made, kButtonZ);
@@ -140,7 +141,7 @@ void MapNode::initRankSlot() {
     trophy->addChild(champion);
     champion->runAction(engine::RepeatForever::create(engine::JumpBy::create(1, engine::Vec2(0, 0), 20, 1)));
   }
-  if (engine::Label* label = outlinedLabel(board::pictureName("Level %d", rankLevel), 48)) {
+  if (engine::Label* label = outlinedLabel("Level " + std::to_string(rankLevel), 48)) {
     label->setPosition(rank->getContentSize().width / 2, rank->getContentSize().height / 2 + 5);
     rank->addChild(label);
   }
@@ -163,7 +164,7 @@ engine::ui::Button* MapNode::button(int b) const { return b >= 0 && b < kButtons
 
 bool MapNode::isHard(int b) const {
   const int level = firstLevel + b;
-  if (level > maprules::kLastLevel) return false;
+  if (!levelTableRead || level > maprules::kLastLevel) return false;
   const TargetUtils* record = TargetUtils::record(level);
   return record != nullptr && record->hard;
 }
@@ -174,7 +175,7 @@ void MapNode::setLevelOpen(int b) {
   engine::ui::Button* open = button(b);
   if (open == nullptr) return;
   const int level = firstLevel + b;
-  levelLabel = outlinedLabel(board::pictureName("%d", level), 36);
+  levelLabel = outlinedLabel(std::to_string(level), 36);
   if (levelLabel != nullptr) {
     levelLabel->setPosition(54, 60);
     open->addChild(levelLabel);

@@ -57,11 +57,16 @@ class MapNode : public engine::Sprite {
   std::array<engine::ui::Button*, 3> buttons{};  // button b is level firstLevel + b (owned by the tree)
   engine::Label* levelLabel = nullptr;         // the number label setLevelOpen made last
   float scaleFactor = kScaleFactor;
+  // The level table ("target.xml") could be read when the map was set up; its creator sets it before opening any
+  // level. While false no level shows as hard and the chunk never asks for the table, so a missing file is read
+  // once a visit, not once a button.
+  bool levelTableRead = false;
 
  private:
   // Button b when it exists (b in 0..2), else null.
   engine::ui::Button* button(int b) const;
-  // True when the level of button b is a hard level by its record (levels 1..1750 only; no record: not hard).
+  // True when the level of button b is a hard level by its record (levels 1..1750 only, and only with
+  // levelTableRead; no record: not hard).
   bool isHard(int b) const;
   // Button b's place in the chunk (its position / scaleFactor).
   engine::Vec2 placeInChunk(int b) const;

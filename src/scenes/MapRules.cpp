@@ -28,8 +28,9 @@ constexpr float kNearBottomPercent = 99.99f;
 
 // The percent of the content's vertical range that shows the chunk of `level` near the view's bottom.
 float percentFor(int level) {
-  const int units = (level - 3) * -180 / 3 + 105100;
-  return static_cast<float>(units) / kScrollRange * 100.0f;
+  // Whole units for every level of the map, so the float arithmetic is exact.
+  const float units = static_cast<float>(level - kLevelsPerChunk) * -kChunkSpan / kLevelsPerChunk + kScrollRange;
+  return units / kScrollRange * 100.0f;
 }
 
 }  // namespace
@@ -85,21 +86,22 @@ int chooseRankMap(int rankLevel, int random) {
   return random % kRankMapsPerBlock + ((counted - 1) % kRankBlocks) * kRankMapsPerBlock + 1;
 }
 
-RankKeys rankCorrection(const RankKeys& stored, int random) {
+RankKeys rankCorrection(const RankKeys& stored, const std::function<int()>& draw) {
   RankKeys keys = stored;
   if (keys.maxLevel < kLastLevel && keys.rankMap != -1) {
     keys.rankMap = -1;
     keys.rankLevel = 1;
   } else if (keys.maxLevel > kLastLevel && keys.rankMap == -1) {
     keys.maxLevel = kRankSlot;
-    keys.rankMap = chooseRankMap(keys.rankLevel, random);
+    keys.rankMap = chooseRankMap(keys.rankLevel, draw ? draw() : 0);
   }
   return keys;
 }
 
 FirstShow chooseFirstShow(const FirstShowFacts& facts) {
-  if (facts.updateAvailable && !facts.noticeShown && !facts.firstLaunch) return FirstShow::UpdateNotice;
-  if (facts.versionBonusDue && !facts.updateAvailable && !facts.firstLaunch) return FirstShow::VersionBonus;
+  const auto updateAvailable = [&facts] { return facts.updateAvailable && facts.updateAvailable(); };
+  if (updateAvailable() && !facts.noticeShown && !facts.firstLaunch) return FirstShow::UpdateNotice;
+  if (facts.versionBonusDue && !updateAvailable() && !facts.firstLaunch) return FirstShow::VersionBonus;
   if (facts.taskButtonShown && facts.maxLevel >= 6 && !facts.taskTipSeen) return FirstShow::TaskTutorial;
   if (facts.eventIconShown && facts.maxLevel >= 46 && facts.taskTipSeen && facts.eventIntroDue) {
     return FirstShow::EventIntro;

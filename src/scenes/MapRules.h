@@ -4,6 +4,8 @@
 // (LevelScroll, MapNode, LevelScene) play them.
 #pragma once
 
+#include <functional>
+
 namespace maprules {
 
 // ---- The map's shape ----------------------------------------------------------------------------------------
@@ -69,15 +71,18 @@ struct RankKeys {
 // (a rand() value). A rankLevel below 1 counts as 1, so the map is always 1..1740.
 int chooseRankMap(int rankLevel, int random);
 // The map set-up's correction of the rank keys: below 1750 a stored rank map is forgotten (and the counter
-// reset); above 1750 without one, "maxlevel" becomes 1751 and a rank map is chosen from `random`.
-RankKeys rankCorrection(const RankKeys& stored, int random);
+// reset); above 1750 without one, "maxlevel" becomes 1751 and a rank map is chosen from a value of `draw` (a
+// rand() value). `draw` is called only then, so that a visit that chooses no rank map leaves rand()'s sequence,
+// which the boards share, where it was.
+RankKeys rankCorrection(const RankKeys& stored, const std::function<int()>& draw);
 
 // ---- The first-show choice -------------------------------------------------------------------------------------
 // What the map opens by itself at set-up.
 enum class FirstShow { UpdateNotice, VersionBonus, TaskTutorial, EventIntro, DailyReward, None };
 
 struct FirstShowFacts {
-  bool updateAvailable = false;  // the bridge reports a newer version
+  // Asks the bridge whether a newer version exists; each candidate that tests it asks again (empty: no update).
+  std::function<bool()> updateAvailable;
   bool noticeShown = false;      // the update notice was shown in this run of the app
   bool firstLaunch = false;      // this run began with the very first launch
   bool versionBonusDue = false;  // "vision-2.9.6"
@@ -88,8 +93,9 @@ struct FirstShowFacts {
   bool taskButtonShown = false;  // the task button exists: the task tutorial ends on its tap
   bool eventIconShown = false;   // the event icon exists: the event intro ends on its tap
 };
-// The first candidate whose condition holds. The task tutorial and the event intro are skipped while the button
-// that ends them is not there, so that they never dim the map for good.
+// The first candidate whose condition holds, its conditions tested in their stated order. The task tutorial and
+// the event intro are skipped while the button that ends them is not there, so that they never dim the map for
+// good.
 FirstShow chooseFirstShow(const FirstShowFacts& facts);
 // The win-streak catch-up ("liansheng_now_level" = "liansheng_level"), made only when nothing was chosen.
 bool streakCatchUp(FirstShow chosen, int maxLevel, bool unlockNew, int streak);

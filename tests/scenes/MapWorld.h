@@ -75,4 +75,10 @@ class MapWorld : public AppWorld {
   }
 
   static const std::string& opened() { return levelpopups::lastOpened(); }
+
+  // Replaces the running map with a new empty scene and lets a frame pass: the nodes the map owned are gone then.
+  static void leaveMap() {
+    showNewScene();
+    play(1.0 / 48);
+  }
 };

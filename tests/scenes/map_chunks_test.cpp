@@ -7,6 +7,7 @@
 
 #include "MapWorld.h"
 #include "app/DataManager.h"
+#include "board/TargetUtils.h"
 #include "engine/director.h"
 #include "engine/particle.h"
 #include "engine/sprite.h"
@@ -17,11 +18,15 @@ namespace {
 
 class MapChunks : public MapWorld {
  protected:
-  // Chunk j on the running scene, with "maxlevel" `maxLevel`.
+  // Chunk j on the running scene, with "maxlevel" `maxLevel`, told as the map tells it whether the level table
+  // could be read.
   MapNode* chunk(int j, int maxLevel) {
     store().setInt("maxlevel", maxLevel);
     MapNode* made = MapNode::create(maprules::chunkType(j), j * 3 + 1);
-    if (made != nullptr) engine::Director::instance().getRunningScene()->addChild(made);
+    if (made != nullptr) {
+      made->levelTableRead = TargetUtils::getLevels() != nullptr;
+      engine::Director::instance().getRunningScene()->addChild(made);
+    }
     return made;
   }
   // The pictures of the sprites on button b, in child order.

@@ -44,6 +44,36 @@ TEST(MapDrum, TheScaleWrapsEveryTwoScreensOfOffset) {
   EXPECT_LT(maprules::drumPlace(0, 10, kH).scale, 0.5f);
 }
 
+TEST(MapDrum, FarUpTheMapAndOnATallScreenTheSineIsTakenInDoubleAndNarrowedOnce) {
+  // Exact values: the sine and its product in double from the single-precision quotient, narrowed before H / 2
+  // is taken off, and the scale's remainder in double. All-float arithmetic misses them by 7 to 32 units in the
+  // last place (-44.9593506 and 1.18571258 for chunk 580 at 104400, -768.297058 and 1.27623343 for 579 at
+  // 104437.25 on 1920).
+  struct Case {
+    float s;
+    int j;
+    float H;
+    float y;
+    float scale;
+    bool visible;
+  };
+  const Case cases[] = {
+      {104400, 580, 1280, -44.9592285f, 1.18571246f, true},
+      {104400, 579, 1280, -630.382751f, 1.29821253f, true},
+      {104400, 575, 1280, -1986.92017f, 1.74821246f, false},
+      {104437.25f, 579, 1920, -768.296631f, 1.27623332f, true},
+      {104437.25f, 580, 1920, -181.992859f, 1.20123339f, true},
+      {104437.25f, 582, 1920, 744.888428f, 1.05123329f, true},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(testing::Message() << "s " << one.s << " j " << one.j << " H " << one.H);
+    const maprules::DrumPlace place = maprules::drumPlace(one.s, one.j, one.H);
+    EXPECT_EQ(place.y, one.y);
+    EXPECT_EQ(place.scale, one.scale);
+    EXPECT_EQ(place.visible, one.visible);
+  }
+}
+
 TEST(MapWindow, TheViewChunkAndWhatTakesTouches) {
   EXPECT_EQ(maprules::viewChunk(0), 0);
   EXPECT_EQ(maprules::viewChunk(-179.9f), 0);
@@ -146,23 +176,30 @@ TEST(MapRank, TheCorrectionForgetsOrChoosesTheRankMap) {
     maprules::RankKeys stored;
     int random;
     maprules::RankKeys corrected;
+    int draws;  // only a chosen rank map draws, so other visits leave rand()'s sequence alone
   };
   const Case cases[] = {
-      {{1200, 5, 7}, 0, {1200, -1, 1}},       // below 1750 a stored map is forgotten
-      {{1200, -1, 7}, 0, {1200, -1, 7}},      // nothing stored: nothing changes
-      {{1750, 5, 7}, 0, {1750, 5, 7}},        // exactly 1750: nothing changes
-      {{1800, -1, 1}, 86, {1751, 87, 1}},     // block 0: maps 1..87
-      {{1800, -1, 3}, 87, {1751, 175, 3}},    // block 2: 0 + 2 x 87 + 1
-      {{1751, -1, 21}, 5, {1751, 6, 21}},     // the blocks wrap after 20
-      {{1751, -1, 20}, 86, {1751, 1740, 20}}, // the last map
-      {{1800, 9, 3}, 0, {1800, 9, 3}},        // above 1750 with a map chosen: nothing changes
+      {{1200, 5, 7}, 0, {1200, -1, 1}, 0},       // below 1750 a stored map is forgotten
+      {{1200, -1, 7}, 0, {1200, -1, 7}, 0},      // nothing stored: nothing changes
+      {{1, -1, 1}, 0, {1, -1, 1}, 0},            // a first map
+      {{1750, 5, 7}, 0, {1750, 5, 7}, 0},        // exactly 1750: nothing changes
+      {{1800, -1, 1}, 86, {1751, 87, 1}, 1},     // block 0: maps 1..87
+      {{1800, -1, 3}, 87, {1751, 175, 3}, 1},    // block 2: 0 + 2 x 87 + 1
+      {{1751, -1, 21}, 5, {1751, 6, 21}, 1},     // the blocks wrap after 20
+      {{1751, -1, 20}, 86, {1751, 1740, 20}, 1}, // the last map
+      {{1800, 9, 3}, 0, {1800, 9, 3}, 0},        // above 1750 with a map chosen: nothing changes
   };
   for (const Case& one : cases) {
-    const maprules::RankKeys got = maprules::rankCorrection(one.stored, one.random);
+    int draws = 0;
+    const maprules::RankKeys got = maprules::rankCorrection(one.stored, [&] {
+      ++draws;
+      return one.random;
+    });
     SCOPED_TRACE(testing::Message() << one.stored.maxLevel << " " << one.stored.rankMap << " " << one.stored.rankLevel);
     EXPECT_EQ(got.maxLevel, one.corrected.maxLevel);
     EXPECT_EQ(got.rankMap, one.corrected.rankMap);
     EXPECT_EQ(got.rankLevel, one.corrected.rankLevel);
+    EXPECT_EQ(draws, one.draws);
   }
 }
 
@@ -180,7 +217,9 @@ TEST(MapFirstShow, TheFirstCandidateThatHoldsIsChosen) {
   struct Case {
     const char* what;
     maprules::FirstShowFacts facts;
+    bool update;  // the bridge's answer
     FirstShow chosen;
+    int asks;     // the bridge is asked by each candidate that tests it, in the stated order
   };
   maprules::FirstShowFacts base;
   base.maxLevel = 3;
@@ -193,35 +232,52 @@ TEST(MapFirstShow, TheFirstCandidateThatHoldsIsChosen) {
   };
   using F = maprules::FirstShowFacts;
   const Case cases[] = {
-      {"nothing due", base, FirstShow::None},
-      {"update", with([](F& f) { f.updateAvailable = true; }), FirstShow::UpdateNotice},
-      {"update, notice shown", with([](F& f) { f.updateAvailable = f.noticeShown = true; }), FirstShow::None},
-      {"update, first launch", with([](F& f) { f.updateAvailable = f.firstLaunch = true; }), FirstShow::None},
-      {"update over the bonus", with([](F& f) { f.updateAvailable = f.versionBonusDue = true; }),
-       FirstShow::UpdateNotice},
-      {"bonus", with([](F& f) { f.versionBonusDue = true; }), FirstShow::VersionBonus},
-      {"bonus, update shown already",
-       with([](F& f) { f.versionBonusDue = f.updateAvailable = f.noticeShown = true; }), FirstShow::None},
-      {"bonus, first launch", with([](F& f) { f.versionBonusDue = f.firstLaunch = true; }), FirstShow::None},
-      {"task tutorial", with([](F& f) { f.maxLevel = 6; f.dailyTakenToday = true; }), FirstShow::TaskTutorial},
-      {"task tutorial seen", with([](F& f) { f.maxLevel = 6; f.taskTipSeen = true; }), FirstShow::None},
-      {"event intro", with([](F& f) { f.maxLevel = 46; f.taskTipSeen = f.eventIntroDue = true; }),
-       FirstShow::EventIntro},
+      {"nothing due", base, false, FirstShow::None, 1},
+      {"update", base, true, FirstShow::UpdateNotice, 1},
+      {"update, notice shown", with([](F& f) { f.noticeShown = true; }), true, FirstShow::None, 1},
+      {"update, first launch", with([](F& f) { f.firstLaunch = true; }), true, FirstShow::None, 1},
+      {"update over the bonus", with([](F& f) { f.versionBonusDue = true; }), true, FirstShow::UpdateNotice, 1},
+      {"bonus", with([](F& f) { f.versionBonusDue = true; }), false, FirstShow::VersionBonus, 2},
+      {"bonus, update shown already", with([](F& f) { f.versionBonusDue = f.noticeShown = true; }), true,
+       FirstShow::None, 2},
+      {"bonus, first launch", with([](F& f) { f.versionBonusDue = f.firstLaunch = true; }), false, FirstShow::None,
+       2},
+      {"task tutorial", with([](F& f) { f.maxLevel = 6; f.dailyTakenToday = true; }), false,
+       FirstShow::TaskTutorial, 1},
+      {"task tutorial seen", with([](F& f) { f.maxLevel = 6; f.taskTipSeen = true; }), false, FirstShow::None, 1},
+      {"event intro", with([](F& f) { f.maxLevel = 46; f.taskTipSeen = f.eventIntroDue = true; }), false,
+       FirstShow::EventIntro, 1},
       {"event intro at 45",
-       with([](F& f) { f.maxLevel = 45; f.taskTipSeen = f.eventIntroDue = f.dailyTakenToday = true; }),
-       FirstShow::None},
-      {"daily at 7", with([](F& f) { f.maxLevel = 7; f.taskTipSeen = true; }), FirstShow::DailyReward},
-      {"daily at 1749", with([](F& f) { f.maxLevel = 1749; f.taskTipSeen = true; }), FirstShow::DailyReward},
-      {"no daily at 1750", with([](F& f) { f.maxLevel = 1750; f.taskTipSeen = true; }), FirstShow::None},
-      {"no daily at 1751", with([](F& f) { f.maxLevel = 1751; f.taskTipSeen = true; }), FirstShow::None},
-      {"daily taken", with([](F& f) { f.maxLevel = 7; f.taskTipSeen = f.dailyTakenToday = true; }), FirstShow::None},
+       with([](F& f) { f.maxLevel = 45; f.taskTipSeen = f.eventIntroDue = f.dailyTakenToday = true; }), false,
+       FirstShow::None, 1},
+      {"daily at 7", with([](F& f) { f.maxLevel = 7; f.taskTipSeen = true; }), false, FirstShow::DailyReward, 1},
+      {"daily at 1749", with([](F& f) { f.maxLevel = 1749; f.taskTipSeen = true; }), false,
+       FirstShow::DailyReward, 1},
+      {"no daily at 1750", with([](F& f) { f.maxLevel = 1750; f.taskTipSeen = true; }), false, FirstShow::None, 1},
+      {"no daily at 1751", with([](F& f) { f.maxLevel = 1751; f.taskTipSeen = true; }), false, FirstShow::None, 1},
+      {"daily taken", with([](F& f) { f.maxLevel = 7; f.taskTipSeen = f.dailyTakenToday = true; }), false,
+       FirstShow::None, 1},
       // Without the button that ends it a tutorial does not open; the choice goes on.
-      {"no task button", with([](F& f) { f.maxLevel = 7; f.taskButtonShown = false; }), FirstShow::DailyReward},
+      {"no task button", with([](F& f) { f.maxLevel = 7; f.taskButtonShown = false; }), false,
+       FirstShow::DailyReward, 1},
       {"no event icon",
-       with([](F& f) { f.maxLevel = 46; f.taskTipSeen = f.eventIntroDue = true; f.eventIconShown = false; }),
-       FirstShow::DailyReward},
+       with([](F& f) { f.maxLevel = 46; f.taskTipSeen = f.eventIntroDue = true; f.eventIconShown = false; }), false,
+       FirstShow::DailyReward, 1},
   };
-  for (const Case& one : cases) EXPECT_EQ(maprules::chooseFirstShow(one.facts), one.chosen) << one.what;
+  for (const Case& one : cases) {
+    maprules::FirstShowFacts facts = one.facts;
+    int asks = 0;
+    facts.updateAvailable = [&asks, &one] {
+      ++asks;
+      return one.update;
+    };
+    EXPECT_EQ(maprules::chooseFirstShow(facts), one.chosen) << one.what;
+    EXPECT_EQ(asks, one.asks) << one.what;
+  }
+  // No way to ask reads as no update.
+  maprules::FirstShowFacts unasked = base;
+  unasked.versionBonusDue = true;
+  EXPECT_EQ(maprules::chooseFirstShow(unasked), FirstShow::VersionBonus);
 }
 
 TEST(MapFirstShow, TheStreakCatchesUpOnlyWhenNothingWasChosen) {

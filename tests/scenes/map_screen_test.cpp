@@ -1,13 +1,18 @@
 // The map screen's set-up on real scenes: the resets of every visit and the live-scene pointers, the rank-mode
 // correction and a stored "maxlevel" outside the map, the top bar and its taps, the first-show choice (the version
-// bonus and its coins, the daily reward and its silence, the tutorials that wait for their buttons), the
-// narrow-screen step and what the set-up registers.
+// bonus and its coins, the daily reward and its silence, the tutorials that wait for their buttons, the event
+// intro), the narrow- and wide-screen steps, what the set-up registers, the globals a visit leaves alone, rand()'s
+// sequence, and a map torn down with an overlay open.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "MapWorld.h"
+#include "app/MyLabel.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
 #include "carnival/Carnival.h"
+#include "engine/action.h"
 #include "engine/director.h"
 #include "engine/glview.h"
 #include "engine/sprite.h"
@@ -51,6 +56,11 @@ TEST_F(MapScreen, EveryVisitResetsTheFlowAndNamesTheLiveMap) {
   EXPECT_FALSE(second->touchShield->isTouchEnabled());
   EXPECT_TRUE(second->isScheduled("updata"));
   EXPECT_TRUE(second->isScheduled("updataCoin"));
+  ASSERT_NE(second->backKeys, nullptr);
+  EXPECT_EQ(second->backKeys->getKind(), engine::EventListener::Kind::Keyboard);
+  EXPECT_TRUE(second->backKeys->isRegistered());
+  EXPECT_EQ(second->backKeys->getNode(), second);
+  EXPECT_TRUE(static_cast<bool>(second->backKeys->onKeyReleased));
   engine::Director::instance().eventDispatcher().dispatchBackKey();
   ASSERT_NE(second->levelScroll, nullptr);
   EXPECT_FLOAT_EQ(second->levelScroll->getScale(), 0.78f);
@@ -257,6 +267,150 @@ TEST_F(MapScreen, ANarrowWindowShrinksTheBarsTowardsTheirEdges) {
   EXPECT_FLOAT_EQ(map->coinBar->getPositionX(), coinX + (600 - coinX) * (1 - s));
   EXPECT_FLOAT_EQ(map->livesBar->getScale(), s);
   EXPECT_FLOAT_EQ(map->livesBar->getPositionX(), 230 / 1.5f * s);
+}
+
+TEST_F(MapScreen, AVisitDrawsFromRandOnlyWhenItChoosesARankMap) {
+  struct Case {
+    int maxLevel, rankMap;
+    int draws;
+  };
+  for (const Case& one : {Case{1, -1, 0}, Case{1200, 5, 0}, Case{1750, -1, 0}, Case{1751, 12, 0},
+                          Case{1800, -1, 1}}) {
+    SCOPED_TRACE(testing::Message() << one.maxLevel << " " << one.rankMap);
+    store().setInt("maxlevel", one.maxLevel);
+    store().setInt("rank_map", one.rankMap);
+    std::srand(11);
+    for (int k = 0; k < one.draws; ++k) std::rand();
+    const int next = std::rand();
+    std::srand(11);
+    ASSERT_NE(openMap(), nullptr);
+    EXPECT_EQ(std::rand(), next);
+  }
+}
+
+TEST_F(MapScreen, TheEventIntroDimsTheMapAroundTheEventIcon) {
+  store().setInt("maxlevel", 50);
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  // A stand-in for the event icon, which the buttons' set-up will make.
+  engine::Sprite* icon = engine::Sprite::create("level/bt00.png");
+  ASSERT_NE(icon, nullptr);
+  icon->setName("jiannianhua");
+  icon->setPosition(600, 700);
+  map->addChild(icon, 2);
+  map->popJnhLayer();
+  EXPECT_FALSE(store().getBool("first-jiannianhua", true));
+  EXPECT_EQ(icon->getLocalZOrder(), 2001);
+  EXPECT_NE(icon->getChildByName("grade_hand"), nullptr);
+  engine::ui::Panel* dim = nullptr;
+  engine::Node* bubble = nullptr;
+  for (engine::Node* child : map->getChildren()) {
+    if (child->getLocalZOrder() == 1000 && dynamic_cast<engine::ui::Panel*>(child) != nullptr) {
+      dim = static_cast<engine::ui::Panel*>(child);
+    }
+    if (child->getLocalZOrder() == 1001) bubble = child;
+  }
+  ASSERT_NE(dim, nullptr);
+  EXPECT_TRUE(dim->isTouchEnabled());
+  ASSERT_NE(bubble, nullptr);
+  MyLabel* label = nullptr;
+  for (engine::Node* child : bubble->getChildren()) {
+    if (auto* typed = dynamic_cast<MyLabel*>(child)) label = typed;
+  }
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->isVisible());
+  play(0.25);
+  EXPECT_FALSE(label->isVisible());
+  play(0.1);
+  EXPECT_TRUE(label->isVisible());
+}
+
+TEST_F(MapScreen, TheMapAndItsBackgroundFollowTheWindowsWidthAndOnlyANarrowOneShrinksTheBars) {
+  struct Case {
+    float width;
+    float mapScale, backgroundScale, barScale;
+  };
+  for (const Case& one : {Case{600, 0.65f, 2, 600.0f / 720}, Case{720, 0.78f, 2, 1}, Case{1080, 1.17f, 3, 1}}) {
+    SCOPED_TRACE(one.width);
+    engine::GLView* view = engine::GLView::create("wide");
+    view->setFrameSize(one.width, 1280);
+    view->setDesignResolutionSize(one.width, 1280, engine::ResolutionPolicy::FixedHeight);
+    engine::Director::instance().setOpenGLView(view);
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->levelScroll, nullptr);
+    EXPECT_FLOAT_EQ(map->levelScroll->getScale(), one.mapScale);
+    const engine::Sprite* background = nullptr;
+    for (engine::Node* child : map->getChildren()) {
+      if (child->getLocalZOrder() == -1000) background = dynamic_cast<engine::Sprite*>(child);
+    }
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->pictureName(), "level/bg1.png");
+    EXPECT_FLOAT_EQ(background->getScale(), one.backgroundScale);
+    EXPECT_EQ(background->getPosition(), engine::Vec2(one.width / 2, 640));
+    EXPECT_FLOAT_EQ(map->coinBar->getScale(), one.barScale);
+    EXPECT_FLOAT_EQ(map->livesBar->getScale(), one.barScale);
+    EXPECT_FLOAT_EQ(map->livesBar->getPositionX(), 230 / 1.5f * one.barScale);
+  }
+}
+
+TEST_F(MapScreen, AVisitLeavesTheBoostersAndTheTaskGainAloneAndAlwaysStartsWithNoPopup) {
+  LevelScene::freeBoots = 1;
+  LevelScene::g_bringBoots[0] = true;
+  LevelScene::g_bringBoots[2] = true;
+  LevelScene::cur_task_num = 4;
+  for (int maxLevel : {1, 5, 30}) {
+    SCOPED_TRACE(maxLevel);
+    store().setInt("maxlevel", maxLevel);
+    LevelScene::propshow = true;
+    ASSERT_NE(openMap(), nullptr);
+    EXPECT_FALSE(LevelScene::propshow);
+    EXPECT_EQ(LevelScene::freeBoots, 1);
+    EXPECT_TRUE(LevelScene::g_bringBoots[0]);
+    EXPECT_FALSE(LevelScene::g_bringBoots[1]);
+    EXPECT_TRUE(LevelScene::g_bringBoots[2]);
+    EXPECT_EQ(LevelScene::cur_task_num, 4);
+  }
+}
+
+TEST_F(MapScreen, ACorruptTaskIndexDoesNotMarkTheTaskTutorialSeen) {
+  struct Case {
+    int index;
+    bool seen;
+  };
+  for (const Case& one : {Case{4, false}, Case{5, true}, Case{10, true}, Case{11, false}, Case{99, false},
+                          Case{-3, false}}) {
+    SCOPED_TRACE(one.index);
+    store().setBool("task_frist_tip", false);
+    store().setInt("task_target_index", one.index);
+    ASSERT_NE(openMap(), nullptr);
+    EXPECT_EQ(store().getBool("task_frist_tip", false), one.seen);
+  }
+}
+
+TEST_F(MapScreen, AMapTornDownWithTheVersionBonusOpenLeavesNoNodeBehind) {
+  store().setBool("vision-2.9.6", true);
+  store().setInt("maxlevel", 3);
+  // Torn down: with the bonus unclaimed, during the showcase, and during the coin flight.
+  for (double afterClaim : {-1.0, 0.5, 2.2}) {
+    SCOPED_TRACE(afterClaim);
+    store().setBool("vision-2.9.6", true);
+    const int nodes = engine::Node::liveCount();
+    const int actions = engine::Action::liveCount();
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    play(0.5);
+    engine::Node* layout = map->getChildByName("bonus_layout");
+    ASSERT_NE(layout, nullptr);
+    if (afterClaim >= 0) {
+      tap(layout->findChild("claimButton"));
+      play(afterClaim);
+    }
+    leaveMap();
+    EXPECT_EQ(engine::Node::liveCount(), nodes);
+    EXPECT_EQ(engine::Action::liveCount(), actions);
+    LevelScene::rewarding = false;
+  }
 }
 
 }  // namespace

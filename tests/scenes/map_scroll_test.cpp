@@ -1,7 +1,9 @@
 // The level map scroll on the running map: the set-up window and first position, the unlocking behind the touch
-// shield, the after-win step to the next level, and the chunk window and drum placement as the view moves.
+// shield and its timing, the after-win step to the next level and the task goal it compares with, the chunk
+// window and drum placement as the view moves, and a visit without a level table.
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "MapWorld.h"
 #include "app/DataManager.h"
 #include "engine/director.h"
@@ -50,16 +52,29 @@ TEST_F(MapScroll, ATapOnLevelOneThroughTheMapOpensItsPreLevelPopup) {
   EXPECT_EQ(opened(), "prelevel(1)");
 }
 
-TEST_F(MapScroll, ANewLevelUnlocksBehindTheShieldOverTwoSeconds) {
-  store().setInt("maxlevel", 10);
-  for (int level = 1; level <= 9; ++level) DataManager::getInstance()->setStarLv(level, 2);
-  LevelScene::unlockNew = true;
-  LevelScene* map = openMap();
-  ASSERT_NE(map, nullptr);
-  MapNode* won = scroll()->chunkForLevel(9);
-  MapNode* fresh = scroll()->chunkForLevel(10);
-  ASSERT_NE(won, nullptr);
-  ASSERT_NE(fresh, nullptr);
+// A map shown right after level 9 was won and unlocked level 10 (levels 1..9 with two stars): `won` holds level
+// 9, `fresh` level 10.
+class MapUnlock : public MapScroll {
+ protected:
+  void SetUp() override {
+    MapScroll::SetUp();
+    store().setInt("maxlevel", 10);
+    for (int level = 1; level <= 9; ++level) DataManager::getInstance()->setStarLv(level, 2);
+    LevelScene::unlockNew = true;
+    map = openMap();
+    ASSERT_NE(map, nullptr);
+    won = scroll()->chunkForLevel(9);
+    fresh = scroll()->chunkForLevel(10);
+    ASSERT_NE(won, nullptr);
+    ASSERT_NE(fresh, nullptr);
+  }
+
+  LevelScene* map = nullptr;
+  MapNode* won = nullptr;
+  MapNode* fresh = nullptr;
+};
+
+TEST_F(MapUnlock, ANewLevelUnlocksBehindTheShieldOverTwoSeconds) {
   EXPECT_TRUE(map->touchShield->isTouchEnabled());
   EXPECT_FALSE(starred(*won, 2));
   EXPECT_TRUE(starred(*won, 1));  // level 8 keeps its stars
@@ -81,6 +96,22 @@ TEST_F(MapScroll, ANewLevelUnlocksBehindTheShieldOverTwoSeconds) {
   play(0.6);
   EXPECT_EQ(fresh->buttons[0]->normalPicture(), "level/bt03.png");
   EXPECT_TRUE(fresh->marker->isVisible());
+  EXPECT_FALSE(map->touchShield->isTouchEnabled());
+}
+
+TEST_F(MapUnlock, TheUnlockingWaitsItsFullSecondsBehindTheShield) {
+  // Just before the first second: nothing has moved yet.
+  play(0.9);
+  EXPECT_TRUE(LevelScene::unlockNew);
+  EXPECT_FALSE(starred(*won, 2));
+  EXPECT_TRUE(map->touchShield->isTouchEnabled());
+  // Just before the new level opens, and just after.
+  play(1.05);
+  EXPECT_FALSE(LevelScene::unlockNew);
+  EXPECT_EQ(fresh->buttons[0]->normalPicture(), "level/bt00.png");
+  EXPECT_TRUE(map->touchShield->isTouchEnabled());
+  play(0.1);
+  EXPECT_EQ(fresh->buttons[0]->normalPicture(), "level/bt03.png");
   EXPECT_FALSE(map->touchShield->isTouchEnabled());
 }
 
@@ -123,6 +154,41 @@ TEST_F(MapAfterWin, TheNextLevelsPopupOpensASecondAfterTheMapUnlessTheLevelOrThe
   }
 }
 
+TEST_F(MapAfterWin, TheGoalComparedIsTheCurrentTasksOrNoneAtAll) {
+  struct Case {
+    const char* what;
+    int maxLevel;
+    int index;        // "task_target_index"
+    int task;         // the task whose progress is stored
+    bool progressAtGoal;
+    const char* opens;
+  };
+  const Case cases[] = {
+      {"task 2 under way", 8, 2, 2, false, "prelevel(8)"},
+      {"task 2 complete", 8, 2, 2, true, ""},
+      {"all chests paid: task 8's goal", 8, 9, 8, true, ""},
+      {"all chests paid, task 8 short of it", 8, 9, 8, false, "prelevel(8)"},
+      {"tasks over: goal 999", 8, 10, 8, true, "prelevel(8)"},
+      {"a corrupt index: goal 999", 8, 99, 8, true, "prelevel(8)"},
+      {"below level 6: goal 999", 5, 2, 2, true, "prelevel(5)"},
+      {"level 46 opens nothing", 46, 2, 2, false, ""},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    levelpopups::forget();
+    LevelScene::playNext = true;
+    store().setInt("maxlevel", one.maxLevel);
+    store().setInt(tasks::kIndexKey, one.index);
+    const int goal = rewards::taskGoal(one.task);
+    store().setInt(tasks::progressKey(one.task), one.progressAtGoal ? goal : goal - 1);
+    ASSERT_NE(openMap(), nullptr);
+    play(1.1);
+    EXPECT_FALSE(LevelScene::playNext);
+    EXPECT_TRUE(LevelScene::propshow);
+    EXPECT_EQ(opened(), one.opens);
+  }
+}
+
 TEST_F(MapAfterWin, APopupOpenedFirstKeepsTheNextLevelsPopupAway) {
   store().setInt("maxlevel", 8);
   ASSERT_NE(openMap(), nullptr);
@@ -152,12 +218,22 @@ TEST_F(MapScroll, TheWindowFollowsTheViewAndKeepsTheHighestOpenChunk) {
   for (int j = 89; j <= 109; ++j) {
     EXPECT_EQ(map->chunks[j]->buttons[0]->isTouchEnabled(), j >= 99 && j <= 103) << j;
   }
-  // Each existing chunk sits where the drum puts it.
-  for (int j : {99, 100, 101, 104, 95, 299}) {
-    const maprules::DrumPlace place = maprules::drumPlace(18000, j, 1280);
-    EXPECT_NEAR(map->chunks[j]->getPositionY(), place.y, 0.01f) << j;
-    EXPECT_FLOAT_EQ(map->chunks[j]->getScale(), place.scale) << j;
-    EXPECT_EQ(map->chunks[j]->isVisible(), place.visible) << j;
+  // Each existing chunk sits where the drum puts it, the content scrolled up by 18000.
+  struct Place {
+    int j;
+    float y;
+    float scale;
+    bool visible;
+  };
+  const Place places[] = {
+      {99, -630.382751f, 1.29821253f, true},   {100, -44.9592285f, 1.18571246f, true},
+      {101, 426.203735f, 1.0732125f, true},    {104, 455.785767f, 0.735712528f, true},
+      {95, -1986.92017f, 1.74821246f, false},  {299, -106.307068f, -0.401781261f, true},
+  };
+  for (const Place& one : places) {
+    EXPECT_NEAR(map->chunks[one.j]->getPositionY(), one.y, 0.01f) << one.j;
+    EXPECT_FLOAT_EQ(map->chunks[one.j]->getScale(), one.scale) << one.j;
+    EXPECT_EQ(map->chunks[one.j]->isVisible(), one.visible) << one.j;
   }
   // Back at the bottom nothing is made or dropped.
   map->scrollView->jumpToBottom();
@@ -178,6 +254,34 @@ TEST_F(MapScroll, RankModeRestsNearTheTopWithTheMarkerHidden) {
       EXPECT_FALSE(node->marker->isVisible());
     }
   }
+}
+
+TEST_F(MapScroll, WithoutALevelTableAVisitAsksForItOnceAndShowsNoLevelAsHard) {
+  store().setInt("maxlevel", 900);
+  testsupport::LogCapture log;
+  ASSERT_NE(openMap(), nullptr);
+  const auto count = [&log](const char* text) {
+    int lines = 0;
+    for (const std::string& line : log.lines()) lines += line.find(text) != std::string::npos ? 1 : 0;
+    return lines;
+  };
+  EXPECT_EQ(count("level table: cannot read"), 1);
+  EXPECT_EQ(count("map: the level table cannot be read"), 1);
+  // The table appears during the visit: the chunks made by a move still neither read it nor show a hard level.
+  writeTable({298});
+  LevelScroll* map = scroll();
+  ASSERT_NE(map, nullptr);
+  restOn(map, 100);
+  ASSERT_NE(map->chunks[99], nullptr);
+  EXPECT_EQ(map->chunks[99]->buttons[0]->normalPicture(), "level/bt01.png");  // level 298
+  EXPECT_EQ(count("level table"), 2);
+  // The next visit reads it.
+  ASSERT_NE(openMap(), nullptr);
+  LevelScroll* again = scroll();
+  ASSERT_NE(again, nullptr);
+  restOn(again, 100);
+  ASSERT_NE(again->chunks[99], nullptr);
+  EXPECT_EQ(again->chunks[99]->buttons[0]->normalPicture(), "level/bt02.png");
 }
 
 }  // namespace
