@@ -58,8 +58,13 @@ TEST(RewardRules, SumsStopAtTheEndsOfInt) {
     int a, b, sum;
   };
   const Case cases[] = {
-      {5, 7, 12},          {-1, 4, 3},         {INT_MAX - 10, 50, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX},
-      {INT_MAX, -1, INT_MAX - 1}, {INT_MIN + 2, -5, INT_MIN}, {INT_MIN, INT_MAX, -1},
+      {5, 7, 12},
+      {-1, 4, 3},
+      {INT_MAX - 10, 50, INT_MAX},
+      {INT_MAX, INT_MAX, INT_MAX},
+      {INT_MAX, -1, INT_MAX - 1},
+      {INT_MIN + 2, -5, INT_MIN},
+      {INT_MIN, INT_MAX, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(counters::saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }

@@ -203,11 +203,13 @@ TEST_F(RewardTable, AnEntryGrantsItsPayingKeysInOrder) {
   const engine::LogSink previous = engine::setLogSink([&steps](const std::string&, const std::string& line) {
     if (line.find("rewards: granted") == std::string::npos) return;
     steps.push_back(line.substr(line.find("granted")) + ": " + std::to_string(store().getInt("coin", 0)) + " " +
-                    std::to_string(store().getInt("tool_0", 0)) + " " + std::to_string(store().getInt("out_tool_3", 0)));
+                    std::to_string(store().getInt("tool_0", 0)) + " " +
+                    std::to_string(store().getInt("out_tool_3", 0)));
   });
   const std::vector<int> paid = grantEntry("task_2");
   engine::setLogSink(previous);
-  EXPECT_EQ(paid, (std::vector<int>{0, 2, 7})) << "coins first, the boosters after; 0, negative and missing keys skipped";
+  EXPECT_EQ(paid, (std::vector<int>{0, 2, 7}))
+      << "coins first, the boosters after; 0, negative and missing keys skipped";
   EXPECT_EQ(steps, (std::vector<std::string>{"granted r_coin 50: 55 -1 0", "granted r_tool1 2: 55 2 0",
                                              "granted r_out_tool3 1: 55 2 1"}))
       << "each grant is saved before the next";
