@@ -42,8 +42,8 @@ std::vector<int> payingKeys(const RewardValues& values);
 void grantReward(int key, int value);
 
 // The goal ("r_target") of task `task` (1..8) into *goal (not null): true when the table gives a whole number of
-// 1 or more; otherwise false, *goal 1 and a log line (a missing file or entry, a value that is no whole number,
-// a goal below 1, a task outside 1..8).
+// 1 or more; otherwise false, *goal 1 and a log line (a missing file or entry, an entry that is no dictionary,
+// an absent goal, a value that is no whole number, a goal below 1, a task outside 1..8).
 bool readTaskGoal(int task, int* goal);
 // The same goal, 1 when the table has none.
 int taskGoal(int task);
