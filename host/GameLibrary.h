@@ -35,7 +35,7 @@ struct GameLibrary {
   // The game's debugging entries (plain C functions, not Java natives, src/board/DebugBoard.cpp and, for
   // debugFind and debugScene, src/scenes/DebugScene.cpp); null when the library lacks them. Returned text belongs
   // to the library and stays valid until the entry's next call.
-  int (*debugOpenLevel)(int level) = nullptr;  // opens a level as the level scene would; the level played, 0 none
+  int (*debugOpenLevel)(int level) = nullptr;  // opens a level in a new level scene; the level played, 0 none
   const char* (*debugBoard)() = nullptr;        // the running board as text, one line a row
   const char* (*debugState)() = nullptr;        // "moves=.. score=.. ... decision=..", or "no board"
   // -1 no board, 0 outside it, 1 an empty cell, 2 a cell with a tile; *x, *y: its centre, world design points

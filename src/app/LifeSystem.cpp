@@ -2,6 +2,7 @@
 #include "app/LifeSystem.h"
 
 #include "app/LifeCatchUp.h"
+#include "app/SaturatingAdd.h"
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/kvstore.h"
@@ -87,7 +88,7 @@ void LifeSystem::setTwoHour(int seconds) {
     isTimeOne = false;
     timeNow = 0;
   } else {
-    timeOver += seconds;
+    timeOver = counters::saturatingAdd(timeOver, seconds);
   }
   store().setInt("timeOver", timeOver);
   storeCheckpoint();

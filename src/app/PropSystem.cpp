@@ -1,6 +1,7 @@
 // The wallet; see PropSystem.h.
 #include "app/PropSystem.h"
 
+#include "app/SaturatingAdd.h"
 #include "engine/assert.h"
 #include "engine/kvstore.h"
 
@@ -25,7 +26,7 @@ std::unique_ptr<PropSystem>& holder() {
 }
 
 // -1 means locked, so the first grant unlocks with exactly the granted number.
-void grant(int& booster, int n) { booster = booster == -1 ? n : booster + n; }
+void grant(int& booster, int n) { booster = booster == -1 ? n : counters::saturatingAdd(booster, n); }
 
 }  // namespace
 

@@ -23,7 +23,8 @@ class PropSystem {
   void addTool(int slot, int n);
   void addOutTool(int slot, int n);
 
-  // Adds n to an in-level booster; a locked booster (-1) becomes exactly n. Memory only: the caller saves.
+  // Adds n to an in-level booster; a locked booster (-1) becomes exactly n, and a sum beyond int's range stops at
+  // its end. Memory only: the caller saves.
   void addTool1(int n);
   void addTool2(int n);
   void addTool3(int n);

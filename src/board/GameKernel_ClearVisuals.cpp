@@ -3,7 +3,6 @@
 // colour is collected for the task. Sounds that many cells of one pass would start together are limited: the
 // fruit sound plays once per 0.15 s, the blocker hit sound at most four times in a burst.
 #include "app/AudioUtils.h"
-#include "app/DataManager.h"
 #include "app/SpinAnimation.h"
 #include "board/BaseBox.h"
 #include "board/BoardLooks.h"
@@ -57,8 +56,9 @@ void GameKernel::collectDailyTask(int type, int column, int row) {
   view.taskIndex = task.taskIndex;
   view.goal = task.taskTarget;
   view.progress = task.taskProgress;
-  view.level = level;
-  view.levelStars = DataManager::getInstance()->getStarLv(level);
+  const tasks::TaskLevel played = tasks::taskLevel();
+  view.level = played.number;
+  view.levelStars = played.stars;
   view.colourSpawns = taskColourSpawns;
   view.eventLevel = GameScene::isEventLevel();
   view.bonusMode = bonusMode;

@@ -103,7 +103,9 @@ void GameKernel::copyRecord(const TargetUtils& record) {
   versus = record.mode == 2;
   hasSpreading = record.grow;
 
-  const int taskColour = tasks::taskElement(tasks::storedIndex());
+  // The task index is read once a level, here, and kept for the task board and the count.
+  dailyTask.taskIndex = tasks::storedIndex();
+  const int taskColour = tasks::taskElement(dailyTask.taskIndex);
   for (int i = 0; i < board::kSpawnEntries; ++i) {
     ProbType[i] = record.show[static_cast<std::size_t>(i)];
     if (ProbType[i] != 0 && taskColour == i + 1) taskColourSpawns = true;
@@ -334,7 +336,8 @@ void GameKernel::setBoard(const board::Board& b) {
   cols = b.cols;
   rows = b.rows;
   for (std::size_t n = 0; n < teleportExits.size(); ++n) {
-    teleportExits[n] = CellPair(static_cast<float>(b.teleportExits[n].column), static_cast<float>(b.teleportExits[n].row));
+    const board::CellRef out = b.teleportExits[n];
+    teleportExits[n] = CellPair(static_cast<float>(out.column), static_cast<float>(out.row));
   }
   for (int c = 0; c < board::kMaxCols; ++c) {
     for (int r = 0; r < board::kMaxRows; ++r) {

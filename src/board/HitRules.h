@@ -1,6 +1,7 @@
 // What one hit of the clear pass does to what stands on a cell: a blocker by its category and level, a levelled
 // tile (levelled tile, nut, jelly) by its kind, what goes with a removal (the joiners around a destroyed
-// spreading blocker, the gift boxes of a kind once all are open). Plain functions over values; the controller plays their results with nodes, actions and sounds.
+// spreading blocker, the gift boxes of a kind once all are open). Plain functions over values; the controller
+// plays their results with nodes, actions and sounds.
 // What a hit uses up is counted at the hit itself, so the win and loss test of the same move sees it; only the
 // picture that flies to the target waits for the removal animation (the `flyDelay` of each result).
 #pragma once

@@ -1,6 +1,6 @@
-// Rules the level controller applies when it copies a level's record: which level is played (rank mode
-// replays a stored level) and the spawn easing that removes one
-// colour for a player stuck on an early level (given at most once per installation).
+// Rules the level controller applies when it copies a level's record: which level is played (rank mode replays a
+// stored level) and the spawn easing that removes one colour for a player stuck on an early level (given at most
+// once per installation).
 #pragma once
 
 #include <vector>

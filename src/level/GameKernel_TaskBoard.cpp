@@ -4,7 +4,6 @@
 // gets no icon, label or bar, and its board stays hidden: nothing is collected for it in this level.
 #include <string>
 
-#include "app/DataManager.h"
 #include "board/BoardLooks.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
@@ -31,7 +30,7 @@ int usableGoal(int task) {
 void GameKernel::initTaskBoard() {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   DailyTask& task = dailyTask;
-  task.taskIndex = tasks::storedIndex();
+  // The index was read as the level record was copied.
   const bool active = tasks::isTaskIndex(task.taskIndex);
   const int needed = active ? usableGoal(task.taskIndex) : 0;
   const int stored = active ? store.getInt(tasks::progressKey(task.taskIndex), 0) : 0;
@@ -66,8 +65,8 @@ void GameKernel::initTaskBoard() {
     if (content.done) kernelplay::playTaskTick(icon);
   }
   if (taskBoard != nullptr) {
-    taskBoard->setVisible(flow::taskBoardVisible(content.built, level, taskColourSpawns,
-                                                 DataManager::getInstance()->getStarLv(level),
+    const tasks::TaskLevel played = tasks::taskLevel();
+    taskBoard->setVisible(flow::taskBoardVisible(content.built, played.number, taskColourSpawns, played.stars,
                                                  store.getInt("maxlevel", 1)));
   }
 }

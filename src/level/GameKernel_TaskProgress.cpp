@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/progress.h"
 #include "level/OutcomeRules.h"
+#include "popups/meta/TaskModel.h"
 #include "scenes/LevelScene.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "app/SdkTypes.h"
 #include "board/MechanicRules.h"
+#include "popups/meta/TaskModel.h"
 
 namespace flow {
 
@@ -125,7 +126,7 @@ float throwWait(const std::vector<FruitThrow>& throws) {
 }
 
 bool taskProgressDue(int level, int taskIndex, bool colourSpawns, int collected) {
-  return level >= kFirstTaskLevel && taskIndex >= 1 && taskIndex <= kLastShownTask && colourSpawns && collected >= 1;
+  return level >= tasks::kFirstCountingLevel && tasks::isTaskIndex(taskIndex) && colourSpawns && collected >= 1;
 }
 
 std::vector<int> taskCountSteps(int collected) {

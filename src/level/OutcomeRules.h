@@ -13,7 +13,6 @@
 
 #include "board/BoardGrid.h"
 #include "board/BoardModel.h"
-#include "popups/meta/TaskModel.h"
 
 namespace flow {
 
@@ -132,11 +131,6 @@ std::vector<FruitThrow> fruitThrows(const ThrowLook& look, const std::function<i
 float throwWait(const std::vector<FruitThrow>& throws);
 
 // ---- The daily task and its progress at the final win ---------------------------------------------------------
-
-// The daily task shows (its board on the level screen, its progress at the final win) from this level on, for
-// tasks 1 to kLastShownTask; 9 and 10 mean all tasks are done.
-constexpr int kFirstTaskLevel = tasks::kFirstCountingLevel;
-constexpr int kLastShownTask = tasks::kTaskCount;
 
 // True when the final win shows the task progress: level 6 or more, an active task 1..8, the level spawns the
 // task's element and at least one item was collected.

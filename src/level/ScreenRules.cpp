@@ -10,6 +10,7 @@
 #include "board/TargetUtils.h"
 #include "level/BoosterRules.h"
 #include "level/OutcomeRules.h"
+#include "popups/meta/TaskModel.h"
 
 namespace flow {
 
@@ -94,7 +95,7 @@ ScreenScales screenScales(float width) {
 
 TaskBoardContent taskBoardContent(int taskIndex, int goal, int stored) {
   TaskBoardContent content;
-  if (taskIndex < 1 || taskIndex > kLastShownTask || goal <= 0) return content;
+  if (!tasks::isTaskIndex(taskIndex) || goal <= 0) return content;
   content.built = true;
   content.progress = std::clamp(stored, 0, goal);
   content.percent = taskPercent(content.progress, goal);
@@ -103,7 +104,8 @@ TaskBoardContent taskBoardContent(int taskIndex, int goal, int stored) {
 }
 
 bool taskBoardVisible(bool built, int level, bool colourSpawns, int levelStars, int maxLevel) {
-  return built && level >= kFirstTaskLevel && colourSpawns && (levelStars < 1 || maxLevel >= kFirstRankLevel);
+  return built && level >= tasks::kFirstCountingLevel && colourSpawns &&
+         (levelStars < 1 || maxLevel >= kFirstRankLevel);
 }
 
 bool startOfferDue(bool videoReady, int level) { return videoReady && level >= kFirstStartOfferLevel; }

@@ -1,7 +1,7 @@
 // The debugging entries the host program calls to press a node by its name (where the topmost visible node of that
 // name lies on the running scene), to say which scene runs with the player's state beside it, and whether the
-// launch is still loading. They hold no game
-// rule: they only walk the scene the way it is drawn and read what the services hold.
+// launch is still loading. They hold no game rule: they only walk the scene the way it is drawn and read what the
+// services hold.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -86,8 +86,9 @@ bool isPopupTag(int tag) {
   return false;
 }
 
-// The kind of a scene's layer: "loading", "title", "map", "level"; null for any other node. The level controller
-// standing on the scene by itself (as the host's level command opens it) is a level too.
+// The kind of a scene's layer: "loading", "title", "map", "level"; null for any other node. A level controller
+// standing on a scene by itself, without the level scene around it (the tests' boards are built so), is a level
+// too.
 const char* sceneKind(engine::Node* node) {
   if (dynamic_cast<LoadingScene*>(node) != nullptr) return "loading";
   if (dynamic_cast<StartScene*>(node) != nullptr) return "title";
@@ -96,14 +97,25 @@ const char* sceneKind(engine::Node* node) {
   return nullptr;
 }
 
-// The tags of the layer's children that are popups, in child order, comma-separated; "-" for none.
+// Adds to `tags` the tags of the children of `node` that are popups, in child order, comma-separated.
+void addPopupTags(const engine::Node* node, std::string& tags) {
+  for (const engine::Node* child : node->getChildren()) {
+    if (!isPopupTag(child->getTag())) continue;
+    if (!tags.empty()) tags += ",";
+    tags += std::to_string(child->getTag());
+  }
+}
+
+// The popups open on the layer, comma-separated; "-" for none. In a level the popups the level controller opens
+// on itself (the pause button's settings popup) follow those of the level scene's layer.
 std::string openPopups(const engine::Node* layer) {
   std::string tags;
   if (layer != nullptr) {
-    for (const engine::Node* child : layer->getChildren()) {
-      if (!isPopupTag(child->getTag())) continue;
-      if (!tags.empty()) tags += ",";
-      tags += std::to_string(child->getTag());
+    addPopupTags(layer, tags);
+    if (dynamic_cast<const GameScene*>(layer) != nullptr) {
+      for (const engine::Node* child : layer->getChildren()) {
+        if (dynamic_cast<const GameKernel*>(child) != nullptr) addPopupTags(child, tags);
+      }
     }
   }
   return tags.empty() ? "-" : tags;
@@ -125,7 +137,8 @@ engine::Node* runningLayer(const char** kind) {
 
 // The running scene and the player's state as one line, "scene=loading|title|map|level|none level=<curLevel>
 // coins=<coins> lives=<lives> maxlevel=<maxlevel> popups=<tags,..>|-": the scene by the first of its layers of a
-// known kind, the popups open on that layer. The text stays valid until the next call.
+// known kind, the popups open on that layer (and in a level on its controller). The text stays valid until the
+// next call.
 TOLVANE_DEBUG_ENTRY const char* tolvane_debug_scene() {
   static std::string text;
   const char* kind = nullptr;

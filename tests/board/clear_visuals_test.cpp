@@ -16,6 +16,7 @@
 #include "engine/particle.h"
 #include "engine/progress.h"
 #include "engine/skeleton.h"
+#include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 
 namespace boardtest {
@@ -312,6 +313,8 @@ TEST_F(DailyTask, NothingOnAWonLevelInTheBonusOrWithoutItsBoard) {
       {"end bonus", [](GameKernel& g) { g.bonusMode = true; }},
       {"colour not spawning", [](GameKernel& g) { g.taskColourSpawns = false; }},
       {"no label", [](GameKernel& g) { g.dailyTask.taskLabel = nullptr; }},
+      {"event level", [](GameKernel&) { GameScene::g_sceneType = GameScene::kEventLevel; }},
+      {"level below 6", [](GameKernel&) { LevelScene::curLevel = 5; }},
   };
   for (const Case& c : cases) {
     setUpTask();
@@ -321,8 +324,21 @@ TEST_F(DailyTask, NothingOnAWonLevelInTheBonusOrWithoutItsBoard) {
     EXPECT_EQ(LevelScene::cur_task_num, 0) << c.what;
     EXPECT_EQ(flyingPictures(), 0) << c.what;
     DataManager::getInstance()->setStarLv(k->level, 0);
+    GameScene::g_sceneType = 0;
     k->removeFromParent();
   }
+}
+
+// Rank mode replays a map level that has its stars; the game flow names it 1751, which has none, and it counts.
+TEST_F(DailyTask, ARankModeLevelCountsThoughTheReplayedLevelHasStars) {
+  setUpTask();
+  DataManager::getInstance()->setStarLv(k->level, 3);
+  LevelScene::curLevel = 1751;
+  k->boxAction(8, 0, 0);
+  EXPECT_EQ(k->dailyTask.taskProgress, 1);
+  EXPECT_EQ(LevelScene::cur_task_num, 1);
+  EXPECT_EQ(flyingPictures(), 1);
+  DataManager::getInstance()->setStarLv(k->level, 0);
 }
 
 }  // namespace

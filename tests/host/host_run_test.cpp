@@ -155,7 +155,8 @@ TEST_F(HostRun, ScrollDragsThroughTheScreensMiddle) {
 TEST_F(HostRun, StateAddsTheScenesLine) {
   const HostOutput run = host({"--quiet", "-e", "state; level 4; state"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_CONTAINS(run.out, "== state t=0.021\nno board\nscene=title level=0 coins=120 lives=4 maxlevel=9 popups=10008\n");
+  EXPECT_CONTAINS(run.out,
+                  "== state t=0.021\nno board\nscene=title level=0 coins=120 lives=4 maxlevel=9 popups=10008\n");
   EXPECT_CONTAINS(run.out,
                   "== state t=0.042\nmoves=1000 score=0 combo=0 input=on turn=player hash=0000000000000000\n"
                   "scene=level level=4 coins=120 lives=4 maxlevel=9 popups=-\n");
@@ -670,11 +671,11 @@ TEST_F(HostRun, BoardWithoutALevelSaysSo) {
 }
 
 // Without a level the real game's state says so on its first line, and its second line names the scene and a
-// fresh save's player: the coins and the lives it starts with, no level won.
+// fresh save's player (the launch still loading): the coins and the lives it starts with, no level won.
 TEST_F(HostRun, TheRealGamesSceneLineWithoutAndWithALevel) {
   const HostOutput run = host({"--quiet", "-e", "state; level 12; state"}, GAME_LIBRARY);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::regex before("== state t=0\\.021\nno board\nscene=[a-z]+ level=[0-9]+ coins=[0-9]+ lives=[0-9]+ "
+  const std::regex before("== state t=0\\.021\nno board\nscene=loading level=[0-9]+ coins=[0-9]+ lives=[0-9]+ "
                           "maxlevel=1 popups=(-|[0-9]+(,[0-9]+)*)\n");
   EXPECT_TRUE(std::regex_search(run.out, before)) << run.out;
   EXPECT_CONTAINS(run.out, " lesson=none\nscene=level level=12 coins=");

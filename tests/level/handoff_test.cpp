@@ -24,6 +24,7 @@
 #include "engine/layout.h"
 #include "engine/notification.h"
 #include "popups/level/LevelPopups.h"
+#include "popups/meta/TaskModel.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 
@@ -145,29 +146,55 @@ TEST_F(HandOff, TheWinStoresTheProgressOnlyOfACurrentTaskWithAGoal) {
                                            "<key>task_1</key><dict><key>r_target</key><integer>10</integer></dict>"
                                            "<key>task_2</key><dict><key>r_target</key><string>1.5</string></dict>"
                                            "</dict></plist>\n";
+  // Every task's keys hold progress 4 and shown 3 before the level; a won level finds its progress at 7.
   struct Case {
     int index;
-    const char* key;  // the task's progress key, as a broken index would have named it
-    int stored, after;
+    int changed;  // the task whose keys the level writes (progress 7, shown 4 at the start); 0: none
   };
   const Case cases[] = {
-      {1, "task_1_target", 4, 7},
-      {2, "task_2_target", 4, 4},  // no usable goal: no counter, and the stored progress stays
-      {0, "task_0_target", -1, -1},
-      {11, "task_11_target", -1, -1},
+      {1, 1},   // the current task
+      {2, 0},   // no usable goal: no counter, and the stored progress stays
+      {9, 0},   // all chests paid: nothing counts any more
+      {10, 0},  // tasks over
+      {0, 0},   // outside 1..10
+      {11, 0},  // outside 1..10
   };
   for (const Case& c : cases) {
     store().setInt("task_target_index", c.index);
-    if (c.stored >= 0) store().setInt(c.key, c.stored);
+    for (int task = 1; task <= 10; ++task) {
+      store().setInt(tasks::progressKey(task), 4);
+      store().setInt(tasks::shownKey(task), 3);
+    }
     ASSERT_NE(won(kPlainLevel, 150, 31), nullptr);
     k->showWin();
     EXPECT_EQ(levelpopups::lastOpened(), "win(1,150)") << c.index;
-    if (c.stored >= 0) {
-      EXPECT_EQ(store().getInt(c.key, 0), c.after) << c.key;
-    } else {
-      EXPECT_FALSE(store().has(c.key)) << c.key << ": an index outside 1..10 indexes nothing";
-      EXPECT_FALSE(store().has(std::string("old_") + c.key)) << c.key;
+    for (int task = 1; task <= 10; ++task) {
+      const bool changed = task == c.changed;
+      EXPECT_EQ(store().getInt(tasks::progressKey(task), 0), changed ? 7 : 4)
+          << "index " << c.index << ", task " << task;
+      EXPECT_EQ(store().getInt(tasks::shownKey(task), 0), changed ? 4 : 3) << "index " << c.index << ", task " << task;
     }
+    for (int outside : {0, 11}) {
+      EXPECT_FALSE(store().has(tasks::progressKey(outside))) << c.index << ": an index outside 1..10 indexes nothing";
+      EXPECT_FALSE(store().has(tasks::shownKey(outside))) << c.index;
+    }
+    k->removeFromParent();
+  }
+}
+
+// The task colour spawns in a level only for a current task: a stored index outside 1..10 names no colour.
+TEST_F(HandOff, ARecordCopiedWithAnIndexOutsideOneToTenHasNoTaskColour) {
+  struct Case {
+    int index;
+    bool spawns;
+  };
+  // The plain level's record spawns colours 1..5; task 1 collects colour 2, task 2 colour 8.
+  const Case cases[] = {{1, true}, {2, false}, {0, false}, {11, false}, {-4, false}, {9, false}};
+  for (const Case& c : cases) {
+    store().setInt("task_target_index", c.index);
+    ASSERT_NE(won(kPlainLevel, 150, 31), nullptr);
+    EXPECT_EQ(k->dailyTask.taskIndex, tasks::checkedIndex(c.index)) << c.index << ": read once, kept";
+    EXPECT_EQ(k->taskColourSpawns, c.spawns) << c.index;
     k->removeFromParent();
   }
 }

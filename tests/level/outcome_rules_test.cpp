@@ -10,6 +10,7 @@
 #include "TextBoard.h"
 #include "app/SdkTypes.h"
 #include "level/OutcomeRules.h"
+#include "popups/meta/TaskModel.h"
 
 namespace flow {
 namespace {

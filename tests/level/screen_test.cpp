@@ -389,9 +389,9 @@ TEST_F(Screen, TheTaskBoardShowsGoalAndProgressAndHidesWithoutAUsableGoal) {
       {1, 4, 990, 0, "4/10", 40, false, true, nullptr},
       {1, 4, 5, 0, "4/10", 40, false, false, nullptr},
       {1, 4, 990, 2, "4/10", 40, false, false, nullptr},
-      {2, 4, 990, 0, nullptr, 0, false, false, "task 2 has no goal (0)"},
-      {3, 4, 990, 0, nullptr, 0, false, false, "no \"r_target\" for task_3"},
-      {4, 4, 990, 0, nullptr, 0, false, false, "no \"r_target\" for task_4"},
+      {2, 4, 990, 0, nullptr, 0, false, false, "task_2 \"r_target\" 0 is below 1"},
+      {3, 4, 990, 0, nullptr, 0, false, false, "has no entry task_3"},
+      {4, 4, 990, 0, nullptr, 0, false, false, "task_4 has no \"r_target\""},
       {9, 4, 990, 0, nullptr, 0, false, false, nullptr},
   };
   engine::KeyValueStore& store = engine::KeyValueStore::instance();

@@ -1,13 +1,23 @@
 // The host's press finder on the running scene: of the visible nodes a path names, the one drawn on top, in the
-// engine's draw order (z, then arrival as a change of z renews it; a node over its children below z 0).
+// engine's draw order (z, then arrival as a change of z renews it; a node over its children below z 0). The
+// host's scene line: the running scene's kind and the popups open on its layer, in a level also on the level
+// controller.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AppWorld.h"
+#include "board/GameKernel.h"
 #include "engine/director.h"
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "scenes/GameScene.h"
+#include "scenes/LevelScene.h"
+#include "scenes/PopupTags.h"
+#include "scenes/StartScene.h"
 
 extern "C" int tolvane_debug_find(const char* path, float* x, float* y);
+extern "C" const char* tolvane_debug_scene();
 
 namespace {
 
@@ -56,6 +66,71 @@ TEST_F(DebugFind, APathNamesANodeUnderAnotherAndHiddenNodesAreSkipped) {
   panel->setVisible(false);
   EXPECT_EQ(find("Panel/Button"), engine::Vec2(-1, -1));
   EXPECT_EQ(find("Button"), engine::Vec2(305, 305));
+}
+
+// A level controller without a level: only its place in the tree matters here.
+class BareKernel : public GameKernel {
+ public:
+  BareKernel() = default;
+};
+
+class DebugSceneLine : public AppWorld {
+ protected:
+  // A new `Layer`, not set up, on a new running scene.
+  template <typename Layer>
+  static Layer* show() {
+    engine::Scene* scene = showNewScene();
+    auto* layer = new Layer();
+    layer->autorelease();
+    scene->addChild(layer);
+    return layer;
+  }
+  // An empty child of `parent` with `tag`.
+  static void tagged(engine::Node* parent, int tag) { parent->addChild(engine::Node::create(), 0, tag); }
+  // The line's field `name` ("scene", "popups").
+  static std::string field(const char* name) {
+    const std::string line = tolvane_debug_scene();
+    const std::size_t start = line.find(std::string(name) + "=");
+    if (start == std::string::npos) return "?";
+    const std::size_t value = start + std::string(name).size() + 1;
+    return line.substr(value, line.find(' ', value) - value);
+  }
+};
+
+TEST_F(DebugSceneLine, ThePopupsOfTheLayerAndInALevelOfItsController) {
+  auto* title = show<StartScene>();
+  tagged(title, PopupTag::kSettings);
+  tagged(title, 5);
+  tagged(title, PopupTag::kTasks);
+  EXPECT_EQ(field("scene"), "title");
+  EXPECT_EQ(field("popups"), "10008,10010") << "other tags are no popups";
+
+  auto* map = show<LevelScene>();
+  EXPECT_EQ(field("popups"), "-");
+  tagged(map, PopupTag::kPreLevel);
+  tagged(map, PopupTag::kCoinShop);
+  EXPECT_EQ(field("scene"), "map");
+  EXPECT_EQ(field("popups"), "10000,10001");
+
+  // The pause button's settings popup stands on the controller, one level under the level scene's layer.
+  auto* level = show<GameScene>();
+  tagged(level, PopupTag::kCoinShop);
+  auto* kernel = new BareKernel();
+  kernel->autorelease();
+  level->addChild(kernel, 2);
+  tagged(kernel, PopupTag::kResultDim);
+  tagged(kernel, PopupTag::kSettings);
+  EXPECT_EQ(field("scene"), "level");
+  EXPECT_EQ(field("popups"), "10001,10008");
+
+  // A controller standing on a scene by itself, as the board tests build it.
+  engine::Scene* bare = showNewScene();
+  auto* alone = new BareKernel();
+  alone->autorelease();
+  bare->addChild(alone);
+  tagged(alone, PopupTag::kSettings);
+  EXPECT_EQ(field("scene"), "level");
+  EXPECT_EQ(field("popups"), "10008");
 }
 
 }  // namespace

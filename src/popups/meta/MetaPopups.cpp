@@ -10,7 +10,7 @@ void openPreLevel(engine::Node* /*parent*/) {
   levelpopups::recordOpened("prelevel(" + std::to_string(LevelScene::curLevel) + ")", "pre-level popup");
 }
 
-void openCoinShop(engine::Node* /*parent*/, int /*tag*/) { levelpopups::recordOpened("shop", "coin shop"); }
+void openCoinShop(engine::Node* /*parent*/, int /*tag*/) { levelpopups::openCoinShop(); }
 
 void openLives(engine::Node* /*parent*/, bool pack) {
   levelpopups::recordOpened(pack ? "lives_pack" : "lives", pack ? "lives pack" : "lives popup");
@@ -18,7 +18,7 @@ void openLives(engine::Node* /*parent*/, bool pack) {
 
 void openDaily(engine::Node* /*parent*/) { levelpopups::recordOpened("daily", "daily reward"); }
 
-void openSettings(engine::Node* /*parent*/) { levelpopups::recordOpened("settings", "settings popup"); }
+void openSettings(engine::Node* parent) { levelpopups::openSettings(parent); }
 
 void openAccountLink(engine::Node* /*parent*/) { levelpopups::recordOpened("account_link", "account link dialog"); }
 

@@ -7,6 +7,7 @@
 
 #include "app/LifeSystem.h"
 #include "app/PropSystem.h"
+#include "app/SaturatingAdd.h"
 #include "engine/log.h"
 #include "engine/plist.h"
 #include "popups/meta/TaskModel.h"
@@ -40,6 +41,38 @@ bool entryValue(const engine::Value& dict, const std::string& entry, const char*
   return false;
 }
 
+// The dictionary of `entry` in `table`; null (logged) when the table has no such entry or it is no dictionary.
+const engine::Value* entryDictionary(const engine::Value& table, const std::string& entry) {
+  if (!table.isDictionary() || !table.has(entry)) {
+    engine::log("rewards: %s has no entry %s", kRewardTable, entry.c_str());
+    return nullptr;
+  }
+  const engine::Value& dict = table[entry];
+  if (!dict.isDictionary()) {
+    engine::log("rewards: %s: %s is no dictionary", kRewardTable, entry.c_str());
+    return nullptr;
+  }
+  return &dict;
+}
+
+// The goal of `entry` (its dictionary `dict`) into *goal: false (logged) when it is absent, no whole number or
+// below 1.
+bool entryGoal(const engine::Value& dict, const std::string& entry, int* goal) {
+  if (!dict.has(kGoalKey)) {
+    engine::log("rewards: %s: %s has no \"%s\"", kRewardTable, entry.c_str(), kGoalKey);
+    return false;
+  }
+  if (!entryValue(dict, entry, kGoalKey, goal)) return false;
+  if (*goal < 1) {
+    engine::log("rewards: %s: %s \"%s\" %d is below 1", kRewardTable, entry.c_str(), kGoalKey, *goal);
+    return false;
+  }
+  return true;
+}
+
+// True for a task entry's name ("task_<n>"): such an entry pays only with a goal.
+bool isTaskEntry(const std::string& entry) { return entry.rfind(kTaskEntryPrefix, 0) == 0; }
+
 }  // namespace
 
 bool wholeInt(const engine::Value& value, int* out) {
@@ -47,25 +80,17 @@ bool wholeInt(const engine::Value& value, int* out) {
   return wholeText(value.asString(), out);
 }
 
-std::string taskEntry(int task) { return "task_" + std::to_string(task); }
+std::string taskEntry(int task) { return kTaskEntryPrefix + std::to_string(task); }
 
 bool readRewards(const engine::Value& table, const std::string& entry, RewardValues* out) {
   out->fill(0);
-  const engine::Value& dict = table[entry];
-  if (!dict.isDictionary()) {
-    engine::log("rewards: %s has no entry %s", kRewardTable, entry.c_str());
-    return false;
-  }
-  int goal = 1;
-  if (!entryValue(dict, entry, kGoalKey, &goal)) return false;
-  if (dict.has(kGoalKey) && goal < 1) {
-    engine::log("rewards: %s: %s \"%s\" %d is below 1; it grants nothing", kRewardTable, entry.c_str(), kGoalKey,
-                goal);
-    return false;
-  }
+  const engine::Value* dict = entryDictionary(table, entry);
+  if (dict == nullptr) return false;
+  int goal = 0;
+  if ((isTaskEntry(entry) || dict->has(kGoalKey)) && !entryGoal(*dict, entry, &goal)) return false;
   RewardValues values{};
   for (std::size_t k = 0; k < values.size(); ++k) {
-    if (!entryValue(dict, entry, packRewardKeys[k], &values[k])) return false;
+    if (!entryValue(*dict, entry, packRewardKeys[k], &values[k])) return false;
   }
   *out = values;
   return true;
@@ -84,7 +109,7 @@ void grantReward(int key, int value) {
   PropSystem* wallet = PropSystem::getInstance();
   switch (static_cast<RewardKey>(key)) {
     case kCoin:
-      wallet->coin += value;
+      wallet->coin = counters::saturatingAdd(wallet->coin, value);
       break;
     case kLifetime:
       if (LifeSystem* lives = LifeSystem::getInstance()) {
@@ -105,6 +130,7 @@ void grantReward(int key, int value) {
       break;
   }
   wallet->SaveData();
+  engine::log("rewards: granted %s %d", packRewardKeys[static_cast<std::size_t>(key)], value);
 }
 
 bool readTaskGoal(int task, int* goal) {
@@ -116,17 +142,9 @@ bool readTaskGoal(int task, int* goal) {
   engine::Value table;
   if (!engine::readPlist(kRewardTable, table)) return false;
   const std::string entry = taskEntry(task);
-  const engine::Value& dict = table[entry];
-  if (!dict.has(kGoalKey)) {
-    engine::log("rewards: %s has no \"%s\" for %s", kRewardTable, kGoalKey, entry.c_str());
-    return false;
-  }
+  const engine::Value* dict = entryDictionary(table, entry);
   int value = 0;
-  if (!entryValue(dict, entry, kGoalKey, &value)) return false;
-  if (value < 1) {
-    engine::log("rewards: %s: task %d has no goal (%d): \"%s\" is below 1", kRewardTable, task, value, kGoalKey);
-    return false;
-  }
+  if (dict == nullptr || !entryGoal(*dict, entry, &value)) return false;
   *goal = value;
   return true;
 }

@@ -12,6 +12,8 @@ namespace rewards {
 
 constexpr const char* kRewardTable = "renwu.xml";
 constexpr const char* kGoalKey = "r_target";
+// The entries of the tasks are named this followed by the task number.
+constexpr const char* kTaskEntryPrefix = "task_";
 
 // The reward keys, in the order an entry grants them.
 constexpr int kRewardKeyCount = 8;
@@ -28,18 +30,20 @@ bool wholeInt(const engine::Value& value, int* out);
 std::string taskEntry(int task);
 
 // The reward values of `entry` in the parsed table `table` into *out (not null). False (logged) when the entry is
-// missing or not a dictionary, a value is no whole number, or the entry has a goal below 1; *out is then all 0.
+// missing or not a dictionary, a value is no whole number, or its goal is below 1 or, for a task entry
+// ("task_<n>"), absent; *out is then all 0.
 bool readRewards(const engine::Value& table, const std::string& entry, RewardValues* out);
 // The indexes into packRewardKeys of the keys that pay (a value of 1 or more), in grant order.
 std::vector<int> payingKeys(const RewardValues& values);
 // Applies reward key `key` (an index into packRewardKeys) with `value` (1 or more) and saves the wallet:
 // coins raised, an unlimited-lives period of `value` seconds started or lengthened, a booster raised (a locked
-// one becomes `value`). A key outside the table or a value below 1 grants nothing.
+// one becomes `value`); a counter stops at INT_MAX. Each grant is logged ("rewards: granted r_coin 50"). A key
+// outside the table or a value below 1 grants nothing.
 void grantReward(int key, int value);
 
 // The goal ("r_target") of task `task` (1..8) into *goal (not null): true when the table gives a whole number of
-// 1 or more; otherwise false, *goal 1 and a log line (a missing file or entry, a value that is no whole number,
-// a goal below 1, a task outside 1..8).
+// 1 or more; otherwise false, *goal 1 and a log line (a missing file or entry, an entry that is no dictionary,
+// an absent goal, a value that is no whole number, a goal below 1, a task outside 1..8).
 bool readTaskGoal(int task, int* goal);
 // The same goal, 1 when the table has none.
 int taskGoal(int task);

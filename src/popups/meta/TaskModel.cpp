@@ -1,8 +1,10 @@
 // The collection-task model; see TaskModel.h.
 #include "popups/meta/TaskModel.h"
 
+#include "app/DataManager.h"
 #include "engine/kvstore.h"
 #include "engine/log.h"
+#include "scenes/LevelScene.h"
 
 namespace tasks {
 
@@ -21,6 +23,13 @@ int storedIndex() {
   const int index = checkedIndex(stored);
   if (index != stored) engine::log("tasks: %s %d is outside 1..%d; no task", kIndexKey, stored, kTasksOver);
   return index;
+}
+
+TaskLevel taskLevel() {
+  TaskLevel played;
+  played.number = LevelScene::curLevel;
+  played.stars = DataManager::getInstance()->getStarLv(played.number);
+  return played;
 }
 
 bool countsForTask(const CountView& view) {

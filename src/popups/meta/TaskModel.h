@@ -28,6 +28,14 @@ int storedIndex();
 // True for an index whose task is current (1..8): its keys may be read and written.
 bool isTaskIndex(int index);
 
+// The level a candy counts in: its number in the game flow (LevelScene::curLevel, 1751 in rank mode, whatever
+// map level rank mode replays) and the stars DataManager holds for that number (none above 1750).
+struct TaskLevel {
+  int number = 0;
+  int stars = 0;
+};
+TaskLevel taskLevel();
+
 // What the counting rule looks at for one cleared candy.
 struct CountView {
   int type = 0;          // the cleared tile's type

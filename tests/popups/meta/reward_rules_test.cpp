@@ -2,9 +2,11 @@
 // keys in grant order.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
+#include "app/SaturatingAdd.h"
 #include "engine/value.h"
 #include "popups/meta/RewardTable.h"
 
@@ -51,6 +53,22 @@ TEST(RewardRules, OnlyWholeNumbersRead) {
   }
 }
 
+TEST(RewardRules, SumsStopAtTheEndsOfInt) {
+  struct Case {
+    int a, b, sum;
+  };
+  const Case cases[] = {
+      {5, 7, 12},
+      {-1, 4, 3},
+      {INT_MAX - 10, 50, INT_MAX},
+      {INT_MAX, INT_MAX, INT_MAX},
+      {INT_MAX, -1, INT_MAX - 1},
+      {INT_MIN + 2, -5, INT_MIN},
+      {INT_MIN, INT_MAX, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(counters::saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+}
+
 engine::Value table(const engine::ValueMap& entry) { return engine::Value(engine::ValueMap{{"e", entry}}); }
 
 TEST(RewardRules, AnEntryIsCheckedWholeBeforeItGrantsAnything) {
@@ -59,12 +77,13 @@ TEST(RewardRules, AnEntryIsCheckedWholeBeforeItGrantsAnything) {
     engine::Value table;
     bool ok;
     RewardValues values;
+    const char* entry = "e";  // the entry read
   };
   const Case cases[] = {
       {"keys of both spellings, absent ones 0",
        table({{"r_coin", 30}, {"r_tool2", "2"}, {"r_out_tool3", engine::Value("+1")}}), true,
        {30, 0, 0, 2, 0, 0, 0, 1}},
-      {"a task entry with its goal", table({{"r_target", 5}, {"r_lifetime", 600}, {"r_tool1", 1}}), true,
+      {"an entry with a goal", table({{"r_target", 5}, {"r_lifetime", 600}, {"r_tool1", 1}}), true,
        {0, 600, 1, 0, 0, 0, 0, 0}},
       {"a value that is no whole number", table({{"r_coin", 30}, {"r_tool1", "1.5"}}), false, {}},
       {"a goal that is no whole number", table({{"r_target", "12abc"}, {"r_coin", 30}}), false, {}},
@@ -72,12 +91,17 @@ TEST(RewardRules, AnEntryIsCheckedWholeBeforeItGrantsAnything) {
       {"a negative goal", table({{"r_target", -2}, {"r_coin", 30}}), false, {}},
       {"no such entry", engine::Value(engine::ValueMap{}), false, {}},
       {"an entry that is no dictionary", engine::Value(engine::ValueMap{{"e", 5}}), false, {}},
+      {"a task entry without its goal", engine::Value(engine::ValueMap{{"task_5", engine::ValueMap{{"r_coin", 30}}}}),
+       false, {}, "task_5"},
+      {"a task entry by its name, with its goal",
+       engine::Value(engine::ValueMap{{"task_5", engine::ValueMap{{"r_target", 3}, {"r_coin", 30}}}}), true,
+       {30, 0, 0, 0, 0, 0, 0, 0}, "task_5"},
       {"a table that is no dictionary", engine::Value(3), false, {}},
   };
   for (const Case& c : cases) {
     RewardValues values;
     values.fill(-1);
-    EXPECT_EQ(readRewards(c.table, "e", &values), c.ok) << c.what;
+    EXPECT_EQ(readRewards(c.table, c.entry, &values), c.ok) << c.what;
     EXPECT_EQ(values, c.values) << c.what << ": a refused entry reads all 0";
   }
 }

@@ -3,6 +3,7 @@
 // lives period, the locked booster, and a broken entry or table that grants nothing at all.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,12 @@ TEST_F(RewardTable, TheGoalAndItsFaults) {
   const Case cases[] = {
       {1, true, 20, nullptr},
       {2, true, 35, nullptr},
-      {3, false, 1, "task 3 has no goal (0)"},
-      {4, false, 1, "task 4 has no goal (-6)"},
+      {3, false, 1, "task_3 \"r_target\" 0 is below 1"},
+      {4, false, 1, "task_4 \"r_target\" -6 is below 1"},
       {5, false, 1, "task_5 \"r_target\" is not a whole number ('12abc')"},
       {6, false, 1, "task_6 \"r_target\" is not a whole number ('1.5')"},
       {7, false, 1, "task_7 \"r_target\" is not a whole number ('')"},
-      {8, false, 1, "no \"r_target\" for task_8"},
+      {8, false, 1, "task_8 is no dictionary"},
       {9, false, 1, "task 9 is outside 1..8"},
       {0, false, 1, "task 0 is outside 1..8"},
   };
@@ -76,6 +77,20 @@ TEST_F(RewardTable, TheGoalAndItsFaults) {
     } else {
       EXPECT_TRUE(log.lines().empty()) << c.task;
     }
+  }
+
+  // An entry without its goal, a table without the entry.
+  writeTable("<key>task_1</key><dict><key>r_coin</key><integer>20</integer></dict>");
+  struct Missing {
+    int task;
+    const char* log;
+  };
+  for (const Missing& m : {Missing{1, "task_1 has no \"r_target\""}, Missing{2, "has no entry task_2"}}) {
+    log.clear();
+    int goal = -1;
+    EXPECT_FALSE(readTaskGoal(m.task, &goal)) << m.task;
+    EXPECT_EQ(goal, 1) << m.task;
+    EXPECT_TRUE(log.has(m.log)) << m.log;
   }
 
   // A table that is missing, or does not parse.
@@ -148,6 +163,29 @@ TEST_F(RewardTable, LifetimeStartsAPeriodOrLengthensTheRunningOne) {
   EXPECT_EQ(store().getInt("timeOver", 0), 2400);
 }
 
+TEST_F(RewardTable, GrantsToCountersNearTheEndOfIntStopThere) {
+  store().setInt("coin", INT_MAX - 10);
+  store().setInt("tool_1", INT_MAX - 1);
+  store().setInt("out_tool_2", INT_MAX);
+  PropSystem::purgeInstance();
+  grantReward(0, 50);
+  grantReward(3, 5);
+  grantReward(6, INT_MAX);
+  EXPECT_EQ(store().getInt("coin", 0), INT_MAX);
+  EXPECT_EQ(store().getInt("tool_1", 0), INT_MAX);
+  EXPECT_EQ(store().getInt("out_tool_2", 0), INT_MAX);
+
+  LifeSystem* lives = LifeSystem::getInstance();
+  ASSERT_NE(lives, nullptr);
+  grantReward(1, INT_MAX - 5);
+  grantReward(1, 600);
+  EXPECT_FALSE(lives->isTimeOne);
+  EXPECT_EQ(lives->timeOver, INT_MAX) << "the running period is lengthened to the end of int, not wrapped round";
+  EXPECT_EQ(store().getInt("timeOver", 0), INT_MAX);
+  play(2);
+  EXPECT_FALSE(lives->isTimeOne) << "and it still runs";
+}
+
 TEST_F(RewardTable, AnEntryGrantsItsPayingKeysInOrder) {
   writeTable(
       "<key>task_2</key><dict><key>r_target</key><integer>30</integer>"
@@ -158,9 +196,23 @@ TEST_F(RewardTable, AnEntryGrantsItsPayingKeysInOrder) {
       "<integer>3600</integer></dict>");
   store().setInt("coin", 5);
   store().setInt("tool_0", -1);
+  store().setInt("out_tool_3", 0);
   PropSystem::purgeInstance();
-  EXPECT_EQ(grantEntry("task_2"), (std::vector<int>{0, 2, 7}))
+  // The store's coins, in-level booster 1 and pre-level booster 3 as each grant is logged.
+  std::vector<std::string> steps;
+  const engine::LogSink previous = engine::setLogSink([&steps](const std::string&, const std::string& line) {
+    if (line.find("rewards: granted") == std::string::npos) return;
+    steps.push_back(line.substr(line.find("granted")) + ": " + std::to_string(store().getInt("coin", 0)) + " " +
+                    std::to_string(store().getInt("tool_0", 0)) + " " +
+                    std::to_string(store().getInt("out_tool_3", 0)));
+  });
+  const std::vector<int> paid = grantEntry("task_2");
+  engine::setLogSink(previous);
+  EXPECT_EQ(paid, (std::vector<int>{0, 2, 7}))
       << "coins first, the boosters after; 0, negative and missing keys skipped";
+  EXPECT_EQ(steps, (std::vector<std::string>{"granted r_coin 50: 55 -1 0", "granted r_tool1 2: 55 2 0",
+                                             "granted r_out_tool3 1: 55 2 1"}))
+      << "each grant is saved before the next";
   EXPECT_EQ(store().getInt("coin", 0), 55);
   EXPECT_EQ(store().getInt("tool_0", 0), 2) << "a locked booster becomes the value";
   EXPECT_EQ(store().getInt("tool_1", -1), -1) << "a negative value grants nothing";
@@ -180,7 +232,9 @@ TEST_F(RewardTable, ABrokenEntryOrTableGrantsNothingAtAll) {
       "<key>task_2</key><dict><key>r_target</key><string>1.5</string><key>r_coin</key><integer>50</integer></dict>"
       "<key>Super_Sale</key><dict><key>r_coin</key><integer>50</integer>"
       "<key>r_tool1</key><string>12abc</string></dict>"
-      "<key>Luxury_Sale</key><string>50</string>");
+      "<key>Luxury_Sale</key><string>50</string>"
+      "<key>task_3</key><dict><key>r_coin</key><integer>50</integer><key>r_tool1</key><integer>1</integer></dict>"
+      "<key>task_4</key><dict><key>r_target</key><integer>-2</integer><key>r_coin</key><integer>50</integer></dict>");
   store().setInt("coin", 5);
   PropSystem::purgeInstance();
   struct Case {
@@ -190,8 +244,10 @@ TEST_F(RewardTable, ABrokenEntryOrTableGrantsNothingAtAll) {
   const Case cases[] = {
       {"task_1", "task_1 \"r_target\" 0 is below 1"},
       {"task_2", "task_2 \"r_target\" is not a whole number ('1.5')"},
+      {"task_3", "task_3 has no \"r_target\""},
+      {"task_4", "task_4 \"r_target\" -2 is below 1"},
       {"Super_Sale", "Super_Sale \"r_tool1\" is not a whole number ('12abc')"},
-      {"Luxury_Sale", "has no entry Luxury_Sale"},
+      {"Luxury_Sale", "Luxury_Sale is no dictionary"},
       {"Champion_Sale", "has no entry Champion_Sale"},
   };
   for (const Case& c : cases) {

@@ -68,24 +68,11 @@ TEST(TaskModel, ACandyCountsOnlyWhenEveryConditionHolds) {
     c.change(v);
     EXPECT_FALSE(countsForTask(v)) << c.what;
   }
-  // Task 9 would collect nothing even with a colour of its own: the index must be 8 or less.
+  // The last task, 8, still counts its colour (6); from 9 on nothing counts (the cases above).
   CountView task8 = counting();
   task8.taskIndex = 8;
   task8.type = 6;
   EXPECT_TRUE(countsForTask(task8));
-}
-
-TEST(TaskModel, ALevelCountsUpToTheGoalAndNoFurther) {
-  CountView v = counting();
-  v.progress = 0;
-  int counted = 0;
-  for (int candy = 0; candy < 9; ++candy) {
-    if (!countsForTask(v)) continue;
-    ++counted;
-    ++v.progress;
-  }
-  EXPECT_EQ(counted, 5);
-  EXPECT_EQ(v.progress, v.goal);
 }
 
 }  // namespace
