@@ -2,19 +2,19 @@
 #include "app/MyLabel.h"
 
 #include "app/AudioUtils.h"
+#include "app/Fonts.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/MIKADO.TTF";
 constexpr float kFontSize = 32.0f;
 constexpr float kWrapWidth = 540.0f;
 constexpr float kLineHeight = 40.0f;
 constexpr const char* kRevealTimer = "MyLabel.reveal";
 
 engine::Label* makeLabel(const std::string& text) {
-  engine::Label* label = engine::Label::createWithTTF(text, kFont, kFontSize, engine::Size(kWrapWidth, 0),
+  engine::Label* label = engine::Label::createWithTTF(text, fonts::kMikado, kFontSize, engine::Size(kWrapWidth, 0),
                                                       engine::TextHAlignment::Center,
                                                       engine::TextVAlignment::Center);
   if (label == nullptr) return nullptr;

@@ -3,6 +3,7 @@
 // colour is collected for the task. Sounds that many cells of one pass would start together are limited: the
 // fruit sound plays once per 0.15 s, the blocker hit sound at most four times in a burst.
 #include "app/AudioUtils.h"
+#include "app/Fonts.h"
 #include "app/SpinAnimation.h"
 #include "board/BaseBox.h"
 #include "board/BoardLooks.h"
@@ -84,7 +85,7 @@ void GameKernel::collectDailyTask(int type, int column, int row) {
   picture->setScale(kTaskPictureScale);
   picture->setPosition(getPoint(column, row));
   boardNode->addChild(picture, kCandyZ);
-  if (engine::Label* plus = engine::Label::createWithTTF("+1", "fonts/MIKADO.TTF", 30)) {
+  if (engine::Label* plus = engine::Label::createWithTTF("+1", fonts::kMikado, 30)) {
     plus->enableOutline(engine::Color4B{152, 76, 2, 255}, 2);
     plus->setRotation(5.0f);
     const engine::Size size = picture->getContentSize();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AudioUtils.h"
+#include "app/Fonts.h"
 #include "app/MyUtils.h"
 #include "app/SDKUtil.h"
 #include "board/BoardLooks.h"
@@ -23,7 +24,6 @@
 namespace {
 
 // The level screen's texts.
-constexpr const char* kScreenFont = "fonts/MIKADO.TTF";
 constexpr engine::Color4B kLevelLabelColour{164, 41, 47, 255};
 
 // The five-moves banner: it comes in from the right at this height, stays, and goes back.
@@ -42,7 +42,7 @@ constexpr int kSideButtonAboveBar = 150;
 
 engine::Label* GameKernel::screenLabel(const std::string& text, float size, int outline,
                                        const engine::Color4B& colour) {
-  engine::Label* label = engine::Label::createWithTTF(text, kScreenFont, size);
+  engine::Label* label = engine::Label::createWithTTF(text, fonts::kMikado, size);
   if (label != nullptr && outline > 0) label->enableOutline(colour, outline);
   return label;
 }

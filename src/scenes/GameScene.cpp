@@ -25,6 +25,7 @@
 #include "scenes/SceneFactory.h"
 #include "scenes/SceneRules.h"
 #include "scenes/StartScene.h"
+#include "scenes/TopBar.h"
 
 int GameScene::g_sceneType = 0;
 GameScene* GameScene::vorpleScene = nullptr;
@@ -34,24 +35,11 @@ namespace {
 // The level controller's z-order on the level scene.
 constexpr int kKernelZ = 2;
 
-// The coin bar: its pictures, its node names, where it stands (points from the window's right edge; its height
-// times kBarDrop below the top), the z-orders of its parts, and its label.
-constexpr const char* kBarPicture = "level/top_tiao.png";
-constexpr const char* kCoinPicture = "level/jinbi.png";
-constexpr const char* kAddPicture = "level/add.png";
-constexpr const char* kAddGreyPicture = "level/add_hui.png";
-constexpr const char* kBarName = "coinBar";
-constexpr const char* kCoinName = "dia_sp";
-constexpr const char* kAddName = "add";
+// The coin bar: where it stands (points from the window's right edge; its height times kBarDrop below the top)
+// and how far its plus icon sits below the bar's middle.
 constexpr float kBarFromRight = 170.0f;
 constexpr float kBarDrop = 1.5f;
-constexpr float kAddDrop = 2.0f;  // points the plus icon sits below the bar's middle
-constexpr int kCoinZ = 1;
-constexpr int kAddZ = 2;
-constexpr int kLabelZ = 10;
-constexpr const char* kLabelFont = "fonts/MIKADO.TTF";
-constexpr float kLabelSize = 36.0f;
-const engine::Color4B kLabelColour(152, 76, 2, 255);
+constexpr float kAddDrop = 2.0f;
 // Up to this "maxlevel" the plus icon is grey.
 constexpr int kGreyAddUpTo = 7;
 
@@ -91,34 +79,19 @@ void GameScene::initUi() {
 
 void GameScene::initTop() {
   const engine::Size window = engine::Director::instance().getWinSize();
-  engine::ui::Button* bar = engine::ui::Button::create(kBarPicture, kBarPicture);
+  engine::ui::Button* bar = topbar::makeBar("coinBar");
   coinBar = bar;
-  bar->setName(kBarName);
   const engine::Size barSize = bar->getContentSize();
   bar->setPosition(window.width - kBarFromRight, window.height - kBarDrop * barSize.height);
   addChild(bar, 0);
 
-  if (engine::Sprite* coin = engine::Sprite::create(kCoinPicture)) {
-    const float height = coin->getContentSize().height;
-    if (height > 0) coin->setScale(barSize.height / height);
-    coin->setPosition(0, barSize.height / 2);
-    bar->addChild(coin, kCoinZ, kCoinName);
-  }
-  engine::Sprite* add = engine::Sprite::create(kAddPicture);
-  if (add != nullptr) {
-    add->setPosition(barSize.width - add->getContentSize().width / 2, barSize.height / 2 - kAddDrop);
-    bar->addChild(add, kAddZ, kAddName);
-  }
+  topbar::addCoinIcon(bar);
+  engine::Sprite* add = topbar::addSign(bar, -kAddDrop);
   bar->setTouchEnabled(false);
   MyUtils::onRelease2(bar, [this] { metapopups::openCoinShop(this, PopupTag::kLevelCoinShop); });
 
   shownCoins = PropSystem::getInstance()->coin;
-  coinLabel = engine::Label::createWithTTF(std::to_string(shownCoins), kLabelFont, kLabelSize);
-  if (coinLabel != nullptr) {
-    coinLabel->setTextColor(kLabelColour);
-    coinLabel->setPosition(barSize.width / 2, barSize.height / 2);
-    bar->addChild(coinLabel, kLabelZ);
-  }
+  coinLabel = topbar::addCount(bar, std::to_string(shownCoins));
 
   if (window.width < design::kWidth) {
     const float scale = window.width / design::kWidth;
@@ -128,7 +101,7 @@ void GameScene::initTop() {
   }
   if (engine::KeyValueStore::instance().getInt("maxlevel", 1) <= kGreyAddUpTo) {
     bar->setTouchEnabled(false);
-    if (add != nullptr) add->setTexture(kAddGreyPicture);
+    if (add != nullptr) add->setTexture(topbar::kGreyAdd);
   }
 }
 

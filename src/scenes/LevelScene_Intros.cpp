@@ -1,9 +1,9 @@
 // The map's two first-show tutorials: the task tutorial, which dims the map around the task button, and the
 // event intro, which dims it around the event icon. Each ends only on a tap of its button, so neither opens while
 // that button is not on the map (the first-show choice then goes on to the next candidate).
-#include "app/DesignSize.h"
 #include "scenes/LevelScene.h"
 
+#include "app/DesignSize.h"
 #include "app/MyLabel.h"
 #include "board/GameKernel.h"
 #include "engine/action_instant.h"

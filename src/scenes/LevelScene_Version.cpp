@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/AudioUtils.h"
+#include "app/Fonts.h"
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
@@ -128,7 +129,7 @@ void LevelScene::claimVersionBonus(engine::ui::Button* claim, engine::Node* layo
   bigCoin->setPosition(centre);
   bigCoin->setScale(0.4f);
   addChild(bigCoin, kBigCoinZ);
-  engine::Label* amount = engine::Label::createWithTTF(amountText(kBonusCoins), "fonts/MIKADO.TTF", 36);
+  engine::Label* amount = engine::Label::createWithTTF(amountText(kBonusCoins), fonts::kMikado, 36);
   if (amount != nullptr) {
     amount->enableOutline(kAmountOutline, 3);
     amount->setPosition(bigCoin->getContentSize().width / 2, 0);

@@ -6,6 +6,7 @@
 
 #include "app/AudioUtils.h"
 #include "app/DataManager.h"
+#include "app/Fonts.h"
 #include "app/MyUtils.h"
 #include "board/TargetUtils.h"
 #include "engine/action_instant.h"
@@ -35,7 +36,6 @@ constexpr float kPlaces[kTypes][kButtons][2] = {
     {{660, 220}, {750, 350}, {550, 410}}, {{570, 120}, {430, 240}, {550, 380}},
 };
 
-constexpr const char* kFont = "fonts/MIKADO.TTF";
 const engine::Color4B kOutline{126, 37, 122, 255};
 
 // Button pictures: locked, open, open and hard (or current and hard), current (or just unlocked).
@@ -52,7 +52,7 @@ constexpr float kHopHeight = 10;
 constexpr float kHopTime = 0.6f;
 
 engine::Label* outlinedLabel(const std::string& text, float size) {
-  engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+  engine::Label* label = engine::Label::createWithTTF(text, fonts::kMikado, size);
   if (label != nullptr) label->enableOutline(kOutline, 2);
   return label;
 }

@@ -16,4 +16,5 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SceneRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Splash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TopBar.cpp
 )

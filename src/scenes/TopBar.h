@@ -1,0 +1,35 @@
+// The bars of the map's and the level scene's top bar: a bar button with an icon at its left end, a plus sign at
+// its right end and a count in its middle. The coin bar's icon is "dia_sp", where the coin flights land.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+namespace topbar {
+
+constexpr const char* kCoinIcon = "level/jinbi.png";
+constexpr const char* kCoinIconName = "dia_sp";
+constexpr const char* kGreyAdd = "level/add_hui.png";
+
+// A bar button ("level/top_tiao.png", also when pressed) named `name`; the caller places and adds it.
+engine::ui::Button* makeBar(const char* name);
+// The icon `picture` placed at the bar's left end and scaled to the bar's height, for the caller to add; null when
+// its picture is missing.
+engine::Sprite* barIcon(engine::ui::Button* bar, const char* picture);
+// The coin icon, added to the bar at z 1 as "dia_sp"; null when missing.
+engine::Sprite* addCoinIcon(engine::ui::Button* bar);
+// The plus sign "add" at the bar's right end, `dy` points above its middle, at z 2; null when missing.
+engine::Sprite* addSign(engine::ui::Button* bar, float dy);
+// A label in the bars' font.
+engine::Label* label(const std::string& text);
+// The count `text` in the bar's middle, in the bars' text colour, at z 10; null when it cannot be made.
+engine::Label* addCount(engine::ui::Button* bar, const std::string& text);
+
+}  // namespace topbar
