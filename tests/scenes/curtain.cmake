@@ -4,11 +4,5 @@ tolvane_test(scenes_rules_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/scene_rules_te
 
 tolvane_test(scenes_curtain_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/curtain_test.cpp LIBS tolvane_test_world)
 
-tolvane_jvm_test(scenes_level_tests
-  JAVA ${PROJECT_SOURCE_DIR}/tests/app/java/com/tolvane/TolvaneSdk.java
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/level_scene_test.cpp
-    ${PROJECT_SOURCE_DIR}/tests/app/JavaVm.cpp
-  LIBS tolvane_test_world)
-target_include_directories(scenes_level_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/app)
+scenes_sdk_test(scenes_level_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/level_scene_test.cpp)
 add_dependencies(scenes_level_tests levels_generated)

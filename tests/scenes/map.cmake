@@ -10,11 +10,5 @@ tolvane_test(scenes_map_tests
 target_compile_definitions(scenes_map_tests PRIVATE TOLVANE_MAP_TEST_ASSETS="${CMAKE_CURRENT_LIST_DIR}/map_assets")
 
 # The update notice on real maps, with the app tests' recording SDK class in a real JVM answering the update query.
-tolvane_jvm_test(scenes_map_jni_tests
-  JAVA ${PROJECT_SOURCE_DIR}/tests/app/java/com/tolvane/TolvaneSdk.java
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/map_update_test.cpp
-    ${PROJECT_SOURCE_DIR}/tests/app/JavaVm.cpp
-  LIBS tolvane_test_world)
-target_include_directories(scenes_map_jni_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/app)
+scenes_sdk_test(scenes_map_jni_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/map_update_test.cpp)
 target_compile_definitions(scenes_map_jni_tests PRIVATE TOLVANE_MAP_TEST_ASSETS="${CMAKE_CURRENT_LIST_DIR}/map_assets")
