@@ -6,7 +6,6 @@ add_library(engine_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/src/services/value.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/services/plist_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/services/plist.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/services/plist_document.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/services/plist_walk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/services/json.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/services/kvstore.cpp

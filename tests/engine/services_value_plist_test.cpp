@@ -192,16 +192,60 @@ TEST(PlistTest, ReadsThroughTheSearchPath) {
   engine::FileUtils::instance().setSearchPaths({});
 }
 
-// Every dictionary member below `view` as "path" -> its text ("{}" for a dictionary), the last of a repeated key.
-void flatten(const engine::PlistView& view, const std::string& path, std::map<std::string, std::string>& out) {
-  view.forEachMember([&](std::string_view key, engine::PlistView member) {
-    const std::string at = path + "/" + std::string(key);
-    out[at] = member.isDictionary() ? "{}" : member.asString();
-    if (member.isDictionary()) flatten(member, at, out);
-  });
-}
+// What a walk hands over, as the Value tree's flatten below shows it: every dictionary member as "path" -> its text
+// ("{}" for a dictionary, "" for an array, whose elements it skips), the last of a repeated key; and the root's
+// kind and text.
+class Flattener : public engine::PlistVisitor {
+ public:
+  void enter(std::string_view key, bool dictionary) override {
+    if (depth_++ == 0) {
+      rootIsDictionary = dictionary;
+      paths_.push_back("");
+      inDictionary_.push_back(dictionary);
+      return;
+    }
+    if (skipping_ > 0 || !inDictionary_.back()) {
+      ++skipping_;
+      return;
+    }
+    const std::string at = paths_.back() + "/" + std::string(key);
+    members[at] = dictionary ? "{}" : "";
+    if (!dictionary) {
+      ++skipping_;
+      return;
+    }
+    paths_.push_back(at);
+    inDictionary_.push_back(true);
+  }
+  void leave() override {
+    --depth_;
+    if (skipping_ > 0) {
+      --skipping_;
+      return;
+    }
+    paths_.pop_back();
+    inDictionary_.pop_back();
+  }
+  void leaf(std::string_view key, const engine::PlistView& value) override {
+    if (depth_ == 0) {
+      rootText = value.asString();
+      return;
+    }
+    if (skipping_ == 0 && inDictionary_.back()) members[paths_.back() + "/" + std::string(key)] = value.asString();
+  }
 
-// The same of a Value tree.
+  std::map<std::string, std::string> members;
+  bool rootIsDictionary = false;
+  std::string rootText;
+
+ private:
+  int depth_ = 0;
+  int skipping_ = 0;  // containers entered inside an array (or an array member) and not yet left
+  std::vector<std::string> paths_;
+  std::vector<bool> inDictionary_;
+};
+
+// Every dictionary member below `value` as "path" -> its text ("{}" for a dictionary), the last of a repeated key.
 void flatten(const Value& value, const std::string& path, std::map<std::string, std::string>& out) {
   for (const auto& [key, member] : value.asDictionary()) {
     const std::string at = path + "/" + key;
@@ -212,7 +256,7 @@ void flatten(const Value& value, const std::string& path, std::map<std::string, 
 
 // Both readers on every document of the tests above and a few spellings more: the same verdict, the same log
 // lines, and the same text for every member.
-TEST(PlistDocumentTest, ReadsWhatTheValueTreeReads) {
+TEST(PlistWalkTest, HandsOverWhatTheValueTreeReads) {
   const std::vector<std::string> documents = {
       kLevelTable,
       "<plist><dict><key>b</key><integer>2</integer><key>a</key><integer>1</integer></dict></plist>",
@@ -249,45 +293,51 @@ TEST(PlistDocumentTest, ReadsWhatTheValueTreeReads) {
     const bool treeRead = engine::readPlist("table.xml", tree);
     const std::vector<std::string> treeLines = treeLog.lines();
     treeLog.clear();
-    engine::PlistDocument document;
-    EXPECT_EQ(document.read("table.xml"), treeRead) << text;
+    Flattener walk;
+    EXPECT_EQ(engine::walkPlist("table.xml", walk), treeRead) << text;
     EXPECT_EQ(treeLog.lines(), treeLines) << text;
-    EXPECT_EQ(document.root().isNull(), !treeRead) << text;
-    EXPECT_EQ(document.root().isDictionary(), tree.isDictionary()) << text;
-    EXPECT_EQ(document.root().asString(), tree.asString()) << text;
-    std::map<std::string, std::string> fromDocument;
+    if (!treeRead) continue;  // what a refused file handed over is not kept
+    EXPECT_EQ(walk.rootIsDictionary, tree.isDictionary()) << text;
+    EXPECT_EQ(walk.rootText, tree.asString()) << text;
     std::map<std::string, std::string> fromTree;
-    flatten(document.root(), "", fromDocument);
     flatten(tree, "", fromTree);
-    EXPECT_EQ(fromDocument, fromTree) << text;
+    EXPECT_EQ(walk.members, fromTree) << text;
   }
   engine::FileUtils::instance().setSearchPaths({});
 }
 
-TEST(PlistDocumentTest, MembersComeInFileOrderWithTextLeavesInPlace) {
+// Records the leaves a walk hands over, in order, with their text in place.
+class LeafOrder : public engine::PlistVisitor {
+ public:
+  void enter(std::string_view, bool) override {}
+  void leave() override {}
+  void leaf(std::string_view key, const engine::PlistView& value) override {
+    order += std::string(key) + "=" + value.asString() +
+             (value.isText() ? "(text:" + std::string(value.text()) + ")" : "") + " ";
+  }
+  std::string order;
+};
+
+TEST(PlistWalkTest, MembersComeInFileOrderWithTextLeavesInPlace) {
   services_test::TempDir assets;
   services_test::writeText(assets / "table.xml",
                            "<plist><dict><key>b</key><string>two</string><key>a</key><integer>1</integer>"
                            "<key>b</key><true/><key>c</key><string>a &amp; b</string></dict></plist>");
   engine::FileUtils::instance().setSearchPaths({assets.path()});
-  engine::PlistDocument document;
-  ASSERT_TRUE(document.read("table.xml"));
-  std::string order;
-  document.root().forEachMember([&order](std::string_view key, engine::PlistView value) {
-    order += std::string(key) + "=" + value.asString() + (value.isText() ? "(text:" + std::string(value.text()) + ")" : "") + " ";
-  });
-  EXPECT_EQ(order, "b=two(text:two) a=1 b=true c=a & b(text:a & b) ");
-  EXPECT_EQ(document.root().text(), "");
-  // A failed read empties the document; a view of nothing reads as nothing.
+  LeafOrder walk;
+  ASSERT_TRUE(engine::walkPlist("table.xml", walk));
+  EXPECT_EQ(walk.order, "b=two(text:two) a=1 b=true c=a & b(text:a & b) ");
+  // A missing file hands over nothing; a view of nothing reads as nothing.
   services_test::LogCapture log;
-  EXPECT_FALSE(document.read("missing.xml"));
-  EXPECT_TRUE(document.root().isNull());
-  EXPECT_FALSE(document.root().isDictionary());
-  EXPECT_EQ(document.root().asString(), "");
-  int visits = 0;
-  document.root().forEachMember([&visits](std::string_view, engine::PlistView) { ++visits; });
-  EXPECT_EQ(visits, 0);
+  LeafOrder missing;
+  EXPECT_FALSE(engine::walkPlist("missing.xml", missing));
+  EXPECT_EQ(missing.order, "");
   EXPECT_TRUE(log.has("missing.xml"));
+  const engine::PlistView none;
+  EXPECT_TRUE(none.isNull());
+  EXPECT_EQ(none.asString(), "");
+  EXPECT_FALSE(none.isText());
+  EXPECT_EQ(none.text(), "");
   engine::FileUtils::instance().setSearchPaths({});
 }
 

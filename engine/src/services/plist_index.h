@@ -1,7 +1,7 @@
 // The flat index of a parsed property list, shared by the readers: one walk over the XML checks every element
-// and lists each value in document order, a container before its members, so that the value tree (readPlist) and
-// the kept document's views (PlistDocument) are built from the same checks and refuse the same files with the
-// same log lines; walkPlist runs the same walk and hands the values to a visitor instead.
+// and lists each value in document order, a container before its members, for the value tree (readPlist);
+// walkPlist runs the same walk and hands the values to a visitor instead, so both refuse the same files with the
+// same log lines.
 #pragma once
 
 #include <pugixml.hpp>
