@@ -77,6 +77,28 @@ bool LifeSystem::init() {
   return true;
 }
 
+int LifeSystem::lives() {
+  LifeSystem* system = getInstance();
+  const int starting = system != nullptr ? system->maxLife : store().getInt("maxlife", 5);
+  return store().getInt("life", starting);
+}
+
+bool LifeSystem::livesCounted() {
+  LifeSystem* system = getInstance();
+  return system == nullptr || system->isTimeOne;
+}
+
+bool LifeSystem::canPlay() { return !livesCounted() || lives() > 0; }
+
+bool LifeSystem::takeLife() {
+  if (!livesCounted()) return false;
+  const int left = lives();
+  if (left <= 0) return false;
+  store().setInt("life", left - 1);
+  if (_instance != nullptr) _instance->life = left - 1;
+  return true;
+}
+
 void LifeSystem::addLife(int n) {
   life = std::clamp(store().getInt("life", 5) + n, 0, std::max(maxLife, 0));
   store().setInt("life", life);

@@ -22,6 +22,15 @@ class LifeSystem : public engine::Node {
   // The app comes back: catches up with the time spent in the background (nothing when no singleton exists).
   static void onEnterForeground();
 
+  // What the screens ask of the lives, through the singleton (created on first use): the lives to play with (the
+  // stored "life"; a store that holds none yet has the starting lives, "maxlife"), whether they are counted (no
+  // unlimited-lives period runs), whether a level may start (a life left, or unlimited lives).
+  static int lives();
+  static bool livesCounted();
+  static bool canPlay();
+  // A lost level's life: while lives are counted, "life" - 1, never below 0. True when one was taken.
+  static bool takeLife();
+
   // "life" = stored "life" (default 5) + n, limited to 0 .. maxLife.
   void addLife(int n);
   // Starts an unlimited-lives period of `seconds`, or lengthens the running one by `seconds`.

@@ -108,6 +108,11 @@ class SDKUtil : public engine::Ref {
 
   // The overlay shown now, or null (tests and the dump; not owned by the caller).
   engine::Node* loadingOverlay() const;
+  // Every video or purchase request gets the next number. A request is waiting while it is the latest one and its
+  // loading overlay stands (until its answer, or until the overlay's 3 s end); screens that ask one at a time
+  // wait for that before they ask again.
+  unsigned latestRequest() const { return requestSerial_; }
+  bool requestWaiting(unsigned request) const { return request == requestSerial_ && overlay_ != nullptr; }
   // True while a purchase waits for its answer.
   bool hasPendingPurchase() const { return pendingTarget_ != nullptr || static_cast<bool>(pendingHandler_); }
 
@@ -131,4 +136,5 @@ class SDKUtil : public engine::Ref {
   engine::Ref* pendingTarget_ = nullptr;  // retained while the purchase is pending
   BuyHandler pendingHandler_;
   engine::Node* overlay_ = nullptr;       // retained while shown
+  unsigned requestSerial_ = 0;            // the number of the latest video or purchase request
 };

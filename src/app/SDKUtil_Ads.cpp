@@ -77,6 +77,7 @@ bool SDKUtil::hasVideo() { return SDKInterface::hasVideo(1); }
 
 void SDKUtil::startVideo(int type) {
   videoType = static_cast<VideoType>(type);
+  ++requestSerial_;
   showOverlay();
   externalActivity = true;
   SDKInterface::showVideo(type);

@@ -31,6 +31,7 @@ void SDKUtil::startPurchase(engine::Ref* target, BuyHandler handler, int product
   if (target != nullptr) target->retain();
   pendingTarget_ = target;
   pendingHandler_ = std::move(handler);
+  ++requestSerial_;
   showOverlay();
   SDKInterface::buyGoods(product);
 }

@@ -4,6 +4,7 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioUtils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseLayer_Requests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudCopy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DayStamp.cpp

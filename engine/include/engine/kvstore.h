@@ -2,6 +2,9 @@
 // double, string), kept in memory and written through to one JSON file at every set. The write replaces the file
 // atomically (FileUtils::writeFileAtomic), so a crash at any moment leaves the old or the new content on disk.
 //
+// Several sets that belong together (a purchase: coins and boosters) go inside one WriteScope: they are kept in
+// memory and written by one replace when the outermost scope ends, so the file holds all of them or none.
+//
 // Every read passes its default at the call site. A key that is missing reads its default; a key stored with
 // another type (a hand-edited or corrupt file) reads the default and logs the key. A file that is not a JSON
 // object is logged and the store starts empty (it is replaced by the next set). Main thread only.
@@ -22,6 +25,16 @@ class KeyValueStore {
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  // While one of these lives, sets and removes only change the memory; the outermost one writes the file once
+  // when it ends (when anything changed). Scopes nest. open() and reopen() write what is pending first.
+  class WriteScope {
+   public:
+    WriteScope();
+    ~WriteScope();
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+  };
 
   // The one store; on first use it opens FileUtils' writable path + kFileName (see open()).
   static KeyValueStore& instance();
@@ -68,6 +81,11 @@ class KeyValueStore {
   bool store(const std::string& key, nlohmann::json value);
   bool save();
   bool setAside(const char* fault);
+  // Writes the changes a write scope kept back; true when there were none or they were written.
+  bool flushPending();
+
+  int scopeDepth_ = 0;
+  bool pending_ = false;  // a set inside a write scope is not written yet
 
   std::string path_;
   bool opened_ = false;

@@ -4,6 +4,8 @@
 #include "engine/files.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 
 #include "engine/log.h"
@@ -182,6 +184,20 @@ bool FileUtils::readFile(const std::string& name, std::string& out) const {
 
 std::string FileUtils::temporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
+namespace {
+
+// Makes a rename inside the folder of `path` durable. A folder that cannot be opened or synced (some file
+// systems refuse) leaves the rename done, only not yet on the disk: logged, not a failure of the write.
+void syncFolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) engine::log("files: cannot sync the folder \"%s\"", folder.c_str());
+  if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
 bool FileUtils::writeFileAtomic(const std::string& path, const std::string& data) {
   if (path.empty()) {
     engine::log("files: write to an empty path refused");
@@ -194,7 +210,9 @@ bool FileUtils::writeFileAtomic(const std::string& path, const std::string& data
     return false;
   }
   const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-  const bool flushed = std::fflush(file) == 0;
+  // The bytes reach the disk before the rename makes them the file, so a power cut cannot leave a renamed but
+  // empty file behind.
+  const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
   const bool closed = std::fclose(file) == 0;
   if (!written || !flushed || !closed) {
     engine::log("files: cannot write \"%s\"", temporary.c_str());
@@ -207,6 +225,7 @@ bool FileUtils::writeFileAtomic(const std::string& path, const std::string& data
     std::remove(temporary.c_str());
     return false;
   }
+  syncFolderOf(path);
   return true;
 }
 

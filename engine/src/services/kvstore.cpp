@@ -41,7 +41,21 @@ void KeyValueStore::ensureOpen() {
   followsWritablePath_ = true;
 }
 
+KeyValueStore::WriteScope::WriteScope() { ++KeyValueStore::instance().scopeDepth_; }
+
+KeyValueStore::WriteScope::~WriteScope() {
+  KeyValueStore& store = KeyValueStore::instance();
+  if (--store.scopeDepth_ == 0) store.flushPending();
+}
+
+bool KeyValueStore::flushPending() {
+  if (!pending_) return true;
+  pending_ = false;
+  return save();
+}
+
 bool KeyValueStore::open(const std::string& path) {
+  flushPending();
   path_ = path;
   *values_ = nlohmann::json::object();
   opened_ = !path.empty();
@@ -174,6 +188,10 @@ bool KeyValueStore::store(const std::string& key, nlohmann::json value) {
 
 bool KeyValueStore::save() {
   if (path_.empty()) return false;
+  if (scopeDepth_ > 0) {
+    pending_ = true;
+    return true;
+  }
   // Invalid UTF-8 in a stored string is replaced rather than failing the whole save.
   const std::string text = values_->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!FileUtils::writeFileAtomic(path_, text)) {

@@ -1,11 +1,22 @@
-// The openers of the popups still to come; see LevelPopups.h.
+// The openers of the level's popups; see LevelPopups.h.
 #include "popups/level/LevelPopups.h"
 
+#include "engine/director.h"
 #include "engine/log.h"
+#include "engine/scene.h"
+#include "popups/level/LoseLayer.h"
+#include "popups/level/PlayLayer.h"
+#include "popups/level/PropLayer.h"
+#include "popups/level/RateLayer.h"
+#include "popups/level/WinLayer.h"
+#include "scenes/LevelScene.h"
+#include "scenes/PopupTags.h"
 
 namespace levelpopups {
 
 namespace {
+
+constexpr int kBoosterPurchaseZ = 200;  // over the level controller's own layers
 
 std::string& last() {
   static std::string opened;
@@ -16,6 +27,16 @@ std::string withScore(const char* name, int stars, int score) {
   return std::string(name) + "(" + std::to_string(stars) + "," + std::to_string(score) + ")";
 }
 
+// Records a popup that opened, or logs the one that could not be made.
+bool opened(bool made, const std::string& what, const char* popup) {
+  if (!made) {
+    engine::log("the %s cannot be made (%s)", popup, what.c_str());
+    return false;
+  }
+  last() = what;
+  return true;
+}
+
 }  // namespace
 
 void recordOpened(const std::string& what, const char* popup) {
@@ -23,14 +44,42 @@ void recordOpened(const std::string& what, const char* popup) {
   engine::log("the %s would open now (%s)", popup, what.c_str());
 }
 
-void openWin(engine::Node* /*parent*/, int stars, int score) { recordOpened(withScore("win", stars, score), "win popup"); }
+void openPreLevel(engine::Node* parent) {
+  PlayLayer* popup = PlayLayer::create();
+  opened(popup != nullptr && popup->openOn(parent, PopupZ::kPopup, PopupTag::kPreLevel),
+         "prelevel(" + std::to_string(LevelScene::curLevel) + ")", "pre-level popup");
+}
 
-void openLose(engine::Node* /*parent*/) { recordOpened("lose", "loss popup"); }
+void openWin(engine::Node* parent, int stars, int score) {
+  WinLayer* popup = WinLayer::create();
+  if (!opened(popup != nullptr && popup->openOn(parent, PopupZ::kResult), withScore("win", stars, score),
+              "win popup"))
+    return;
+  popup->setData(stars, score);
+}
 
-void openRate(int stars, int score) { recordOpened(withScore("rate", stars, score), "rating prompt"); }
+void openLose(engine::Node* parent) {
+  LoseLayer* popup = LoseLayer::create();
+  opened(popup != nullptr && popup->openOn(parent, PopupZ::kResult), "lose", "loss popup");
+}
 
-void openBoosterPurchase(engine::Node* /*parent*/, int booster) {
-  recordOpened("prop(" + std::to_string(booster) + ")", "booster purchase popup");
+void openRate(int stars, int score) {
+  RateLayer* popup = RateLayer::create();
+  if (popup == nullptr) {
+    opened(false, withScore("rate", stars, score), "rating prompt");
+    return;
+  }
+  popup->setScore(stars, score);
+  opened(popup->openOn(engine::Director::instance().getRunningScene(), PopupZ::kResult),
+         withScore("rate", stars, score), "rating prompt");
+}
+
+void openBoosterPurchase(engine::Node* parent, int booster) {
+  PropLayer* popup = PropLayer::create();
+  if (!opened(popup != nullptr && popup->openOn(parent, kBoosterPurchaseZ), "prop(" + std::to_string(booster) + ")",
+              "booster purchase popup"))
+    return;
+  popup->setTools(booster);
 }
 
 void openCoinShop() { recordOpened("shop", "coin shop"); }

@@ -1,7 +1,8 @@
-// The popups the level opens that the game does not build yet: the win, loss and rating popups, the booster
-// purchase popup, the coin shop, the settings popup and the way back to the event map. Each opener takes what the
-// popup would take and opens nothing: it logs one line and records what would have opened, with its arguments,
-// so that a tester can see it (the host's state line). Main thread only.
+// The openers of the popups around a level: the pre-level popup, the win, loss and rating popups, the booster
+// purchase popup, and the screens the level opens that the game does not build yet (the coin shop, the settings
+// popup, the way back to the event map), which open nothing: they log one line and record what would have
+// opened. Every opener records what it opened, with its arguments, so that a tester can see it (the host's state
+// line). Main thread only.
 #pragma once
 
 #include <string>
@@ -12,13 +13,16 @@ class Node;
 
 namespace levelpopups {
 
-// The win popup over the level controller `parent` with the stars and score it would show: "win(<stars>,<score>)".
+// The pre-level popup of LevelScene::curLevel on `parent` (z 500, tag 10000): "prelevel(<level>)".
+void openPreLevel(engine::Node* parent);
+// The win popup over the level controller `parent` (z 100) with the stars and score: "win(<stars>,<score>)".
 void openWin(engine::Node* parent, int stars, int score);
-// The loss popup over `parent`: "lose".
+// The loss popup over `parent` (z 100): "lose".
 void openLose(engine::Node* parent);
-// The rating prompt on the running scene, which leads on to the win popup: "rate(<stars>,<score>)".
+// The rating prompt on the running scene (z 100), which leads on to the win popup: "rate(<stars>,<score>)".
 void openRate(int stars, int score);
-// The booster purchase popup for in-level booster `booster` over `parent`: "prop(<booster>)".
+// The booster purchase popup for in-level booster `booster` over the level controller `parent` (z 200, no tag):
+// "prop(<booster>)".
 void openBoosterPurchase(engine::Node* parent, int booster);
 // The coin shop on the level scene: "shop".
 void openCoinShop();
@@ -27,11 +31,11 @@ void openSettings(engine::Node* parent);
 // The event map, behind the transition curtain: "carnival".
 void openEventMap();
 
-// Records that `what` would open (the popup named `popup` in the log line); the map's and the title's openers
-// share it.
+// Records that `what` would open (the popup named `popup` in the log line): the openers of the popups not built
+// yet, the map's and the title's too.
 void recordOpened(const std::string& what, const char* popup);
 
-// What the last opener would have opened ("" when none has since the last forget).
+// What the last opener opened or would have opened ("" when none has since the last forget).
 const std::string& lastOpened();
 // Forgets it (a new game world).
 void forget();

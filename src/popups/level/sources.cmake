@@ -1,4 +1,11 @@
-# The level's popups: for now the openers of those still to come.
+# The level's popups: the pre-level popup with its boosters, the booster purchase popup, the win popup and what
+# follows it, the loss popup, the rating prompt, their shared top bar, and the openers the level uses.
 target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelPopups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoseLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RateLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResultTopBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinLayer.cpp
 )

@@ -2,13 +2,10 @@
 #include "popups/meta/MetaPopups.h"
 
 #include "popups/level/LevelPopups.h"
-#include "scenes/LevelScene.h"
 
 namespace metapopups {
 
-void openPreLevel(engine::Node* /*parent*/) {
-  levelpopups::recordOpened("prelevel(" + std::to_string(LevelScene::curLevel) + ")", "pre-level popup");
-}
+void openPreLevel(engine::Node* parent) { levelpopups::openPreLevel(parent); }
 
 void openCoinShop(engine::Node* /*parent*/, int /*tag*/) { levelpopups::openCoinShop(); }
 

@@ -1,6 +1,6 @@
-// The popups the map and the title open that the game does not build yet: the pre-level popup, the coin shop, the
-// lives popup and pack, the daily reward, the settings popup and the account link dialog. Each opener takes what
-// the popup would take and opens nothing: it logs "the <popup> would open now (<what>)" and records what would
+// The openers of the popups the map and the title open: the pre-level popup, and those the game does not build
+// yet: the coin shop, the lives popup and pack, the daily reward, the settings popup and the account link dialog.
+// Each of the latter takes what the popup would take and opens nothing: it logs "the <popup> would open now (<what>)" and records what would
 // have opened where the level's openers record theirs (levelpopups::lastOpened). Main thread only.
 #pragma once
 
@@ -12,7 +12,7 @@ class Node;
 
 namespace metapopups {
 
-// The pre-level popup of LevelScene::curLevel on `parent` with tag 10000: "prelevel(<level>)".
+// The pre-level popup of LevelScene::curLevel on `parent` with tag 10000 (levelpopups::openPreLevel).
 void openPreLevel(engine::Node* parent);
 // The coin shop on `parent` with `tag`: "shop".
 void openCoinShop(engine::Node* parent, int tag);
