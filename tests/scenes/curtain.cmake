@@ -4,5 +4,5 @@ tolvane_test(scenes_rules_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/scene_rules_te
 
 tolvane_test(scenes_curtain_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/curtain_test.cpp LIBS tolvane_test_world)
 
-scenes_sdk_test(scenes_level_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/level_scene_test.cpp)
+tolvane_sdk_test(scenes_level_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/level_scene_test.cpp)
 add_dependencies(scenes_level_tests levels_generated)

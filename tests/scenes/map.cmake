@@ -10,5 +10,5 @@ tolvane_test(scenes_map_tests
 target_compile_definitions(scenes_map_tests PRIVATE TOLVANE_MAP_TEST_ASSETS="${CMAKE_CURRENT_LIST_DIR}/map_assets")
 
 # The update notice on real maps, with the app tests' recording SDK class in a real JVM answering the update query.
-scenes_sdk_test(scenes_map_jni_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/map_update_test.cpp)
+tolvane_sdk_test(scenes_map_jni_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/map_update_test.cpp)
 target_compile_definitions(scenes_map_jni_tests PRIVATE TOLVANE_MAP_TEST_ASSETS="${CMAKE_CURRENT_LIST_DIR}/map_assets")

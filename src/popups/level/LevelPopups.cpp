@@ -44,10 +44,10 @@ void recordOpened(const std::string& what, const char* popup) {
   engine::log("the %s would open now (%s)", popup, what.c_str());
 }
 
-void openPreLevel(engine::Node* parent) {
+BaseLayer* openPreLevel(engine::Node* parent) {
   PlayLayer* popup = PlayLayer::create();
-  opened(popup != nullptr && popup->openOn(parent, PopupZ::kPopup, PopupTag::kPreLevel),
-         "prelevel(" + std::to_string(LevelScene::curLevel) + ")", "pre-level popup");
+  const bool made = popup != nullptr && popup->openOn(parent, PopupZ::kPopup, PopupTag::kPreLevel);
+  return opened(made, "prelevel(" + std::to_string(LevelScene::curLevel) + ")", "pre-level popup") ? popup : nullptr;
 }
 
 void openWin(engine::Node* parent, int stars, int score) {

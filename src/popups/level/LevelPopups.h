@@ -7,14 +7,17 @@
 
 #include <string>
 
+class BaseLayer;
+
 namespace engine {
 class Node;
 }
 
 namespace levelpopups {
 
-// The pre-level popup of LevelScene::curLevel on `parent` (z 500, tag 10000): "prelevel(<level>)".
-void openPreLevel(engine::Node* parent);
+// The pre-level popup of LevelScene::curLevel on `parent` (z 500, tag 10000): "prelevel(<level>)". Returns it, or
+// null (logged) when it cannot be made or `parent` is null.
+BaseLayer* openPreLevel(engine::Node* parent);
 // The win popup over the level controller `parent` (z 100) with the stars and score: "win(<stars>,<score>)".
 void openWin(engine::Node* parent, int stars, int score);
 // The loss popup over `parent` (z 100): "lose".
