@@ -36,6 +36,9 @@ class GameScene : public engine::Layer {
   engine::ui::Widget* coinBar = nullptr;  // the top bar's coin bar button ("level/top_tiao.png"), or null
   int shownCoins = 0;                     // the coin count the label shows now
   engine::Label* coinLabel = nullptr;     // the text on the coin bar, or null
+  // Set by the loss popup once it has recorded this play's loss (its life, its failure count, the streak):
+  // the popup made again for the same loss records nothing.
+  bool lossRecorded = false;
 
   std::string typeName() const override { return "GameScene"; }
 };

@@ -4,3 +4,5 @@
 PlayLayer* PlayLayer::create() { return engine::createWith<PlayLayer>(); }
 
 bool PlayLayer::init() { return BaseLayer::init(); }
+
+void PlayLayer::returnOnClose(std::function<void()> /*back*/) {}

@@ -6,6 +6,8 @@
 
 #include "app/BaseLayer.h"
 
+#include <functional>
+
 class PlayLayer : public BaseLayer {
  public:
   // A new pre-level popup of LevelScene::curLevel (autoreleased); null when it cannot be made. The opener adds it
@@ -13,4 +15,7 @@ class PlayLayer : public BaseLayer {
   static PlayLayer* create();
 
   bool init();
+
+  // Runs `back` when the popup closes without starting a level (the loss popup under it shows again).
+  void returnOnClose(std::function<void()> back);
 };

@@ -53,7 +53,8 @@ void buildTaskBar(BaseLayer* popup, bool markComplete, int task, const engine::S
   bars.taskProgress = engine::KeyValueStore::instance().getInt(tasks::progressKey(task), 0);
 
   const std::string icon = "task/yuansu" + std::to_string(task) + "_2.png";
-  if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(icon)) {
+  // A frame of a loaded sheet, or else the picture file: the icons ship as both.
+  if (engine::Sprite* sprite = engine::Sprite::create(icon)) {
     sprite->setPosition(0, size.height * 0.5f + 5);
     bar->addChild(sprite);
     bars.taskIcon = sprite;

@@ -3,6 +3,7 @@
 target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelPopups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoseLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoseRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RateLayer.cpp

@@ -1,0 +1,44 @@
+// What the level popups' tests share on top of the app world: the asset search path with the test's own folders
+// first, the sheets and animations the loading scene would have registered, and a finger's tap on a node.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "board/DebugBoard.h"
+#include "engine/director.h"
+#include "engine/event.h"
+#include "engine/files.h"
+#include "engine/node.h"
+#include "engine/sprite_frames.h"
+
+namespace popuptest {
+
+// The folder an environment variable names ("" when unset).
+inline std::string folderOf(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr ? value : "";
+}
+
+// Searches `first` (in order), then the sample assets; registers the armatures and skeletons of the manifest and
+// loads the sheets the popups take frames from.
+inline void useAssets(std::vector<std::string> first) {
+  first.push_back(folderOf("TOLVANE_ASSETS"));
+  engine::FileUtils::instance().setSearchPaths(first);
+  board::registerLevelAnimations();
+  for (const char* sheet : {"plist/task.plist", "plist/play.plist"}) {
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+  }
+}
+
+// A tap of finger 0 on the centre of `node`: down and up, with no frame between.
+inline void tapCentre(const engine::Node* node) {
+  const engine::Size size = node->getContentSize();
+  const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
+  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, at);
+  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, at);
+}
+
+}  // namespace popuptest
