@@ -4,5 +4,6 @@ tolvane_test(popups_prelevel_rules_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/prele
 tolvane_test(popups_prelevel_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/prelevel_popup_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/prelevel_boosters_test.cpp
   LIBS tolvane_test_world)
 add_dependencies(popups_prelevel_tests levels_generated)
