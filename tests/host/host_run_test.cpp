@@ -379,7 +379,8 @@ TEST_F(HostRun, TheRealGameLoadsIntoLevelOneFirstAndOnToTheTitleAndTheMapLater) 
   ASSERT_EQ(scenes.size(), 2u) << later.out;
   EXPECT_EQ(scenes[0].compare(0, 20, "scene=title level=1 "), 0) << scenes[0];
   EXPECT_EQ(scenes[1].compare(0, 18, "scene=map level=1 "), 0) << scenes[1];
-  EXPECT_CONTAINS(later.out, "the pre-level popup would open now (prelevel(1))");
+  // The tap on level 1 opened its pre-level popup on the map.
+  EXPECT_CONTAINS(scenes[1], " popups=10000");
 }
 
 // The stub's board (tests/host/stub_game.cpp): 5 x 4 cells, cell (c, r) centred at (100 + 60c, 300 + 60r).

@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "scenes/MapRules.h"
+#include "scenes/PopupTags.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ class MapChunks : public MapWorld {
       engine::Director::instance().getRunningScene()->addChild(made);
     }
     return made;
+  }
+  // The map the level buttons open their popup on, made the running scene; nothing it opened by itself is
+  // remembered.
+  LevelScene* openLiveMap() {
+    LevelScene* map = openMap();
+    LevelScene::propshow = false;
+    levelpopups::forget();
+    return map;
   }
   // The pictures of the sprites on button b, in child order.
   static std::string starsOn(const MapNode& node, int b) {
@@ -135,6 +144,7 @@ TEST_F(MapChunks, AnUnlockedLevelGetsTheMarkerWithABurstAndARing) {
 }
 
 TEST_F(MapChunks, TheLastChunkCarriesTheRankSlotOnlyInRankMode) {
+  ASSERT_NE(openLiveMap(), nullptr);
   MapNode* before = chunk(584, 1750);
   EXPECT_FALSE(before->hasRankSlot());
   EXPECT_EQ(before->findChild("rankButton"), nullptr);
@@ -164,9 +174,12 @@ TEST_F(MapChunks, TheLastChunkCarriesTheRankSlotOnlyInRankMode) {
   EXPECT_EQ(LevelScene::curLevel, 1751);
   EXPECT_TRUE(LevelScene::propshow);
   EXPECT_EQ(opened(), "prelevel(1751)");
+  EXPECT_NE(LevelScene::myLevelScene->getChildByTag(PopupTag::kPreLevel), nullptr);
 }
 
 TEST_F(MapChunks, ATapOnAnOpenLevelLeadsToItsPreLevelPopupUnlessAWinLeadsOn) {
+  LevelScene* map = openLiveMap();
+  ASSERT_NE(map, nullptr);
   MapNode* node = chunk(0, 3);
   node->setLevelOpen(1);
   LevelScroll::index_level = 0;
@@ -175,11 +188,13 @@ TEST_F(MapChunks, ATapOnAnOpenLevelLeadsToItsPreLevelPopupUnlessAWinLeadsOn) {
   tap(node->buttons[1]);
   EXPECT_EQ(opened(), "");
   EXPECT_FALSE(LevelScene::propshow);
+  EXPECT_EQ(map->getChildByTag(PopupTag::kPreLevel), nullptr);
   LevelScene::playNext = false;
   tap(node->buttons[1]);
   EXPECT_EQ(opened(), "prelevel(2)");
   EXPECT_EQ(LevelScene::curLevel, 2);
   EXPECT_TRUE(LevelScene::propshow);
+  EXPECT_NE(map->getChildByTag(PopupTag::kPreLevel), nullptr);
 }
 
 TEST_F(MapChunks, OnlyOpenLevelsTakeTouchesAndOnlyWhenTheChunkIsNearTheView) {

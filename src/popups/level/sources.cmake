@@ -5,6 +5,9 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoseLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoseRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayLayer_Boosters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayLayer_Tutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreLevelRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RateLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultTopBar.cpp

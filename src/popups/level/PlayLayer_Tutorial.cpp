@@ -1,0 +1,196 @@
+// The pre-level popup's unlock tutorial: after a booster's unlock a spotlight asks for a tap on its slot (the tap
+// goes through the hole once the hole has shrunk), then a second one asks for the play button, which starts the
+// level at once. Also the pieces the popup's tips share (PlayLayerParts.h).
+#include <cstdint>
+#include <string>
+
+#include "app/DesignSize.h"
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/director.h"
+#include "engine/event.h"
+#include "engine/frame_animation.h"
+#include "engine/scene.h"
+#include "popups/level/PlayLayer.h"
+#include "popups/level/PlayLayerParts.h"
+#include "scenes/LevelScene.h"
+
+namespace playlayer {
+
+namespace {
+
+constexpr const char* kHole = "grade/fang.png";
+constexpr const char* kRing = "grade/circle3.png";
+constexpr float kStandInHole = 60.0f;  // points, a hole's side when its picture is missing
+constexpr int kHandFrames = 3;
+constexpr float kHandFrameSeconds = 0.1f;
+constexpr float kHandWait = 0.2f;
+
+}  // namespace
+
+Spot makeSpot(const engine::Vec2& at) {
+  engine::Sprite* stencil = engine::Sprite::create(kHole);
+  if (stencil == nullptr) {
+    stencil = engine::Sprite::create();
+    stencil->setContentSize(engine::Size(kStandInHole, kStandInHole));
+  }
+  stencil->setPosition(at);
+  engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
+  engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+  if (shade == nullptr || clip == nullptr) return {};
+  shade->setScale(2.0f);
+  clip->setInverted(true);
+  clip->setAlphaThreshold(0.5f);
+  clip->addChild(shade);
+  return Spot{clip, shade, stencil};
+}
+
+engine::Sprite* makeRing(const engine::Vec2& at) {
+  engine::Sprite* ring = engine::Sprite::create(kRing);
+  if (ring == nullptr) return nullptr;
+  ring->setPosition(at);
+  ring->setOpacity(0);
+  return ring;
+}
+
+engine::Sprite* addHand(engine::Node* parent, const engine::Vec2& at, int z) {
+  engine::Sprite* hand = engine::Sprite::create();
+  hand->setPosition(at);
+  parent->addChild(hand, z, kHandName);
+  engine::Animation* frames = engine::Animation::create();
+  for (int i = 1; i <= kHandFrames; ++i) frames->addSpriteFrameWithFile("ani/hand/hand00" + std::to_string(i) + ".png");
+  frames->setDelayPerUnit(kHandFrameSeconds);
+  // Without its frames the hand still takes its time, so that its loop is no busy one.
+  engine::FiniteTimeAction* tap = frames->frames().empty()
+                                      ? static_cast<engine::FiniteTimeAction*>(
+                                            engine::DelayTime::create(kHandFrameSeconds * kHandFrames))
+                                      : engine::Animate::create(frames);
+  hand->runAction(
+      engine::RepeatForever::create(engine::Sequence::create({engine::DelayTime::create(kHandWait), tap})));
+  return hand;
+}
+
+float narrowFactor() {
+  const float width = engine::Director::instance().getVisibleSize().width;
+  return width < design::kWidth ? width / design::kWidth : 1.0f;
+}
+
+std::string boosterFrame(int slot) { return "play/out_tool" + std::to_string(slot + 1) + ".png"; }
+
+}  // namespace playlayer
+
+namespace {
+
+constexpr int kTipNodeZ = 110;
+constexpr int kSpotClipZ = 100;
+constexpr int kSpotRingZ = 200;
+constexpr int kHandOnPanelZ = 100;
+constexpr int kHandOnButtonZ = 120;
+constexpr std::uint8_t kSlotDimAlpha = 150;
+constexpr std::uint8_t kPlayDimAlpha = 160;
+constexpr float kDimFade = 0.2f;
+constexpr float kSpotGrowth = 6.0f;  // the hole starts this many times its size
+constexpr float kSpotShrink = 0.5f;
+const engine::Vec2 kHandFromSlot(30, -30);
+const engine::Vec2 kHandOnPlay(260, 30);
+
+// A listener on `node` that claims every touch and keeps it from the nodes below.
+engine::EventListenerTouchOneByOne* swallowOn(engine::Node* node) {
+  auto* listener = engine::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+  engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener, node);
+  return listener;
+}
+
+}  // namespace
+
+engine::Vec2 PlayLayer::inRootSpace(const engine::Node& node) const {
+  const engine::Size size = panel->getContentSize();
+  return panel->getPosition() - engine::Vec2(size.width / 2, size.height / 2) + node.getPosition();
+}
+
+void PlayLayer::gradeTip(int slot) {
+  engine::Sprite* back = slotBack[static_cast<std::size_t>(slot)];
+  if (back == nullptr) return;
+  const engine::Vec2 at = inRootSpace(*back);
+  tipReady = false;
+
+  engine::Node* tip = engine::Node::create();
+  tip->setPosition(rootNode->getPosition());
+  const float narrow = playlayer::narrowFactor();
+  const float s = 2.0f * narrow;
+  tip->setScale(narrow);
+  addChild(tip, kTipNodeZ, playlayer::kTipNodeName);
+
+  const playlayer::Spot spot = playlayer::makeSpot(at);
+  if (spot.clip != nullptr) {
+    spot.shade->runAction(engine::FadeTo::create(kDimFade, kSlotDimAlpha));
+    if (narrow < 1) {
+      spot.shade->setPosition(engine::Director::instance().getVisibleSize().width - design::kWidth,
+                              (1 - narrow) * -design::kHeight);
+    }
+    spot.stencil->setScale(kSpotGrowth * s);
+    spot.stencil->runAction(engine::ScaleTo::create(kSpotShrink, s));
+    tip->addChild(spot.clip, kSpotClipZ, playlayer::kClipName);
+  }
+
+  engine::Node* ringHolder = engine::Node::create();
+  tip->addChild(ringHolder, kSpotRingZ, playlayer::kRingName);
+  if (engine::Sprite* ring = playlayer::makeRing(at)) {
+    ring->setScale(kSpotGrowth * s);
+    ring->runAction(
+        engine::Spawn::create({engine::FadeTo::create(kDimFade, kSlotDimAlpha), engine::ScaleTo::create(kSpotShrink, s)}));
+    ringHolder->addChild(ring, kSpotRingZ);
+  }
+  // The hole is ready once it has shrunk (timed on the ring's holder, with or without the ring's picture).
+  ringHolder->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(kSpotShrink), engine::CallFunc::create([this] { tipReady = true; })}));
+
+  playlayer::addHand(panel, back->getPosition() + kHandFromSlot, kHandOnPanelZ);
+
+  if (spot.clip == nullptr) return;
+  // Once the hole has shrunk, a touch inside it reaches the slot beneath; from then on the dim lets every touch
+  // through (the slot's tap removes it).
+  engine::EventListenerTouchOneByOne* listener = swallowOn(spot.shade);
+  engine::ClippingNode* clip = spot.clip;
+  engine::RefPtr<engine::Sprite> stencil(spot.stencil);
+  listener->onTouchBegan = [this, listener, clip, stencil](engine::Touch* touch, engine::Event*) {
+    if (tipReady && stencil->getBoundingBox().containsPoint(clip->convertToNodeSpace(touch->getLocation()))) {
+      listener->setSwallowTouches(false);
+    }
+    return true;
+  };
+}
+
+void PlayLayer::gradeTip2() {
+  if (playButton == nullptr) {
+    LevelScene::rewarding = false;
+    return;
+  }
+  const engine::Vec2 at = inRootSpace(*playButton);
+  engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
+  dim->setScale(2.0f);
+  dim->runAction(engine::FadeTo::create(kDimFade, kPlayDimAlpha));
+  addChild(dim, kSpotClipZ, playlayer::kClipName);
+  swallowOn(dim);
+  playButton->setVisible(false);
+
+  engine::Node* holder = engine::Node::create();
+  holder->setPosition(rootNode->getPosition());
+  holder->setScale(playlayer::narrowFactor());
+  addChild(holder, kTipNodeZ);
+  // Named as the play button it stands for, so that a tester presses it by the same name.
+  engine::ui::Button* play = engine::ui::Button::create(playlayer::kPlayTwo);
+  play->setName("Button_1");
+  play->setPosition(at);
+  holder->addChild(play, kTipNodeZ);
+  LevelScene::rewarding = false;
+  playlayer::addHand(play, kHandOnPlay, kHandOnButtonZ);
+
+  play->addTouchEventListener([this, play](engine::Ref*, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended || !settle()) return;
+    play->setTouchEnabled(false);
+    startLevel();
+  });
+}
