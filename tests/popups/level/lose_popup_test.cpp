@@ -92,6 +92,10 @@ class LossPopup : public AppWorld {
   // The level scene and the loss popup of `lost` with `lives` and the store keys given.
   LoseLayer* lost(int lostLevel, int lives) {
     store().setInt("life", lives);
+    // The pre-level boosters are unlocked and the video tip was shown: the pre-level popup of a retry opens
+    // without a tutorial in the way.
+    for (const char* key : {"out_tool_grade_1", "out_tool_grade_2", "out_tool_grade_3"}) store().setBool(key, true);
+    store().setBool("first-grade-video", false);
     if (playLevel() == nullptr) return nullptr;
     return lose(lostLevel);
   }
@@ -106,10 +110,21 @@ class LossPopup : public AppWorld {
     tap(b);
     play(1.0 / 48);
   }
-  // The pre-level popup closes without starting the level: it goes, and runs the way back the loss popup gave it.
-  void closePreLevel(LoseLayer* popup) {
-    if (engine::Node* preLevel = level->getChildByTag(10000)) preLevel->removeFromParent();
-    popup->backHere()();
+  // The pre-level popup's close button: it goes, and runs the way back the loss popup gave it.
+  void closePreLevel(LoseLayer* /*popup*/) {
+    engine::Node* preLevel = level->getChildByTag(10000);
+    ASSERT_NE(preLevel, nullptr);
+    engine::Node* close = preLevel->getChildByName("bg_1");
+    if (close == nullptr) {
+      for (engine::Node* child : preLevel->getChildren())
+        if ((close = child->getChildByName("bg_1")) != nullptr) break;
+    }
+    ASSERT_NE(close, nullptr);
+    close = close->getChildByName("Button_2");
+    ASSERT_NE(close, nullptr);
+    tap(close);
+    play(0.5);
+    EXPECT_EQ(level->getChildByTag(10000), nullptr);
   }
   int preLevelPopups() const {
     int n = 0;
