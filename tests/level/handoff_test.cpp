@@ -24,6 +24,7 @@
 #include "engine/layout.h"
 #include "engine/notification.h"
 #include "popups/level/LevelPopups.h"
+#include "popups/level/WinLayer.h"
 #include "popups/meta/TaskModel.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
@@ -82,7 +83,8 @@ class HandOff : public BoardFixture {
   }
   engine::Node* giftDim() const { return k->getChildByName("out_of_layer"); }
   static void tap(const engine::Node* node) { tapAt(node->getParent()->convertToWorldSpace(node->getPosition())); }
-  int winPopups() const { return timesLogged("the win popup would open now"); }
+  // The win popups open on the controller.
+  int winPopups() const { return static_cast<int>(at<WinLayer>(100).size()); }
   // The controller's children at z-order `z`, of type T.
   template <typename T>
   std::vector<T*> at(int z) const {

@@ -9,6 +9,7 @@
 #include "popups/level/PropLayer.h"
 #include "popups/level/RateLayer.h"
 #include "popups/level/WinLayer.h"
+#include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/PopupTags.h"
 
@@ -56,6 +57,14 @@ void openWin(engine::Node* parent, int stars, int score) {
               "win popup"))
     return;
   popup->setData(stars, score);
+}
+
+void openWinOnLevelScene(int stars, int score) {
+  engine::Node* scene = GameScene::vorpleScene;
+  WinLayer* popup = scene != nullptr ? WinLayer::create() : nullptr;
+  if (!opened(popup != nullptr, withScore("win", stars, score), "win popup")) return;
+  popup->setData(stars, score);
+  popup->openOn(scene, PopupZ::kResult);
 }
 
 void openLose(engine::Node* parent) {

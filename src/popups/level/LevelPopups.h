@@ -20,6 +20,9 @@ namespace levelpopups {
 BaseLayer* openPreLevel(engine::Node* parent);
 // The win popup over the level controller `parent` (z 100) with the stars and score: "win(<stars>,<score>)".
 void openWin(engine::Node* parent, int stars, int score);
+// The win popup the rating prompt leads on to, on the level scene (GameScene::vorpleScene, z 100), given its stars
+// and score before it is added: "win(<stars>,<score>)". Nothing (logged) without a level scene.
+void openWinOnLevelScene(int stars, int score);
 // The loss popup over `parent` (z 100): "lose".
 void openLose(engine::Node* parent);
 // The rating prompt on the running scene (z 100), which leads on to the win popup: "rate(<stars>,<score>)".

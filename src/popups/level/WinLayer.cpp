@@ -1,8 +1,223 @@
-// See WinLayer.h.
+// The win popup's building and its record of the win: the layout and its widgets, the top bar, the 2 s lock, the
+// stars and what the win writes, the celebration bursts and the coin label, the offers button and the closing
+// stars. Collecting and the doubling are in WinLayer_Collect.cpp, the way on in WinLayer_Next.cpp.
 #include "popups/level/WinLayer.h"
+
+#include <cstdlib>
+
+#include "app/AudioUtils.h"
+#include "app/DataManager.h"
+#include "app/PropSystem.h"
+#include "app/SDKUtil.h"
+#include "board/BoardGrid.h"
+#include "engine/action_ease.h"
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/armature.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/event.h"
+#include "engine/kvstore.h"
+#include "engine/label.h"
+#include "engine/log.h"
+#include "engine/particle.h"
+#include "engine/widgets.h"
+#include "popups/level/ResultTopBar.h"
+#include "popups/level/WinRules.h"
+#include "popups/meta/MetaPopups.h"
+#include "scenes/GameScene.h"
+#include "scenes/LevelScene.h"
+#include "scenes/PopupTags.h"
+#include "scenes/SceneRules.h"
+
+namespace {
+
+constexpr const char* kLayout = "csb/win_layer.csb";
+constexpr int kOpenFrom = 0;
+constexpr int kOpenTo = 75;
+constexpr std::uint8_t kDimOpacity = 100;
+constexpr float kLockSeconds = 2.0f;
+constexpr float kNextGrowSeconds = 1.0f;
+constexpr float kNextStartScale = 0.1f;
+constexpr float kNextElasticPeriod = 0.3f;
+constexpr float kTickSeconds = 1.0f / 60;
+constexpr const char* kTickKey = "win_updataani";
+constexpr int kParticleZ = 100;
+constexpr int kStarZ = -2;
+constexpr float kStarY = 240;
+constexpr const char* kBurst = "lizi/candywin_2.plist";
+
+}  // namespace
 
 WinLayer* WinLayer::create() { return engine::createWith<WinLayer>(); }
 
-bool WinLayer::init() { return BaseLayer::init(); }
+bool WinLayer::init() {
+  if (!BaseLayer::init()) return false;
+  dimLayer->setOpacity(kDimOpacity);
+  AudioUtils::playWinMusic();
+  initUi();
+  initTop();
+  if (LevelScene::curLevel <= board::kLastLevel) SDKUtil::getInstance()->finishLevel(LevelScene::curLevel);
+  setCascadeOpacityEnabled(true);
+  addTouchListen();
+  runAction(engine::Sequence::create(engine::DelayTime::create(kLockSeconds), engine::CallFunc::create([this] {
+    collectLock = false;
+    if (nextButton == nullptr) return;
+    nextButton->setVisible(true);
+    nextButton->setScale(kNextStartScale);
+    nextButton->runAction(
+        engine::EaseElasticOut::create(engine::ScaleTo::create(kNextGrowSeconds, 1.0f), kNextElasticPeriod));
+  })));
+  observeVideo([this](engine::Ref* sender) { videoResult(sender); });
+  return true;
+}
 
-void WinLayer::setData(int /*stars*/, int /*score*/) {}
+void WinLayer::initUi() {
+  if (!loadLayout(kLayout, Fit::Scaled)) return;
+  playRange(kOpenFrom, kOpenTo);
+  if (engine::Node* particle = rootNode->getChildByName("Particle_5")) particle->setLocalZOrder(kParticleZ);
+  coinPanel = rootNode->getChildByName("zuanbg_17");
+  if (coinPanel != nullptr) coinText = coinPanel->getChildByName<engine::ui::Text>("Text_1_0");
+  nextButton = rootNode->getChildByName<engine::ui::Button>("Button_next");
+  doubleButton = rootNode->getChildByName<engine::ui::Button>("Button_5");
+  offersButton = rootNode->getChildByName<engine::ui::Button>("Button_1");
+  if (nextButton != nullptr) {
+    nextButton->setVisible(false);
+    onTap(nextButton, Feedback::Plain, [this] { collect(); });
+  }
+  if (offersButton == nullptr) return;
+  if (engine::KeyValueStore::instance().getInt("maxlevel", 1) <= winrules::kLastOfferlessMaxLevel) {
+    offersButton->setVisible(false);
+    return;
+  }
+  onTap(offersButton, Feedback::Plain, [this] {
+    engine::KeyValueStore& store = engine::KeyValueStore::instance();
+    const winrules::Offer offer = winrules::offerFor(store.getBool("super_offer", false), store.getBool("easter_offer", false));
+    if (offer == winrules::Offer::CoinShop) {
+      metapopups::openCoinShop(this, PopupTag::kCoinShop);
+      return;
+    }
+    engine::Node* scene = LevelScene::myLevelScene != nullptr ? static_cast<engine::Node*>(LevelScene::myLevelScene)
+                                                              : static_cast<engine::Node*>(GameScene::vorpleScene);
+    if (scene == nullptr) return;
+    if (offer == winrules::Offer::SuperSale) {
+      metapopups::openSuperSale(scene, PopupZ::kPopup, PopupTag::kOffer);
+    } else {
+      metapopups::openSpecialSale(scene, PopupZ::kPopup, PopupTag::kOffer);
+    }
+  });
+}
+
+void WinLayer::initTop() {
+  const resultbar::Bars bars = resultbar::build(this, true);
+  taskBar = bars.taskBar;
+  taskIcon = bars.taskIcon;
+  taskLabel = bars.taskLabel;
+  coinBar = bars.coinBar;
+  coinLabel = bars.coinLabel;
+  taskProgress = bars.taskProgress;
+  taskGoal = bars.taskGoal;
+  shownCoins = bars.shownCoins;
+}
+
+void WinLayer::addTouchListen() {
+  engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+  listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { collect(); };
+  engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(
+      listener, rootNode != nullptr ? rootNode : static_cast<engine::Node*>(this));
+}
+
+void WinLayer::setData(int winStars, int /*score*/) {
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  stars = winStars;
+  winrules::WinFacts facts;
+  facts.oldMaxLevel = store.getInt("maxlevel", 1);
+  facts.stars = winStars;
+  facts.best = DataManager::getInstance()->getStarLv(LevelScene::curLevel);
+  facts.curLevel = LevelScene::curLevel;
+  facts.rankLevel = store.getInt("rank_level", 1);
+  facts.streak = store.getInt("liansheng_level", 0);
+  facts.failCount = store.getInt("fail-count", 0);
+  facts.draw = [] { return std::rand(); };
+
+  if (engine::Armature* armature = engine::Armature::create("winstar")) {
+    armature->setPosition(0, kStarY);
+    (rootNode != nullptr ? rootNode : static_cast<engine::Node*>(this))->addChild(armature, kStarZ);
+    starArmature = armature;
+  }
+  engine::clock::seedRandom();
+  frameCounter = 0;
+  updataani(0);
+  schedule([this](float dt) { updataani(dt); }, kTickKey, kTickSeconds);
+
+  const winrules::WinRecord record = winrules::recordWin(facts);
+  if (record.saveStars) {
+    DataManager::getInstance()->setStarLv(LevelScene::curLevel, winStars);
+    DataManager::getInstance()->saveData(true);
+  }
+  if (const char* movement = winrules::starMovement(winStars)) {
+    if (starArmature != nullptr) starArmature->getAnimation()->play(movement);
+    AudioUtils::playSound(winrules::starSound(winStars));
+  }
+
+  coinReward = record.reward;
+  if (coinText != nullptr) coinText->setString(winrules::coinText(coinReward));
+  hasVideo(winrules::offersDouble(coinReward, facts.oldMaxLevel, SDKUtil::getInstance()->hasVideo()) ? 1 : 0);
+
+  {
+    engine::KeyValueStore::WriteScope scope;
+    if (record.maxLevel != facts.oldMaxLevel) store.setInt("maxlevel", record.maxLevel);
+    if (record.streak != facts.streak) store.setInt("liansheng_level", record.streak);
+    if (record.rankChanged) {
+      store.setInt("rank_level", record.rankLevel);
+      store.setInt("rank_map", record.rankMap);
+    }
+    store.setInt("fail-level", record.failLevel);
+    store.setInt("fail-count", record.failCount);
+  }
+  if (record.unlock) {
+    LevelScene::unlockNew = true;
+    SDKUtil::getInstance()->addUserEvent("LEVEL", std::to_string(record.maxLevel).c_str());
+  }
+  SDKUtil::getInstance()->firebaseSaveDate();
+}
+
+void WinLayer::updataani(float /*dt*/) {
+  if (frameCounter >= 0 && rootNode != nullptr) {
+    if (winrules::burstDue(frameCounter)) {
+      const int r1 = std::rand();
+      const int r2 = std::rand();
+      const winrules::Burst burst = winrules::burstAt(frameCounter, r1, r2);
+      if (engine::ParticleSystem* particle = engine::ParticleSystem::create(kBurst)) {
+        particle->setAutoRemoveOnFinish(true);
+        particle->setPosition(burst.x, burst.y);
+        rootNode->addChild(particle, kParticleZ);
+      }
+    }
+    frameCounter = frameCounter + 1 >= winrules::kBurstCycle ? 0 : frameCounter + 1;
+  }
+  const int landed = PropSystem::getInstance()->coin - pendingCoins_;
+  if (shownCoins < landed) {
+    shownCoins = scenes::coinStep(shownCoins, landed);
+    if (coinLabel != nullptr) coinLabel->setString(std::to_string(shownCoins));
+  }
+}
+
+void WinLayer::close() {
+  const float delay = winrules::closeDelay(stars);
+  const char* movement = winrules::closeMovement(stars);
+  if (movement == nullptr) {
+    gotoNext();
+    return;
+  }
+  AudioUtils::playSound(winrules::closeSound(stars));
+  engine::Node* carrier = this;
+  if (starArmature != nullptr) {
+    starArmature->getAnimation()->play(movement);
+    carrier = starArmature;
+  }
+  carrier->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this] { gotoNext(); })));
+}

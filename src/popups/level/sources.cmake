@@ -12,4 +12,7 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RateLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultTopBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinLayer_Collect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinLayer_Next.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinRules.cpp
 )

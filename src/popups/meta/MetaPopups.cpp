@@ -9,6 +9,14 @@ void openPreLevel(engine::Node* parent) { levelpopups::openPreLevel(parent); }
 
 void openCoinShop(engine::Node* /*parent*/, int /*tag*/) { levelpopups::openCoinShop(); }
 
+void openSuperSale(engine::Node* /*parent*/, int /*z*/, int /*tag*/) {
+  levelpopups::recordOpened("super_sale", "Super Sale offer");
+}
+
+void openSpecialSale(engine::Node* /*parent*/, int /*z*/, int /*tag*/) {
+  levelpopups::recordOpened("special_sale", "Special Sale offer");
+}
+
 void openLives(engine::Node* /*parent*/, bool pack) {
   levelpopups::recordOpened(pack ? "lives_pack" : "lives", pack ? "lives pack" : "lives popup");
 }

@@ -1,5 +1,5 @@
 // The openers of the popups the map and the title open: the pre-level popup, and those the game does not build
-// yet: the coin shop, the lives popup and pack, the daily reward, the settings popup and the account link dialog.
+// yet: the coin shop, the offer packs, the lives popup and pack, the daily reward, the settings popup and the account link dialog.
 // Each of the latter takes what the popup would take and opens nothing: it logs "the <popup> would open now (<what>)" and records what would
 // have opened where the level's openers record theirs (levelpopups::lastOpened). Main thread only.
 #pragma once
@@ -16,6 +16,10 @@ namespace metapopups {
 void openPreLevel(engine::Node* parent);
 // The coin shop on `parent` with `tag`: "shop".
 void openCoinShop(engine::Node* parent, int tag);
+// The Super Sale offer on `parent` at `z` with `tag`: "super_sale".
+void openSuperSale(engine::Node* parent, int z, int tag);
+// The Special Sale offer on `parent` at `z` with `tag`: "special_sale".
+void openSpecialSale(engine::Node* parent, int z, int tag);
 // The lives popup, or the lives pack when no life is left: "lives" / "lives_pack".
 void openLives(engine::Node* parent, bool pack);
 // The daily reward: "daily".

@@ -1,0 +1,62 @@
+// Where the player goes after the win popup: its closing frames, then the next level behind the curtain, the map
+// behind the curtain, or the next level's pre-level popup over the finished level (the rule: winrules::nextAfterWin).
+#include "popups/level/WinLayer.h"
+
+#include "engine/action_instant.h"
+#include "engine/director.h"
+#include "engine/kvstore.h"
+#include "engine/layer_color.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
+#include "popups/level/LevelPopups.h"
+#include "popups/level/WinRules.h"
+#include "scenes/GameScene.h"
+#include "scenes/JumpScene.h"
+#include "scenes/LevelScene.h"
+
+namespace {
+
+constexpr int kCloseFrom = 95;
+constexpr int kCloseTo = 125;
+constexpr std::uint8_t kPreLevelDimOpacity = 100;
+
+}  // namespace
+
+void WinLayer::gotoNext() {
+  if (doubleButton != nullptr) doubleButton->setTouchEnabled(false);
+  playClosing(kCloseFrom, kCloseTo, [this] { decideNext(); });
+}
+
+void WinLayer::decideNext() {
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  winrules::NextFacts facts;
+  facts.wonLevel = LevelScene::curLevel;
+  facts.taskTipSeen = store.getBool("task_frist_tip", false);
+  facts.firstShowDaily = store.getBool("first-show-daily", true);
+  facts.taskProgress = taskProgress;
+  facts.taskGoal = taskGoal;
+  const winrules::Next next = winrules::nextAfterWin(facts);
+  engine::log("WinLayer: level %d won; rule %d leads on to level %d", facts.wonLevel, next.rule, next.level);
+  LevelScene::curLevel = next.level;
+  if (next.playNext != winrules::PlayNext::Keep) LevelScene::playNext = next.playNext == winrules::PlayNext::Set;
+
+  switch (next.place) {
+    case winrules::Place::NextLevel:
+      JumpScene::leaveUi(engine::CallFunc::create([] {
+        if (engine::Scene* scene = GameScene::createScene()) engine::Director::instance().replaceScene(scene);
+      }));
+      return;
+    case winrules::Place::Map:
+      JumpScene::leaveUi(engine::CallFunc::create([] {
+        if (engine::Scene* scene = LevelScene::createScene()) engine::Director::instance().replaceScene(scene);
+      }));
+      return;
+    case winrules::Place::PreLevel:
+      if (BaseLayer* popup = levelpopups::openPreLevel(GameScene::vorpleScene)) {
+        popup->dimLayer->setOpacity(kPreLevelDimOpacity);
+      }
+      // Last: the parent may hold the popup's only reference.
+      removeFromParent();
+      return;
+  }
+}
