@@ -85,6 +85,10 @@ class BaseLayer : public engine::Layer {
   // Makes `handler` the popup's observer of "VideoCallback" (removed when the popup goes).
   void observeVideo(std::function<void(engine::Ref*)> handler);
 
+  // A link to this popup for steps that may outlive it (actions on other nodes, callbacks held by other popups):
+  // it finds the popup gone once the popup is destroyed.
+  engine::RefPtr<PopupLink> link() const { return link_; }
+
   // --- the back key ---
   // The map's back key closes the popup at once: settled, removed, without its closing range.
   virtual void closeByBackKey();

@@ -95,15 +95,10 @@ engine::FiniteTimeAction* replaceWith(engine::Scene* (*make)()) {
 
 }  // namespace
 
-LoseLayer::~LoseLayer() {
-  if (link_) link_->cut();
-}
-
 LoseLayer* LoseLayer::create() { return engine::createWith<LoseLayer>(); }
 
 bool LoseLayer::init() {
   if (!BaseLayer::init()) return false;
-  link_ = PopupLink::create(this);
   setCascadeOpacityEnabled(true);
   observeVideo([this](engine::Ref* posted) { videoResult(posted); });
   recordLoss();
@@ -228,7 +223,7 @@ void LoseLayer::openPreLevelOver() {
 }
 
 std::function<void()> LoseLayer::backHere() const {
-  return [link = link_] {
+  return [link = link()] {
     if (auto* popup = dynamic_cast<LoseLayer*>(link->popup())) popup->comeBack();
   };
 }

@@ -16,7 +16,6 @@ class SkeletonAnimation;
 
 class LoseLayer : public BaseLayer {
  public:
-  ~LoseLayer() override;
 
   // A new loss popup (autoreleased); null when it cannot be made (the popup base or its layout). The opener adds
   // it at z 100 (over the level controller's dim, or on the level scene).
@@ -64,5 +63,4 @@ class LoseLayer : public BaseLayer {
   bool away_ = false;
   unsigned droppedRequest_ = 0;  // the bridge's request that was latest at the retry (0: none); its answer is void
   std::vector<engine::ui::Widget*> switchedOff_;  // the buttons the retry switched off, to switch on again
-  engine::RefPtr<PopupLink> link_;  // cut in the destructor; the pre-level popup's way back holds it
 };

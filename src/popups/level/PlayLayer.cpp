@@ -80,13 +80,8 @@ void bonusEvent(const char* value) { SDKUtil::getInstance()->addUserEvent("bonus
 
 PlayLayer* PlayLayer::create() { return engine::createWith<PlayLayer>(); }
 
-PlayLayer::~PlayLayer() {
-  if (selfLink_) selfLink_->cut();
-}
-
 bool PlayLayer::init() {
   if (!BaseLayer::init()) return false;
-  selfLink_ = engine::RefPtr<PopupLink>(PopupLink::create(this));
   if (LevelScene::curLevel <= TargetUtils::kLevelCount) {
     unlockingNow = false;
     const TargetUtils* record = TargetUtils::record(LevelScene::curLevel);

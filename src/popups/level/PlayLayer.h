@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "app/BaseLayer.h"
-#include "app/PopupLink.h"
 #include "popups/level/PreLevelRules.h"
 
 namespace engine {
@@ -26,7 +25,6 @@ class PlayLayer : public BaseLayer {
   // layout is missing: a popup without buttons would hold the screen). The opener adds it at z 500 with tag
   // 10000 to the map or the level scene.
   static PlayLayer* create();
-  ~PlayLayer() override;
 
   bool init();
 
@@ -93,5 +91,4 @@ class PlayLayer : public BaseLayer {
   engine::Vec2 inRootSpace(const engine::Node& node) const;
 
   std::function<void()> back_;
-  engine::RefPtr<PopupLink> selfLink_;  // for steps left on other nodes; cut when the popup goes
 };

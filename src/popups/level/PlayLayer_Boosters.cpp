@@ -198,7 +198,7 @@ void PlayLayer::openPurchase(int slot, bool onPanel) {
     return;
   }
   // The purchase popup may outlive this one (the map keeps it): its way back goes through the link.
-  engine::RefPtr<PopupLink> link = selfLink_;
+  engine::RefPtr<PopupLink> link = this->link();
   purchase->setTools(slot, [link](int bought) {
     if (auto* popup = static_cast<PlayLayer*>(link->popup())) popup->buyToolCallback(bought);
   });
@@ -290,7 +290,7 @@ void PlayLayer::unlockTool(int slot) {
     booster->addChild(amount, kAmountZ);
   }
   // The picture stands on the running scene: its step finds the popup through the link, or does nothing.
-  engine::RefPtr<PopupLink> link = selfLink_;
+  engine::RefPtr<PopupLink> link = this->link();
   engine::RefPtr<engine::Sprite> shown(booster);
   booster->runAction(engine::Sequence::create(
       {engine::ScaleTo::create(0.2f, 1.45f), engine::ScaleTo::create(0.1f, 1.25f), engine::DelayTime::create(1.5f),
