@@ -73,8 +73,8 @@ const char* spendName(Form form, int tool) {
 int giftPackProduct(int tool) { return validTool(tool) ? kFirstPackProduct + tool : 0; }
 
 std::optional<GiftPack> giftPack(int product) {
+  if (product < kFirstPackProduct || !validTool(product - kFirstPackProduct)) return std::nullopt;
   const int booster = product - kFirstPackProduct;
-  if (!validTool(booster)) return std::nullopt;
   const PackContents& contents = kPacks[static_cast<std::size_t>(booster)];
   GiftPack pack;
   pack.booster = booster;

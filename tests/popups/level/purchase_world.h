@@ -23,6 +23,7 @@
 #include "engine/files.h"
 #include "engine/kvstore.h"
 #include "engine/scene.h"
+#include "engine/sprite_frames.h"
 #include "popups/level/LevelPopups.h"
 #include "popups/level/PropLayer.h"
 #include "scenes/GameScene.h"
@@ -81,6 +82,10 @@ class PurchaseWorld : public AppWorld {
     const char* assets = std::getenv("TOLVANE_ASSETS");
     engine::FileUtils::instance().setSearchPaths({generated != nullptr ? generated : "", assets != nullptr ? assets : ""});
     board::registerLevelAnimations();
+    // The sheets whose frames the popup shows, as the loading scene loads them.
+    for (const char* sheet : {"plist/play.plist", "plist/prop.plist"}) {
+      ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet)) << sheet;
+    }
     setVideoReady(false);
     store().setInt("maxlevel", 20);
     // In-level booster 0 unlocked and empty, the others locked.
