@@ -39,7 +39,7 @@ constexpr int kVideoOfferZ = 5;
 constexpr float kVideoOfferY = 300;
 constexpr const char* kCoinSound = "music/get_coin.mp3";
 
-// The displays' pieces: the dim over the popup, the shine and the items.
+// What the reward displays are made of: the dim over the popup, the shine and the items.
 constexpr std::uint8_t kDimOpacity = 100;
 constexpr int kDimZ = 20;
 constexpr float kDimFade = 0.2f;
