@@ -9,6 +9,9 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PlayLayer_Tutorial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreLevelRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropLayer_Rewards.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropLayer_Top.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RateLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultTopBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinLayer.cpp
