@@ -4,12 +4,12 @@
 // purchase at a time with its answer taken once (a paid purchase credited even after the popup has gone), the
 // back key, and the video observer that goes with the popup.
 #include "AppWorld.h"
+#include "ClickSounds.h"
 #include "JavaVm.h"
 #include "LogCapture.h"
 #include "app/BaseLayer.h"
 #include "app/MyUtils.h"
 #include "app/SDKUtil.h"
-#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/event.h"
 #include "engine/files.h"
@@ -95,18 +95,11 @@ class PopupBase : public AppWorld {
   static void tap(const engine::Node* node, const engine::Vec2* upAt = nullptr) {
     const engine::Vec2 at = centreOf(node);
     events().dispatchTouch(Phase::Began, 0, at);
-    engine::Director::instance().step(1.0f / 48);
+    engine::Director::instance().step(1.0 / 48);
     events().dispatchTouch(Phase::Ended, 0, upAt != nullptr ? *upAt : at);
-    engine::Director::instance().step(1.0f / 48);
+    engine::Director::instance().step(1.0 / 48);
   }
-  static int clicks() {
-    int count = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) {
-      if (call.op == "play2d" && call.path == "music/click.mp3") ++count;
-    }
-    engine::AudioEngine::clearCalls();
-    return count;
-  }
+  static int clicks() { return testsupport::takeClicks(); }
   // Java answers; one frame delivers the answer on the main thread.
   static void answerVideo(int result) {
     testjvm::callVoid("fireVideo", "(ZII)V", JNI_FALSE, result, 0);
@@ -180,9 +173,7 @@ TEST_F(PopupBase, TheClosingRangeRunsItsStepOnItsLastFrameUnderClose) {
   play(0.3);
   EXPECT_EQ(popup->getParent(), scene());
   play(0.1);
-  EXPECT_EQ(popup->getParent(), nullptr);
-  engine::Director::instance().step(0);
-  EXPECT_EQ(TestPopup::alive, 0);
+  EXPECT_EQ(TestPopup::alive, 0) << "removed, and nothing else held it";
 
   // A step of the caller's runs instead; the popup stays.
   popup = open();
