@@ -370,10 +370,12 @@ bool setPiece(Builder& b, int n) {
     case 17: b.moves(28); b.target(62, 2 * b.scatter(kTileSlot, 3, name("milk_"), 1, 6)); return true;
     case 18: b.moves(30); b.scatter(kTileSlot, 2, name("popcorn_1"), 2, 6); b.target(81, 6); return true;
     case 19: {
-      b.moves(30);
+      // Fewer moves for the target of a 30-move level: a sample level that a player (or the host's autoplay) can
+      // lose, right after the one that unlocks the first pre-level booster.
+      b.moves(12);
       for (int k = 1; k <= 8; ++k) b.scatter(kTileSlot, 1, [k](int) { return format("bottle_%d", k); }, 1, 7);
       b.scatter(kTileSlot, 1, name("bottle_9"), 1, 7);
-      b.colourTarget(3);
+      b.target(13, 24);
       return true;
     }
     case 20: b.moves(25); b.colourTarget(2); return true;  // conveyor: the committed map

@@ -21,7 +21,8 @@
 //   16      big blockers bigobj_31 and bigobj_42 (target 83)
 //   17      milk milk_ (target 62)
 //   18      popcorn machine popcorn_1 (target 81)
-//   19      colour bottles bottle_1..8 and the jelly bottle bottle_9
+//   19      colour bottles bottle_1..8 and the jelly bottle bottle_9; 12 moves for 24 pieces of colour 3, so that it
+//           can be lost (host/scripts/result_popups.txt loses it)
 //   20      conveyor paths move_A_B (committed map)
 //   21      cages cage_12 and cage_32
 //   22      teleports tp_down_N / tp_up_N across closed cells (committed map)

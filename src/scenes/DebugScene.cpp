@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/DataManager.h"
 #include "app/LifeSystem.h"
+#include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "board/GameKernel.h"
 #include "engine/director.h"
@@ -133,21 +135,39 @@ engine::Node* runningLayer(const char** kind) {
   return nullptr;
 }
 
+// The flags of the pre-level boosters chosen for the coming level, "0,1,0".
+std::string chosenBoosters() {
+  std::string text;
+  for (bool chosen : LevelScene::g_bringBoots) text += std::string(text.empty() ? "" : ",") + (chosen ? "1" : "0");
+  return text;
+}
+
 }  // namespace
 
 // The running scene and the player's state as one line, "scene=loading|title|map|level|none level=<curLevel>
-// coins=<coins> lives=<lives> maxlevel=<maxlevel> popups=<tags,..>|-": the scene by the first of its layers of a
-// known kind, the popups open on that layer (and in a level on its controller). The text stays valid until the
-// next call.
+// coins=<coins> lives=<lives> maxlevel=<maxlevel> popups=<tags,..>|- level-stars=<stars of "fail-level">
+// all-stars=<MyUtils::getAllStars> boosters=<out_tool_1>,<out_tool_2>,<out_tool_3> chosen=<0|1>,<0|1>,<0|1>
+// fail-level=<n> fail-count=<n> streak=<"liansheng_level">": the scene by the first of its layers of a known kind,
+// the popups open on that layer (and in a level on its controller), the stars of the last level that ended in a
+// result popup and of every level below "maxlevel", the pre-level boosters owned and chosen for the coming level,
+// the losses in a row and the win streak. The text stays valid until the next call.
 TOLVANE_DEBUG_ENTRY const char* tolvane_debug_scene() {
   static std::string text;
   const char* kind = nullptr;
   engine::Node* layer = runningLayer(&kind);
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   const int lives = store.getInt("life", LifeSystem::_instance != nullptr ? LifeSystem::_instance->life : 5);
+  const PropSystem* wallet = PropSystem::getInstance();
+  const int failLevel = store.getInt("fail-level", 1);
   text = std::string("scene=") + (kind != nullptr ? kind : "none") + " level=" + std::to_string(LevelScene::curLevel) +
-         " coins=" + std::to_string(PropSystem::getInstance()->coin) + " lives=" + std::to_string(lives) +
-         " maxlevel=" + std::to_string(store.getInt("maxlevel", 1)) + " popups=" + openPopups(layer);
+         " coins=" + std::to_string(wallet->coin) + " lives=" + std::to_string(lives) +
+         " maxlevel=" + std::to_string(store.getInt("maxlevel", 1)) + " popups=" + openPopups(layer) +
+         " level-stars=" + std::to_string(DataManager::getInstance()->getStarLv(failLevel)) +
+         " all-stars=" + std::to_string(MyUtils::getAllStars()) + " boosters=" + std::to_string(wallet->outTool1) +
+         "," + std::to_string(wallet->outTool2) + "," + std::to_string(wallet->outTool3) +
+         " chosen=" + chosenBoosters() + " fail-level=" + std::to_string(failLevel) +
+         " fail-count=" + std::to_string(store.getInt("fail-count", 0)) +
+         " streak=" + std::to_string(store.getInt("liansheng_level", 0));
   return text.c_str();
 }
 

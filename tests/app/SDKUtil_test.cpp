@@ -210,6 +210,42 @@ TEST_F(Bridge, PurchaseAnswersAreCheckedBeforeAnyoneIsCalled) {
   EXPECT_EQ(again->answers[0], std::make_pair(7, 1));
 }
 
+// Every video or purchase request gets the next number; a request waits while it is the latest one and its overlay
+// stands: until its answer (either result), until a later request, or until the overlay's 3 s end.
+TEST_F(Bridge, ARequestWaitsWhileItIsTheLatestAndItsOverlayStands) {
+  struct Case {
+    const char* what;
+    std::function<void()> ask;
+    std::function<void()> end;  // what ends the wait
+  };
+  const Case cases[] = {
+      {"a watched video", [] { sdk()->startVideo(videoSpin); }, [] { answerVideo(1); }},
+      {"a failed video", [] { sdk()->startVideo(videoSpin); }, [] { answerVideo(0); }},
+      {"a bought product", [] { sdk()->startPurchase(nullptr, nullptr, 7); }, [] { answerBuy(1, 7); }},
+      {"a failed purchase", [] { sdk()->startPurchase(nullptr, nullptr, 7); }, [] { answerBuy(0, 7); }},
+      {"an unanswered video", [] { sdk()->startVideo(videoSpin); }, [] { play(3.05); }},
+      {"a later request", [] { sdk()->startPurchase(nullptr, nullptr, 5); }, [] { sdk()->startVideo(videoMapCoins); }},
+  };
+  unsigned expected = sdk()->latestRequest();
+  for (const Case& c : cases) {
+    c.ask();
+    ++expected;
+    const unsigned mine = sdk()->latestRequest();
+    EXPECT_EQ(mine, expected) << c.what;
+    EXPECT_TRUE(sdk()->requestWaiting(mine)) << c.what;
+    EXPECT_FALSE(sdk()->requestWaiting(mine - 1)) << c.what;
+    if (std::string(c.what) != "an unanswered video") {
+      play(2.9);  // the overlay's limit is not reached yet
+      EXPECT_TRUE(sdk()->requestWaiting(mine)) << c.what;
+    }
+    c.end();
+    EXPECT_FALSE(sdk()->requestWaiting(mine)) << c.what;
+    if (sdk()->latestRequest() != mine) ++expected;  // the later request is the latest now
+    answerVideo(0);  // whatever still stands goes before the next case
+  }
+  EXPECT_FALSE(sdk()->requestWaiting(sdk()->latestRequest()));
+}
+
 TEST_F(Bridge, NetworkDateKeepsOnlyRealDayStamps) {
   EXPECT_EQ(sdk()->networkDate, 0);
   sdk()->getNetworkTime();

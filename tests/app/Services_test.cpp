@@ -162,6 +162,65 @@ TEST_F(Lives, ClockSetBackRefills) {
   EXPECT_EQ(store().getInt("life", 0), 5);
 }
 
+// What the screens ask of the lives. A store that holds no "life" yet plays with the starting lives, never with 0.
+TEST_F(Lives, AStoreWithoutLivesReadsTheStartingLives) {
+  struct Case {
+    const char* stored;
+    int lives;
+  };
+  const Case cases[] = {
+      {"{}", 5},
+      {R"({"isFirstPlayGame":false,"maxlife":7,"life":6})", 6},
+      {R"({"life":2})", 2},
+      {R"({"life":0})", 0},
+  };
+  for (const Case& c : cases) {
+    LifeSystem::purgeInstance();
+    save.write(engine::KeyValueStore::kFileName, c.stored);
+    save.restart();
+    EXPECT_EQ(LifeSystem::lives(), c.lives) << c.stored;
+    EXPECT_EQ(LifeSystem::canPlay(), c.lives > 0) << c.stored;
+    EXPECT_TRUE(LifeSystem::livesCounted()) << c.stored;
+  }
+}
+
+// A lost level takes a life only while lives are counted and one is left; the count never goes below 0.
+TEST_F(Lives, ALostLevelTakesALifeOnlyWhileCountedAndNeverBelowZero) {
+  struct Case {
+    int stored;
+    bool unlimited;
+    bool taken;
+    int after;
+    bool canPlayAfter;
+  };
+  const Case cases[] = {
+      {3, false, true, 2, true},   {1, false, true, 0, false},  {0, false, false, 0, false},
+      {-2, false, false, -2, false},  // a hand-edited count is left as it is, never lowered further
+      {3, true, false, 3, true},   {0, true, false, 0, true},   // unlimited lives: nothing taken, play on
+  };
+  for (const Case& c : cases) {
+    LifeSystem::purgeInstance();
+    save.write(engine::KeyValueStore::kFileName, "{}");
+    save.restart();
+    LifeSystem* lives = LifeSystem::getInstance();
+    store().setInt("life", c.stored);
+    if (c.unlimited) lives->setTwoHour(600);
+    EXPECT_EQ(LifeSystem::livesCounted(), !c.unlimited) << c.stored;
+    EXPECT_EQ(LifeSystem::takeLife(), c.taken) << c.stored << " unlimited " << c.unlimited;
+    EXPECT_EQ(store().getInt("life", 99), c.after) << c.stored;
+    EXPECT_EQ(LifeSystem::lives(), c.after) << c.stored;
+    if (c.taken) {
+      EXPECT_EQ(lives->life, c.after);
+    }
+    EXPECT_EQ(LifeSystem::canPlay(), c.canPlayAfter) << c.stored << " unlimited " << c.unlimited;
+    // Another loss on the last life: nothing more to take.
+    if (c.after == 0 && !c.unlimited) {
+      EXPECT_FALSE(LifeSystem::takeLife());
+      EXPECT_EQ(store().getInt("life", 99), 0);
+    }
+  }
+}
+
 class PlayTime : public AppWorld {};
 
 TEST_F(PlayTime, CountsStoresAndResets) {

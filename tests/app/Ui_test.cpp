@@ -1,6 +1,7 @@
 // The shared UI pieces on the engine stand-in: the popup base over a board-like layer, the press feedback's end
 // values, the dialog actions, the typewriter and fail labels, the particle pool and the skeleton cache.
 #include "AppWorld.h"
+#include "ClickSounds.h"
 #include "app/BaseLayer.h"
 #include "app/MyLabel.h"
 #include "app/MyUtils.h"
@@ -53,14 +54,7 @@ class Ui : public AppWorld {
     events().dispatchTouch(Phase::Began, id, engine::Vec2(x, y));
     events().dispatchTouch(Phase::Ended, id, engine::Vec2(x, y));
   }
-  static int clicks() {
-    int count = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) {
-      if (call.op == "play2d" && call.path == "music/click.mp3") ++count;
-    }
-    engine::AudioEngine::clearCalls();
-    return count;
-  }
+  static int clicks() { return testsupport::takeClicks(); }
 };
 
 TEST_F(Ui, PopupBaseSwallowsEveryTouchAboveTheBoard) {

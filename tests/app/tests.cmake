@@ -38,3 +38,6 @@ tolvane_jvm_test(app_jni_bare_tests
     ${CMAKE_CURRENT_LIST_DIR}/JavaVm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SDKInterface_bare_test.cpp
   LIBS tolvane_test_world)
+
+# The popup base on the stand-in, its video and purchase requests answered by the recording SDK class.
+tolvane_sdk_test(app_popup_base_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/popup_base_test.cpp)

@@ -134,6 +134,23 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
   EXPECT_EQ(readText(path), "x");
 }
 
+// The replace makes the bytes durable before the rename (the file and then its folder are synced): whatever the
+// size, the file holds every byte written, and a good write logs nothing.
+TEST_F(FilesTest, AtomicWriteLeavesTheWholeContentOnDisk) {
+  const std::string path = save / "whole.bin";
+  services_test::LogCapture log;
+  for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096}, std::size_t{65537},
+                           std::size_t{(1u << 20) + 3}}) {
+    std::string data(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) data[i] = static_cast<char>((i * 131 + size) % 251);
+    ASSERT_TRUE(engine::FileUtils::writeFileAtomic(path, data)) << size;
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+    EXPECT_EQ(readText(path), data) << size;
+  }
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_FALSE(std::filesystem::exists(engine::FileUtils::temporaryPathFor(path)));
+}
+
 TEST_F(FilesTest, FailedAtomicWriteKeepsTheOldFile) {
   services_test::LogCapture log;
   EXPECT_FALSE(engine::FileUtils::writeFileAtomic(save / "no/such/dir/file", "x"));

@@ -151,6 +151,90 @@ TEST_F(KeyValueStoreTest, NonFiniteNumbersAreRefused) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
+// The keys a file on disk holds now, read by another reader (not the store).
+int fileInt(const std::string& path, const char* key) {
+  engine::JsonValue file;
+  int value = -1;
+  if (engine::JsonValue::parse(readText(path), file)) file.getInt(key, value);
+  return value;
+}
+
+TEST_F(KeyValueStoreTest, AWriteScopeWritesItsSetsAtTheOutermostEndInOneReplace) {
+  ASSERT_TRUE(store.setInt("coins", 100));
+  const std::string before = readText(path);
+  {
+    engine::KeyValueStore::WriteScope purchase;
+    ASSERT_TRUE(store.setInt("coins", 40));
+    ASSERT_TRUE(store.setInt("tool_1", 3));
+    {
+      engine::KeyValueStore::WriteScope inner;
+      ASSERT_TRUE(store.setBool("grade_tool_1", true));
+      ASSERT_TRUE(store.remove("coins"));
+      ASSERT_TRUE(store.setInt("coins", 60));
+    }
+    // The inner end is not the outermost one: the file still holds what it held before the scope.
+    EXPECT_EQ(readText(path), before);
+    EXPECT_EQ(store.getInt("coins"), 60);  // the memory has every change at once
+    EXPECT_EQ(store.getInt("tool_1"), 3);
+  }
+  EXPECT_EQ(fileInt(path, "coins"), 60);
+  EXPECT_EQ(fileInt(path, "tool_1"), 3);
+  ASSERT_TRUE(store.reopen());
+  EXPECT_TRUE(store.getBool("grade_tool_1"));
+  EXPECT_FALSE(std::filesystem::exists(temporary));
+
+  // After the scope every set is written through again.
+  ASSERT_TRUE(store.setInt("coins", 61));
+  EXPECT_EQ(fileInt(path, "coins"), 61);
+}
+
+TEST_F(KeyValueStoreTest, AWriteScopeWithoutAChangeWritesNothing) {
+  {
+    engine::KeyValueStore::WriteScope nothing;
+    EXPECT_EQ(store.getInt("coins", 7), 7);
+    ASSERT_TRUE(store.remove("absent"));  // nothing to remove: no change
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  // Reads inside a scope after a set change nothing either: the file, removed behind the store's back, stays away.
+  ASSERT_TRUE(store.setInt("coins", 1));
+  std::filesystem::remove(path);
+  {
+    engine::KeyValueStore::WriteScope nothing;
+    EXPECT_EQ(store.getInt("coins"), 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(KeyValueStoreTest, OpeningAnotherFileInsideAScopeWritesWhatIsPendingFirst) {
+  services_test::TempDir other;
+  const std::string otherPath = other / "UserDefault.json";
+  services_test::writeText(otherPath, R"({"coins":5})");
+  {
+    engine::KeyValueStore::WriteScope scope;
+    ASSERT_TRUE(store.setInt("coins", 77));
+    ASSERT_TRUE(store.open(otherPath));
+    // The changes kept back for the first file went to it before the switch, and none leaked into the other.
+    EXPECT_EQ(fileInt(path, "coins"), 77);
+    EXPECT_EQ(store.getInt("coins"), 5);
+    ASSERT_TRUE(store.setInt("coins", 6));
+    EXPECT_EQ(fileInt(otherPath, "coins"), 5);  // still inside the scope
+  }
+  EXPECT_EQ(fileInt(otherPath, "coins"), 6);
+  EXPECT_EQ(fileInt(path, "coins"), 77);
+
+  // reopen() inside a scope: the pending set reaches the file, and the reloaded memory holds it.
+  ASSERT_TRUE(store.open(path));
+  {
+    engine::KeyValueStore::WriteScope scope;
+    ASSERT_TRUE(store.setInt("coins", 78));
+    ASSERT_TRUE(store.reopen());
+    EXPECT_EQ(fileInt(path, "coins"), 78);
+    EXPECT_EQ(store.getInt("coins"), 78);
+  }
+  EXPECT_EQ(fileInt(path, "coins"), 78);
+}
+
 TEST(KeyValueStoreDefaultFileTest, UsesTheWritablePathAndFollowsItWhenItChanges) {
   services_test::TempDir first;
   services_test::TempDir second;

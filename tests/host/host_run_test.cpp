@@ -364,7 +364,7 @@ TEST_F(HostRun, TheRealGameLibraryStartsAndStops) {
 }
 
 // Start-up runs the loading scene: a fresh save goes into level 1, a later launch to the title, whose play button
-// leads to the map, where a tap on an open level sets it to play.
+// leads to the map, where a tap on an open level sets it to play and opens its pre-level popup.
 TEST_F(HostRun, TheRealGameLoadsIntoLevelOneFirstAndOnToTheTitleAndTheMapLater) {
   const std::string save = dir_ + "/save";
   const HostOutput first = host({"--quiet", "--save", save, "--until-idle", "-e", "state"}, GAME_LIBRARY);
@@ -379,8 +379,7 @@ TEST_F(HostRun, TheRealGameLoadsIntoLevelOneFirstAndOnToTheTitleAndTheMapLater) 
   ASSERT_EQ(scenes.size(), 2u) << later.out;
   EXPECT_EQ(scenes[0].compare(0, 20, "scene=title level=1 "), 0) << scenes[0];
   EXPECT_EQ(scenes[1].compare(0, 18, "scene=map level=1 "), 0) << scenes[1];
-  // The tap on level 1 opened its pre-level popup on the map.
-  EXPECT_CONTAINS(scenes[1], " popups=10000");
+  EXPECT_NE(scenes[1].find(" popups=10000 "), std::string::npos) << "the pre-level popup opened: " << scenes[1];
 }
 
 // The stub's board (tests/host/stub_game.cpp): 5 x 4 cells, cell (c, r) centred at (100 + 60c, 300 + 60r).
@@ -642,7 +641,9 @@ TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
       "moves=[0-9]+ score=-?[0-9]+ combo=[0-9]+ input=(on|off) turn=(player|computer) hash=[0-9a-f]{16} "
       "targets=(-|[0-9]+(,[0-9]+){0,3}) stars=[0-3] decision=(none|won|lost) "
       "offer=(none|continue|revive|hard_gift) popup=[^ \n]+ lesson=(none|swipe|panel|spotlight|tip)\n"
-      "scene=level level=1 coins=[0-9]+ lives=[0-9]+ maxlevel=[0-9]+ popups=(-|[0-9]+(,[0-9]+)*)\n");
+      "scene=level level=1 coins=[0-9]+ lives=[0-9]+ maxlevel=[0-9]+ popups=(-|[0-9]+(,[0-9]+)*) level-stars=[0-3] "
+      "all-stars=[0-9]+ boosters=[0-9]+,[0-9]+,[0-9]+ chosen=[01],[01],[01] fail-level=[0-9]+ fail-count=[0-9]+ "
+      "streak=[0-9]+\n");
   std::smatch first;
   ASSERT_TRUE(std::regex_search(run.out, first, stateLine)) << run.out;
   // A fresh save's rank mode stands at level 1; a level below 1 plays level 1.
@@ -677,7 +678,8 @@ TEST_F(HostRun, TheRealGamesSceneLineWithoutAndWithALevel) {
   const HostOutput run = host({"--quiet", "-e", "state; level 12; state"}, GAME_LIBRARY);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::regex before("== state t=0\\.021\nno board\nscene=loading level=[0-9]+ coins=[0-9]+ lives=[0-9]+ "
-                          "maxlevel=1 popups=(-|[0-9]+(,[0-9]+)*)\n");
+                          "maxlevel=1 popups=(-|[0-9]+(,[0-9]+)*) level-stars=0 all-stars=0 boosters=0,0,0 "
+                          "chosen=0,0,0 fail-level=1 fail-count=0 streak=0\n");
   EXPECT_TRUE(std::regex_search(run.out, before)) << run.out;
   EXPECT_CONTAINS(run.out, " lesson=none\nscene=level level=12 coins=");
 }

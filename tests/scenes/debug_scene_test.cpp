@@ -4,10 +4,14 @@
 // controller.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "AppWorld.h"
+#include "app/DataManager.h"
+#include "app/PropSystem.h"
 #include "board/GameKernel.h"
+#include "engine/kvstore.h"
 #include "engine/director.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -131,6 +135,47 @@ TEST_F(DebugSceneLine, ThePopupsOfTheLayerAndInALevelOfItsController) {
   tagged(alone, PopupTag::kSettings);
   EXPECT_EQ(field("scene"), "level");
   EXPECT_EQ(field("popups"), "10008");
+}
+
+// After the popups the line says what the result popups and the pre-level popup change: the stars of the last
+// level that ended in a result popup and of all levels below "maxlevel", the pre-level boosters owned and those
+// chosen for the coming level, the losses in a row and the win streak.
+TEST_F(DebugSceneLine, TheResultFieldsFollowThePopups) {
+  show<LevelScene>();
+  const std::string fresh = tolvane_debug_scene();
+  EXPECT_NE(fresh.find(" popups=- level-stars=0 all-stars=0 boosters=0,0,0 chosen=0,0,0 fail-level=1 fail-count=0 "
+                       "streak=0"),
+            std::string::npos)
+      << fresh;
+
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  DataManager* stars = DataManager::getInstance();
+  stars->init();
+  struct Case {
+    std::function<void()> change;
+    const char* field;
+    const char* value;
+  };
+  const Case cases[] = {
+      {[&] { stars->setStarLv(4, 2); store.setInt("fail-level", 4); }, "level-stars", "2"},
+      {[&] { store.setInt("fail-level", 5); }, "level-stars", "0"},
+      // The sum counts the levels below "maxlevel" only.
+      {[&] { stars->setStarLv(1, 3); stars->setStarLv(6, 3); store.setInt("maxlevel", 6); }, "all-stars", "5"},
+      {[&] { store.setInt("maxlevel", 7); }, "all-stars", "8"},
+      {[] { PropSystem::getInstance()->outTool1 = 3; PropSystem::getInstance()->outTool3 = 1; }, "boosters", "3,0,1"},
+      {[] { LevelScene::g_bringBoots[0] = true; LevelScene::g_bringBoots[2] = true; }, "chosen", "1,0,1"},
+      {[&] { store.setInt("fail-level", 19); }, "fail-level", "19"},
+      {[&] { store.setInt("fail-count", 2); }, "fail-count", "2"},
+      {[&] { store.setInt("liansheng_level", 4); }, "streak", "4"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(field(c.field), c.value) << c.field;
+  }
+  // The fields before them are unchanged, the popups last among them.
+  EXPECT_EQ(field("scene"), "map");
+  EXPECT_EQ(field("maxlevel"), "7");
+  EXPECT_EQ(field("popups"), "-");
 }
 
 }  // namespace

@@ -79,7 +79,10 @@ class KeyValueStore {
   void ensureOpen();
   const nlohmann::json* find(const std::string& key);
   bool store(const std::string& key, nlohmann::json value);
+  // Writes the file, or inside a write scope marks the change pending.
   bool save();
+  // Writes the whole store to its file at once (no scope applies).
+  bool write();
   bool setAside(const char* fault);
   // Writes the changes a write scope kept back; true when there were none or they were written.
   bool flushPending();

@@ -51,7 +51,8 @@ KeyValueStore::WriteScope::~WriteScope() {
 bool KeyValueStore::flushPending() {
   if (!pending_) return true;
   pending_ = false;
-  return save();
+  // Written now even inside a scope: open() is about to drop the memory these changes live in.
+  return write();
 }
 
 bool KeyValueStore::open(const std::string& path) {
@@ -192,6 +193,11 @@ bool KeyValueStore::save() {
     pending_ = true;
     return true;
   }
+  return write();
+}
+
+bool KeyValueStore::write() {
+  if (path_.empty()) return false;
   // Invalid UTF-8 in a stored string is replaced rather than failing the whole save.
   const std::string text = values_->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!FileUtils::writeFileAtomic(path_, text)) {
