@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DataManager.h"
 #include "app/SpinAnimation.h"
 #include "board/BoardText.h"
 #include "board/GameKernel.h"
@@ -204,6 +205,9 @@ TOLVANE_DEBUG_ENTRY const char* tolvane_debug_board() {
 // scene is still shown, without a controller, and the log says why).
 TOLVANE_DEBUG_ENTRY int tolvane_debug_open_level(int level) {
   gameworld::reset(level);
+  // The loading scene fills the star store; a level opened here fills it the same way, so that a win saves its
+  // stars beside the ones the save holds instead of over them.
+  DataManager::getInstance()->init();
   board::registerLevelAnimations();
   engine::Scene* scene = GameScene::createScene();
   if (scene == nullptr) return 0;

@@ -14,6 +14,7 @@
 #include "AppWorld.h"
 #include "JavaVm.h"
 #include "LogCapture.h"
+#include "app/DataManager.h"
 #include "app/PropSystem.h"
 #include "board/DebugBoard.h"
 #include "board/GameKernel.h"
@@ -361,7 +362,10 @@ TEST_F(LevelSceneHost, EachLevelSceneReseedsRandFromTheClockOrFromTheFixedSeed) 
 }
 
 TEST_F(LevelSceneHost, TheDebuggingEntryOpensTheLevelInTheLevelScene) {
+  save.write("data.dat", "{\"starlist\":\"3213\"}");
   EXPECT_EQ(tolvane_debug_open_level(kPlainLevel), kPlainLevel);
+  // The star store holds the save's stars, as after the loading scene.
+  EXPECT_EQ(DataManager::getInstance()->getStarLv(3), 1);
   engine::Director::instance().step(kFrame);
   engine::Scene* scene = engine::Director::instance().getRunningScene();
   ASSERT_EQ(scene->getChildrenCount(), 1u);
