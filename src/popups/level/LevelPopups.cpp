@@ -45,10 +45,15 @@ void recordOpened(const std::string& what, const char* popup) {
   engine::log("the %s would open now (%s)", popup, what.c_str());
 }
 
-BaseLayer* openPreLevel(engine::Node* parent) {
+PlayLayer* openPreLevel(engine::Node* parent) {
+  const std::string what = "prelevel(" + std::to_string(LevelScene::curLevel) + ")";
+  if (parent == nullptr) {
+    engine::log("the pre-level popup has no parent to open on (%s)", what.c_str());
+    return nullptr;
+  }
   PlayLayer* popup = PlayLayer::create();
   const bool made = popup != nullptr && popup->openOn(parent, PopupZ::kPopup, PopupTag::kPreLevel);
-  return opened(made, "prelevel(" + std::to_string(LevelScene::curLevel) + ")", "pre-level popup") ? popup : nullptr;
+  return opened(made, what, "pre-level popup") ? popup : nullptr;
 }
 
 void openWin(engine::Node* parent, int stars, int score) {

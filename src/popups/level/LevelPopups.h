@@ -7,7 +7,7 @@
 
 #include <string>
 
-class BaseLayer;
+class PlayLayer;
 
 namespace engine {
 class Node;
@@ -16,8 +16,9 @@ class Node;
 namespace levelpopups {
 
 // The pre-level popup of LevelScene::curLevel on `parent` (z 500, tag 10000): "prelevel(<level>)". Returns it, or
-// null (logged) when it cannot be made or `parent` is null.
-BaseLayer* openPreLevel(engine::Node* parent);
+// null (logged) when `parent` is null (then nothing of the popup is made: an unlock it would run is left for an
+// opening that shows it) or the popup cannot be made.
+PlayLayer* openPreLevel(engine::Node* parent);
 // The win popup over the level controller `parent` (z 100) with the stars and score: "win(<stars>,<score>)".
 void openWin(engine::Node* parent, int stars, int score);
 // The win popup the rating prompt leads on to, on the level scene (GameScene::vorpleScene, z 100), given its stars

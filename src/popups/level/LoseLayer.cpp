@@ -212,7 +212,7 @@ void LoseLayer::openPreLevelOver() {
   // Invisible, the popup's listener hears nothing: the pre-level popup is the one to answer.
   setVisible(false);
   const bool counted = LifeSystem::livesCounted();
-  auto* preLevel = dynamic_cast<PlayLayer*>(levelpopups::openPreLevel(lostScene()));
+  PlayLayer* preLevel = levelpopups::openPreLevel(lostScene());
   if (preLevel == nullptr) {
     engine::log("LoseLayer: no pre-level popup; the loss popup shows again");
     comeBack();

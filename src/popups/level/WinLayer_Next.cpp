@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "popups/level/LevelPopups.h"
+#include "popups/level/PlayLayer.h"
 #include "popups/level/WinRules.h"
 #include "scenes/GameScene.h"
 #include "scenes/JumpScene.h"
@@ -52,7 +53,7 @@ void WinLayer::decideNext() {
       }));
       return;
     case winrules::Place::PreLevel:
-      if (BaseLayer* popup = levelpopups::openPreLevel(GameScene::vorpleScene)) {
+      if (PlayLayer* popup = levelpopups::openPreLevel(GameScene::vorpleScene)) {
         popup->dimLayer->setOpacity(kPreLevelDimOpacity);
       }
       // Last: the parent may hold the popup's only reference.
