@@ -32,13 +32,20 @@ inline void useAssets(std::vector<std::string> first) {
   }
 }
 
-// A tap of finger 0 on the centre of `node`: down and up, with no frame between.
-inline void tapCentre(const engine::Node* node) {
+// The centre of `node` in world space.
+inline engine::Vec2 centreOf(const engine::Node* node) {
   const engine::Size size = node->getContentSize();
-  const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-  engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
-  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, at);
-  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, at);
+  return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }
+
+// A touch of finger 0 that begins at `from` and ends at `to`, with no frame between.
+inline void touch(const engine::Vec2& from, const engine::Vec2& to) {
+  engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
+  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, from);
+  events.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, to);
+}
+
+// A tap of finger 0 on the centre of `node`: down and up, with no frame between.
+inline void tapCentre(const engine::Node* node) { touch(centreOf(node), centreOf(node)); }
 
 }  // namespace popuptest

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "AppWorld.h"
+#include "PopupTestWorld.h"
 #include "app/LifeSystem.h"
 #include "app/PropSystem.h"
 #include "app/SpinAnimation.h"
 #include "engine/armature.h"
 #include "engine/director.h"
-#include "engine/event.h"
 #include "engine/files.h"
 #include "engine/kvstore.h"
 #include "engine/manifest.h"
@@ -37,8 +37,7 @@ class PreLevelWorld : public AppWorld {
     engine::FileUtils::instance().setSearchPaths(
         {save.path(), generated != nullptr ? generated : "", assets != nullptr ? assets : ""});
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("plist/play.plist");
-    engine::ArmatureDataManager::instance().addArmatureFileInfo(
-        "ani/jiangpingzhanshi02/jiangpingzhanshi02.ExportJson");
+    engine::ArmatureDataManager::instance().addArmatureFileInfo("ani/jiangpingzhanshi02/jiangpingzhanshi02.ExportJson");
     engine::SkeletonInfo info;
     if (engine::AssetManifest::instance().skeleton("jiangpai", info)) {
       SpinAnimation::getInstance()->addSkeletonData("jiangpai", info.atlas, info.skeleton);
@@ -89,19 +88,17 @@ class PreLevelWorld : public AppWorld {
     PropSystem::purgeInstance();
   }
 
-  static engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-  }
-  // A touch of finger 0 that begins at `from` and ends at `to` (a frame after each).
+  static engine::Vec2 centreOf(const engine::Node* node) { return popuptest::centreOf(node); }
+  // A touch of finger 0 that begins at `from` and ends at `to`, then a frame.
   static void touch(const engine::Vec2& from, const engine::Vec2& to) {
-    engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, from);
-    play(1.0 / 48);
-    events.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, to);
+    popuptest::touch(from, to);
     play(1.0 / 48);
   }
-  static void tap(const engine::Node* node) { touch(centreOf(node), centreOf(node)); }
+  // A tap on the centre of `node`, then a frame.
+  static void tap(const engine::Node* node) {
+    popuptest::tapCentre(node);
+    play(1.0 / 48);
+  }
 
   // True when the running scene is a level scene (the curtain has changed it).
   static bool levelRuns() {
