@@ -71,6 +71,12 @@ void JumpScene::leaveUi(engine::FiniteTimeAction* step) {
   AudioUtils::playSound(kSound);
 }
 
+void JumpScene::leaveTo(engine::Scene* (*make)()) {
+  leaveUi(engine::CallFunc::create([make] {
+    if (engine::Scene* scene = make()) engine::Director::instance().replaceScene(scene);
+  }));
+}
+
 void JumpScene::enterUi(engine::Node* scene) {
   if (scene == nullptr) {
     engine::log("JumpScene: no scene to open the curtain on");

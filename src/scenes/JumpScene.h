@@ -6,6 +6,7 @@
 namespace engine {
 class FiniteTimeAction;
 class Node;
+class Scene;
 }  // namespace engine
 
 class JumpScene {
@@ -13,6 +14,9 @@ class JumpScene {
   // Closes the curtain over the running scene and runs `step` (as a rule a call that replaces the scene) 1.1 s
   // later as an action of the curtain node. A null step only closes the curtain.
   static void leaveUi(engine::FiniteTimeAction* step);
+  // leaveUi with the step that replaces the running scene by `make()` (nothing when it makes none). The step holds
+  // nothing of its caller, which may be gone when it runs.
+  static void leaveTo(engine::Scene* (*make)());
   // Puts the closed curtain on `scene` (the new scene's layer, from its initialiser) and opens it; it is gone
   // 1.0 s later, when LevelScene::rewarding is cleared.
   static void enterUi(engine::Node* scene);

@@ -88,9 +88,7 @@ void StartScene::initUi() {
   playButton = addButton(this, "facebook/btn_play.png", "playButton", midX, 130, 2);
   MyUtils::onRelease2(playButton, [this] {
     playButton->setTouchEnabled(false);
-    JumpScene::leaveUi(engine::CallFunc::create([] {
-      if (engine::Scene* map = LevelScene::createScene()) engine::Director::instance().replaceScene(map);
-    }));
+    JumpScene::leaveTo(&LevelScene::createScene);
   });
 
   facebookButton = addButton(this, kLoginPicture, "facebookButton", midX, 280, 1);

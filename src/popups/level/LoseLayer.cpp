@@ -13,7 +13,6 @@
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
-#include "engine/director.h"
 #include "engine/kvstore.h"
 #include "engine/log.h"
 #include "engine/skeleton.h"
@@ -84,13 +83,6 @@ void recordLoss() {
   store().setInt("liansheng_now_level", 0);
   store().setInt("fail-level", record.failLevel);
   store().setInt("fail-count", record.failCount);
-}
-
-// A scene step for the curtain: it holds nothing of the popup, which is gone when it runs.
-engine::FiniteTimeAction* replaceWith(engine::Scene* (*make)()) {
-  return engine::CallFunc::create([make] {
-    if (engine::Scene* scene = make()) engine::Director::instance().replaceScene(scene);
-  });
 }
 
 }  // namespace
@@ -246,7 +238,7 @@ void LoseLayer::toMap() {
         {engine::ScaleTo::create(kMascotShrink, 0.1f), engine::FadeOut::create(kMascotFade)}));
   }
   playClosing(kCloseFrom, kCloseTo, [] {
-    JumpScene::leaveUi(replaceWith(&LevelScene::createScene));
+    JumpScene::leaveTo(&LevelScene::createScene);
     sdk()->addUserEvent("bonus", "fail_close");
     LevelScene::gameLose = true;
   });
@@ -270,7 +262,7 @@ void LoseLayer::videoResult(engine::Ref* /*posted*/) {
 void LoseLayer::videoResult() {
   if (!settle()) return;
   if (bars_.coinBar != nullptr) bars_.coinBar->setVisible(false);
-  JumpScene::leaveUi(replaceWith(&GameScene::createScene));
+  JumpScene::leaveTo(&GameScene::createScene);
   LevelScene::freeBoots = 1;
   sdk()->addUserEvent("bonus", "fuhuo_retry_video");
 }

@@ -2,8 +2,6 @@
 // behind the curtain, or the next level's pre-level popup over the finished level (the rule: winrules::nextAfterWin).
 #include "popups/level/WinLayer.h"
 
-#include "engine/action_instant.h"
-#include "engine/director.h"
 #include "engine/kvstore.h"
 #include "engine/layer_color.h"
 #include "engine/log.h"
@@ -43,14 +41,10 @@ void WinLayer::decideNext() {
 
   switch (next.place) {
     case winrules::Place::NextLevel:
-      JumpScene::leaveUi(engine::CallFunc::create([] {
-        if (engine::Scene* scene = GameScene::createScene()) engine::Director::instance().replaceScene(scene);
-      }));
+      JumpScene::leaveTo(&GameScene::createScene);
       return;
     case winrules::Place::Map:
-      JumpScene::leaveUi(engine::CallFunc::create([] {
-        if (engine::Scene* scene = LevelScene::createScene()) engine::Director::instance().replaceScene(scene);
-      }));
+      JumpScene::leaveTo(&LevelScene::createScene);
       return;
     case winrules::Place::PreLevel:
       if (PlayLayer* popup = levelpopups::openPreLevel(GameScene::vorpleScene)) {
