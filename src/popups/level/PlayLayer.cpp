@@ -19,7 +19,7 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/skeleton.h"
-#include "popups/level/PlayLayerParts.h"
+#include "popups/level/PlayLayerTips.h"
 #include "scenes/GameScene.h"
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
@@ -60,18 +60,6 @@ constexpr float kBubbleDrop = 600.0f;
 constexpr float kBubbleShown = 3.0f;
 constexpr const char* kTipText = "Too hard? Take free boosters to begin this level.";
 
-// A step that replaces the running scene by a new level scene or a new map.
-engine::FiniteTimeAction* intoLevel() {
-  return engine::CallFunc::create([] {
-    if (engine::Scene* scene = GameScene::createScene()) engine::Director::instance().replaceScene(scene);
-  });
-}
-engine::FiniteTimeAction* intoMap() {
-  return engine::CallFunc::create([] {
-    if (engine::Scene* scene = LevelScene::createScene()) engine::Director::instance().replaceScene(scene);
-  });
-}
-
 engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
 
 void bonusEvent(const char* value) { SDKUtil::getInstance()->addUserEvent("bonus", value); }
@@ -79,6 +67,15 @@ void bonusEvent(const char* value) { SDKUtil::getInstance()->addUserEvent("bonus
 }  // namespace
 
 PlayLayer* PlayLayer::create() { return engine::createWith<PlayLayer>(); }
+
+PlayLayer::~PlayLayer() {
+  if (holdsRewarding_) LevelScene::rewarding = false;
+}
+
+void PlayLayer::holdRewarding(bool on) {
+  LevelScene::rewarding = on;
+  holdsRewarding_ = on;
+}
 
 bool PlayLayer::init() {
   if (!BaseLayer::init()) return false;
@@ -109,8 +106,7 @@ bool PlayLayer::initUi() {
     hard->setVisible(false);
   }
   if (auto* number = panel->getChildByName<engine::ui::Text>("Text_2_0")) {
-    number->setString(
-        std::to_string(prelevel::shownNumber(LevelScene::curLevel, store().getInt("rank_level", 1))));
+    number->setString(std::to_string(prelevel::shownNumber(LevelScene::curLevel, store().getInt("rank_level", 1))));
   }
   playButton = panel->getChildByName<engine::ui::Button>("Button_1");
   closeButton = panel->getChildByName<engine::ui::Button>("Button_2");
@@ -163,16 +159,15 @@ void PlayLayer::initTarget() {
       icon->addChild(count);
     }
     icon->setScale(0);
-    icon->runAction(engine::Sequence::create({engine::DelayTime::create(0.2f + 0.1f * static_cast<float>(i)),
-                                              engine::ScaleTo::create(0.1f, 1.3f * k),
-                                              engine::ScaleTo::create(0.1f, 1.2f * k)}));
+    icon->runAction(
+        engine::Sequence::create({engine::DelayTime::create(0.2f + 0.1f * static_cast<float>(i)),
+                                  engine::ScaleTo::create(0.1f, 1.3f * k), engine::ScaleTo::create(0.1f, 1.2f * k)}));
   }
 }
 
 void PlayLayer::addStreakBadge(engine::ui::Button* button, bool videoForm) {
   if (button == nullptr) return;
-  const std::string animation =
-      prelevel::streakAnimation(store().getInt("liansheng_level", 0), GameScene::g_sceneType);
+  const std::string animation = prelevel::streakAnimation(store().getInt("liansheng_level", 0), GameScene::g_sceneType);
   if (animation.empty()) return;
   engine::SkeletonData* data = SpinAnimation::getInstance()->getSkeletonData("jiangpai");
   if (data == nullptr) return;
@@ -217,14 +212,14 @@ void PlayLayer::hasVideo(int ready) {
       });
     };
     const auto grow = [] { return engine::EaseElasticOut::create(engine::ScaleTo::create(kPreviewGrow, 1.0f), 0.3f); };
-    preview->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {grow(), engine::DelayTime::create(kPreviewStay), showFrame("play/shenshuxiao.png"), grow(),
-         engine::DelayTime::create(kPreviewStay), showFrame("play/zhadan.png")})));
+    preview->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({grow(), engine::DelayTime::create(kPreviewStay), showFrame("play/shenshuxiao.png"),
+                                  grow(), engine::DelayTime::create(kPreviewStay), showFrame("play/zhadan.png")})));
   }
 
   const int maxLevel = store().getInt("maxlevel", 1);
   if (prelevel::showsVideoTip(maxLevel, store().getBool("first-grade-video", true))) {
-    LevelScene::rewarding = true;
+    holdRewarding(true);
     store().setBool("first-grade-video", false);
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.3f), engine::CallFunc::create([this] { gradeVideo(); })}));
@@ -235,7 +230,7 @@ void PlayLayer::hasVideo(int ready) {
 
 void PlayLayer::gradeVideo() {
   if (videoButton == nullptr || panel == nullptr) {
-    LevelScene::rewarding = false;
+    holdRewarding(false);
     return;
   }
   const engine::Size panelSize = panel->getContentSize();
@@ -244,10 +239,9 @@ void PlayLayer::gradeVideo() {
                           engine::Vec2(0, videoButton->getContentSize().height / 2);
   const float narrow = playlayer::narrowFactor();
   const auto pulse = [] {
-    return engine::Sequence::create({engine::DelayTime::create(kTipFade),
-                                     engine::ScaleTo::create(kTipShrink, kTipNarrowX, kTipNarrowY),
-                                     engine::DelayTime::create(kTipHold),
-                                     engine::ScaleTo::create(kTipShrink, kTipWideX, kTipWideY)});
+    return engine::Sequence::create(
+        {engine::DelayTime::create(kTipFade), engine::ScaleTo::create(kTipShrink, kTipNarrowX, kTipNarrowY),
+         engine::DelayTime::create(kTipHold), engine::ScaleTo::create(kTipShrink, kTipWideX, kTipWideY)});
   };
 
   const playlayer::Spot spot = playlayer::makeSpot(at);
@@ -269,18 +263,19 @@ void PlayLayer::gradeVideo() {
   // The end step runs on the ring's holder, so that it comes on time with or without the ring's picture.
   engine::RefPtr<engine::Node> clip(spot.clip);
   engine::RefPtr<engine::Node> holder(ringHolder);
-  ringHolder->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(kTipFade + kTipShrink + kTipHold + kTipShrink), engine::CallFunc::create([this, clip, holder] {
-         if (videoButton != nullptr) {
-           videoButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
-               {engine::ScaleTo::create(0.2f, 1.05f), engine::RotateTo::create(0.15f, 4.0f),
-                engine::RotateTo::create(0.15f, -3.0f), engine::RotateTo::create(0.15f, 0.0f),
-                engine::ScaleTo::create(0.2f, 1.0f), engine::DelayTime::create(1.0f)})));
-         }
-         if (clip && clip->getParent() != nullptr) clip->removeFromParent();
-         LevelScene::rewarding = false;
-         holder->removeFromParent();
-       })}));
+  ringHolder->runAction(
+      engine::Sequence::create({engine::DelayTime::create(kTipFade + kTipShrink + kTipHold + kTipShrink),
+                                engine::CallFunc::create([this, clip, holder] {
+                                  if (videoButton != nullptr) {
+                                    videoButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                                        {engine::ScaleTo::create(0.2f, 1.05f), engine::RotateTo::create(0.15f, 4.0f),
+                                         engine::RotateTo::create(0.15f, -3.0f), engine::RotateTo::create(0.15f, 0.0f),
+                                         engine::ScaleTo::create(0.2f, 1.0f), engine::DelayTime::create(1.0f)})));
+                                  }
+                                  if (clip && clip->getParent() != nullptr) clip->removeFromParent();
+                                  holdRewarding(false);
+                                  holder->removeFromParent();
+                                })}));
 
   const engine::Size window = engine::Director::instance().getVisibleSize();
   engine::Sprite* bubble = engine::Sprite::create("grade/grade_bg2.png");
@@ -312,7 +307,7 @@ void PlayLayer::videoResult(engine::Ref* /*sender*/) {
 void PlayLayer::videoResult() {
   if (!settle()) return;
   if (videoButton != nullptr) videoButton->setVisible(false);
-  LevelScene::rewarding = false;
+  holdRewarding(false);
   if (playButton != nullptr) playButton->setPositionX(panel->getContentSize().width / 2);
   LevelScene::freeBoots = 1;
   startLevel();
@@ -321,7 +316,7 @@ void PlayLayer::videoResult() {
 
 void PlayLayer::onPlay() {
   if (isSettled()) return;
-  LevelScene::rewarding = false;
+  holdRewarding(false);
   bonusEvent("play_play");
   if (!LifeSystem::canPlay()) {
     LevelScene::propshow = false;
@@ -334,7 +329,7 @@ void PlayLayer::onPlay() {
 
 void PlayLayer::startLevel() {
   SDKUtil::getInstance()->hideBanner(bannerPreLevel);
-  JumpScene::leaveUi(intoLevel());
+  JumpScene::leaveTo(&GameScene::createScene);
 }
 
 void PlayLayer::onClose() {
@@ -350,11 +345,11 @@ void PlayLayer::close() {
   if (GameScene::vorpleScene != nullptr) {
     if (!back_) {
       // Over a won level nothing is left beneath the popup to go back to: the map.
-      JumpScene::leaveUi(intoMap());
+      JumpScene::leaveTo(&LevelScene::createScene);
       return;
     }
     playClosing(playlayer::kCloseFrom, playlayer::kCloseTo, [this] {
-      LevelScene::rewarding = false;
+      holdRewarding(false);
       // The popup may be gone once removed: the step back runs from a copy.
       const std::function<void()> back = back_;
       removeFromParent();
@@ -362,9 +357,9 @@ void PlayLayer::close() {
     });
     return;
   }
-  if (LifeSystem::lives() >= 1) LevelScene::rewarding = true;
+  if (LifeSystem::lives() >= 1) holdRewarding(true);
   playClosing(playlayer::kCloseFrom, playlayer::kCloseTo, [this] {
-    LevelScene::rewarding = false;
+    holdRewarding(false);
     removeFromParent();
   });
 }

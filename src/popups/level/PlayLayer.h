@@ -25,6 +25,8 @@ class PlayLayer : public BaseLayer {
   // layout is missing: a popup without buttons would hold the screen). The opener adds it at z 500 with tag
   // 10000 to the map or the level scene.
   static PlayLayer* create();
+  // Gives back LevelScene::rewarding when the popup set it and never cleared it (it was removed midway).
+  ~PlayLayer() override;
 
   bool init();
 
@@ -60,13 +62,13 @@ class PlayLayer : public BaseLayer {
   bool hardLevel = false;                     // the level record's hard flag (levels up to 1750)
   bool unlockingNow = false;                  // a booster unlocks on this opening
 
-  std::array<engine::Sprite*, prelevel::kSlots> slotBack{};       // "diban_1..3"
+  std::array<engine::Sprite*, prelevel::kSlots> slotBack{};        // "diban_1..3"
   std::array<engine::ui::Button*, prelevel::kSlots> toolButton{};  // "Button_tool1..3"
-  std::array<engine::Sprite*, prelevel::kSlots> countBadge{};     // "lan_1..3"
-  std::array<engine::ui::Text*, prelevel::kSlots> countText{};    // "Text_1", "Text_1_0", "Text_1_1"
-  std::array<int, prelevel::kSlots> toolCounts{};                 // owned counts as shown
-  std::array<bool, prelevel::kSlots> chosen{};                    // kept equal to LevelScene::g_bringBoots
-  bool tipReady = false;                                          // the slot's spotlight has shrunk
+  std::array<engine::Sprite*, prelevel::kSlots> countBadge{};      // "lan_1..3"
+  std::array<engine::ui::Text*, prelevel::kSlots> countText{};     // "Text_1", "Text_1_0", "Text_1_1"
+  std::array<int, prelevel::kSlots> toolCounts{};                  // owned counts as shown
+  std::array<bool, prelevel::kSlots> chosen{};                     // kept equal to LevelScene::g_bringBoots
+  bool tipReady = false;                                           // the slot's spotlight has shrunk
 
  private:
   // The play button's act, the close button's act, and the start of the level through the curtain.
@@ -89,6 +91,9 @@ class PlayLayer : public BaseLayer {
   void slotReady(int slot);
   // The point of `node` (a child of the panel) in the layout root's space.
   engine::Vec2 inRootSpace(const engine::Node& node) const;
+  // Sets LevelScene::rewarding and remembers whether this popup holds it.
+  void holdRewarding(bool on);
 
   std::function<void()> back_;
+  bool holdsRewarding_ = false;
 };

@@ -17,7 +17,7 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "popups/level/PlayLayer.h"
-#include "popups/level/PlayLayerParts.h"
+#include "popups/level/PlayLayerTips.h"
 #include "popups/level/PropLayer.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
@@ -236,8 +236,10 @@ void PlayLayer::buyToolCallback(int slot) {
     setChosen(slot, true);
     return;
   }
-  button->runAction(engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.3f), engine::ScaleTo::create(0.2f, 1.0f),
-                                              engine::CallFunc::create([this, slot] { setChosen(slot, true); })}));
+  // A tap while the button pops may un-choose the slot again: the end shows the slot as it is by then.
+  button->runAction(engine::Sequence::create(
+      {engine::ScaleTo::create(0.2f, 1.3f), engine::ScaleTo::create(0.2f, 1.0f),
+       engine::CallFunc::create([this, slot] { setChosen(slot, chosen[static_cast<std::size_t>(slot)]); })}));
 }
 
 void PlayLayer::unlockTool(int slot) {
@@ -256,7 +258,7 @@ void PlayLayer::unlockTool(int slot) {
     engine::KeyValueStore::instance().setBool(prelevel::unlockKey(slot), true);
   }
   AudioUtils::playSound("music/daoju_1.mp3");
-  LevelScene::rewarding = true;
+  holdRewarding(true);
 
   engine::Scene* running = engine::Director::instance().getRunningScene();
   const engine::Size window = engine::Director::instance().getVisibleSize();
@@ -292,13 +294,13 @@ void PlayLayer::unlockTool(int slot) {
   // The picture stands on the running scene: its step finds the popup through the link, or does nothing.
   engine::RefPtr<PopupLink> link = this->link();
   engine::RefPtr<engine::Sprite> shown(booster);
-  booster->runAction(engine::Sequence::create(
-      {engine::ScaleTo::create(0.2f, 1.45f), engine::ScaleTo::create(0.1f, 1.25f), engine::DelayTime::create(1.5f),
-       engine::CallFunc::create([link, shown, slot] {
-         shown->removeAllChildren();
-         if (auto* popup = static_cast<PlayLayer*>(link->popup())) popup->slotReady(slot);
-       }),
-       engine::FadeOut::create(kUnlockFade), engine::RemoveSelf::create()}));
+  booster->runAction(
+      engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.45f), engine::ScaleTo::create(0.1f, 1.25f),
+                                engine::DelayTime::create(1.5f), engine::CallFunc::create([link, shown, slot] {
+                                  shown->removeAllChildren();
+                                  if (auto* popup = static_cast<PlayLayer*>(link->popup())) popup->slotReady(slot);
+                                }),
+                                engine::FadeOut::create(kUnlockFade), engine::RemoveSelf::create()}));
   running->addChild(booster, kUnlockShowZ);
 }
 

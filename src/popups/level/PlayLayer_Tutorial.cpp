@@ -1,6 +1,6 @@
 // The pre-level popup's unlock tutorial: after a booster's unlock a spotlight asks for a tap on its slot (the tap
 // goes through the hole once the hole has shrunk), then a second one asks for the play button, which starts the
-// level at once. Also the pieces the popup's tips share (PlayLayerParts.h).
+// level at once. Also what the popup's tips are built of (PlayLayerTips.h).
 #include <cstdint>
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "engine/frame_animation.h"
 #include "engine/scene.h"
 #include "popups/level/PlayLayer.h"
-#include "popups/level/PlayLayerParts.h"
+#include "popups/level/PlayLayerTips.h"
 #include "scenes/LevelScene.h"
 
 namespace playlayer {
@@ -61,12 +61,11 @@ engine::Sprite* addHand(engine::Node* parent, const engine::Vec2& at, int z) {
   for (int i = 1; i <= kHandFrames; ++i) frames->addSpriteFrameWithFile("ani/hand/hand00" + std::to_string(i) + ".png");
   frames->setDelayPerUnit(kHandFrameSeconds);
   // Without its frames the hand still takes its time, so that its loop is no busy one.
-  engine::FiniteTimeAction* tap = frames->frames().empty()
-                                      ? static_cast<engine::FiniteTimeAction*>(
-                                            engine::DelayTime::create(kHandFrameSeconds * kHandFrames))
-                                      : engine::Animate::create(frames);
-  hand->runAction(
-      engine::RepeatForever::create(engine::Sequence::create({engine::DelayTime::create(kHandWait), tap})));
+  engine::FiniteTimeAction* tap =
+      frames->frames().empty()
+          ? static_cast<engine::FiniteTimeAction*>(engine::DelayTime::create(kHandFrameSeconds * kHandFrames))
+          : engine::Animate::create(frames);
+  hand->runAction(engine::RepeatForever::create(engine::Sequence::create({engine::DelayTime::create(kHandWait), tap})));
   return hand;
 }
 
@@ -112,7 +111,13 @@ engine::Vec2 PlayLayer::inRootSpace(const engine::Node& node) const {
 
 void PlayLayer::gradeTip(int slot) {
   engine::Sprite* back = slotBack[static_cast<std::size_t>(slot)];
-  if (back == nullptr) return;
+  if (back == nullptr) {
+    // Nothing to point at: the tutorial ends here and leaves the popup usable, as its second step would.
+    holdRewarding(false);
+    if (playButton != nullptr) playButton->setTouchEnabled(true);
+    if (closeButton != nullptr) closeButton->setTouchEnabled(true);
+    return;
+  }
   const engine::Vec2 at = inRootSpace(*back);
   tipReady = false;
 
@@ -139,8 +144,8 @@ void PlayLayer::gradeTip(int slot) {
   tip->addChild(ringHolder, kSpotRingZ, playlayer::kRingName);
   if (engine::Sprite* ring = playlayer::makeRing(at)) {
     ring->setScale(kSpotGrowth * s);
-    ring->runAction(
-        engine::Spawn::create({engine::FadeTo::create(kDimFade, kSlotDimAlpha), engine::ScaleTo::create(kSpotShrink, s)}));
+    ring->runAction(engine::Spawn::create(
+        {engine::FadeTo::create(kDimFade, kSlotDimAlpha), engine::ScaleTo::create(kSpotShrink, s)}));
     ringHolder->addChild(ring, kSpotRingZ);
   }
   // The hole is ready once it has shrunk (timed on the ring's holder, with or without the ring's picture).
@@ -165,7 +170,7 @@ void PlayLayer::gradeTip(int slot) {
 
 void PlayLayer::gradeTip2() {
   if (playButton == nullptr) {
-    LevelScene::rewarding = false;
+    holdRewarding(false);
     return;
   }
   const engine::Vec2 at = inRootSpace(*playButton);
@@ -185,7 +190,7 @@ void PlayLayer::gradeTip2() {
   play->setName("Button_1");
   play->setPosition(at);
   holder->addChild(play, kTipNodeZ);
-  LevelScene::rewarding = false;
+  holdRewarding(false);
   playlayer::addHand(play, kHandOnPlay, kHandOnButtonZ);
 
   play->addTouchEventListener([this, play](engine::Ref*, engine::ui::TouchEventType type) {

@@ -49,7 +49,7 @@ bool showsVideoTip(int maxLevel, bool tipNotShown);
 
 // How a slot shows its count.
 struct CountLook {
-  bool number = true;   // the number shows (false: the badge shows the plus sign)
+  bool number = true;     // the number shows (false: the badge shows the plus sign)
   bool narrowed = false;  // the number is narrowed to scaleX of its width (else the layout's scale stays)
   float scaleX = 1.0f;
 };

@@ -2,8 +2,12 @@
 // (LevelScene::g_bringBoots follows), a touch that ends on another slot, the purchase popup of an empty slot on
 // the map, the level scene or the popup, a bought booster shown and chosen, and the unlock with its grant, its
 // animation and its two-step tutorial into the level, one booster an opening.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "StoreWrites.h"
 #include "app/PropSystem.h"
 #include "engine/armature.h"
 #include "engine/label.h"
@@ -33,6 +37,20 @@ class PreLevelBoosters : public PreLevelWorld {
       if (found != nullptr && found->getTag() == tag) return found;
     }
     return nullptr;
+  }
+  // Writes into the save folder, searched first, the popup's layout with its node `name` renamed away.
+  void layoutWithout(const std::string& name) {
+    const std::string file = "csb/play_layer.csb";
+    std::ifstream in(engine::FileUtils::instance().fullPathFor(file));
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string text = read.str();
+    const std::string quoted = "\"" + name + "\"";
+    const std::size_t at = text.find(quoted);
+    ASSERT_NE(at, std::string::npos) << name;
+    text.replace(at, quoted.size(), "\"" + name + "_gone\"");
+    std::filesystem::create_directories(save.path() + "csb");
+    std::ofstream(save.path() + file) << text;
   }
 };
 
@@ -65,7 +83,9 @@ TEST_F(PreLevelBoosters, LockedSlotsShowTheirLevelAndOwnedOnesTheirCountByItsSiz
     float scaleX;
     const char* badgePicture;
   };
-  const Case cases[] = {{0, false, 1, "play/add.png"}, {5, true, 1, "play/blue.png"}, {42, true, 0.94f, "play/blue.png"},
+  const Case cases[] = {{0, false, 1, "play/add.png"},
+                        {5, true, 1, "play/blue.png"},
+                        {42, true, 0.94f, "play/blue.png"},
                         {150, true, 0.83f, "play/blue.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
@@ -128,7 +148,9 @@ TEST_F(PreLevelBoosters, AnEmptySlotOpensThePurchasePopupOnTheMapTheLevelSceneOr
     bool onLevel;
     bool onPanel;  // the tap on the slot's badge (the panel) instead of its button
   };
-  const Case cases[] = {{"map, button", false, false}, {"map, panel", false, true}, {"level, button", true, false},
+  const Case cases[] = {{"map, button", false, false},
+                        {"map, panel", false, true},
+                        {"level, button", true, false},
                         {"level, panel", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -150,8 +172,8 @@ TEST_F(PreLevelBoosters, AnEmptySlotOpensThePurchasePopupOnTheMapTheLevelSceneOr
       tap(popup->toolButton[2]);
     }
     EXPECT_FALSE(LevelScene::g_bringBoots[2]);
-    engine::Node* expectedParent = c.onLevel ? (c.onPanel ? static_cast<engine::Node*>(popup) : GameScene::vorpleScene)
-                                             : LevelScene::myLevelScene;
+    engine::Node* expectedParent =
+        c.onLevel ? (c.onPanel ? static_cast<engine::Node*>(popup) : GameScene::vorpleScene) : LevelScene::myLevelScene;
     const int tag = c.onLevel && c.onPanel ? engine::kInvalidTag : PopupTag::kBoosterPurchase;
     PropLayer* purchase = purchaseOn(expectedParent, tag);
     ASSERT_NE(purchase, nullptr);
@@ -175,14 +197,52 @@ TEST_F(PreLevelBoosters, ABoughtBoosterShowsItsCountAndIsChosen) {
   EXPECT_EQ(badge(*popup, 0), "play/gouqi.png");
   EXPECT_EQ(back(*popup, 0), "play/tool_bg2.png");
   EXPECT_FLOAT_EQ(popup->toolButton[0]->getScale(), 1.0f);
-  // A slot outside the three is refused.
-  popup->buyToolCallback(3);
-  EXPECT_FALSE(LevelScene::g_bringBoots[2]);
+  // A slot outside the three is refused: nothing changes.
+  const auto chosen = popup->chosen;
+  const auto counts = popup->toolCounts;
+  const auto bring = LevelScene::g_bringBoots;
+  for (int slot : {3, -1}) {
+    SCOPED_TRACE(slot);
+    PropSystem::getInstance()->addOutTool(1, 2);
+    popup->buyToolCallback(slot);
+    play(0.45);
+    EXPECT_EQ(popup->chosen, chosen);
+    EXPECT_EQ(popup->toolCounts, counts);
+    EXPECT_EQ(LevelScene::g_bringBoots, bring);
+  }
+}
+
+TEST_F(PreLevelBoosters, ATapWhileTheBoughtBoosterPopsUnchoosesItForGood) {
+  ownBoosters(0, 0, 0);
+  PlayLayer* popup = popupOnMap();
+  ASSERT_NE(popup, nullptr);
+  PropSystem::getInstance()->addOutTool(0, 3);
+  popup->buyToolCallback(0);
+  play(0.1);  // the button still pops
+  tap(popup->toolButton[0]);
+  EXPECT_FALSE(popup->chosen[0]);
+  play(0.45);
+  EXPECT_FALSE(popup->chosen[0]);
+  EXPECT_FALSE(LevelScene::g_bringBoots[0]);
+  EXPECT_TRUE(popup->countText[0]->isVisible());
+  EXPECT_EQ(badge(*popup, 0), "play/blue.png");
+  EXPECT_EQ(back(*popup, 0), "play/tool_bg1.png");
+  // The next tap chooses it again.
+  tap(popup->toolButton[0]);
+  EXPECT_TRUE(popup->chosen[0]);
+  EXPECT_TRUE(LevelScene::g_bringBoots[0]);
 }
 
 TEST_F(PreLevelBoosters, TheUnlockAt18GrantsThreeInOneWriteAndLeadsThroughItsTutorialIntoTheLevel) {
-  PlayLayer* popup = openOnMap(18, 18);
+  store().setInt("maxlevel", 18);
+  ASSERT_NE(showMap(), nullptr);
+  LevelScene::curLevel = 18;
+  LifeSystem::lives();  // the life system's first use stores its own keys
+  StoreWrites writes(save.path());
+  PlayLayer* popup = open(LevelScene::myLevelScene);
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(writes.take(), 1) << "the key and the three in one write";
+  play(1.0);
   EXPECT_TRUE(popup->unlockingNow);
   EXPECT_TRUE(LevelScene::rewarding);
   // No free-boosters video on this opening, ready as it is.
@@ -243,8 +303,8 @@ TEST_F(PreLevelBoosters, AtLevel30EachOpeningUnlocksTheNextBoosterInOrder) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->unlockingNow, expected[opening] >= 0);
     for (int slot = 0; slot < 3; ++slot) {
-      EXPECT_EQ(store().getBool("out_tool_grade_" + std::to_string(slot + 1), false), slot <= expected[opening] ||
-                                                                                          expected[opening] < 0)
+      EXPECT_EQ(store().getBool("out_tool_grade_" + std::to_string(slot + 1), false),
+                slot <= expected[opening] || expected[opening] < 0)
           << slot;
     }
     play(2.5);
@@ -258,8 +318,11 @@ TEST_F(PreLevelBoosters, AtLevel30EachOpeningUnlocksTheNextBoosterInOrder) {
 TEST_F(PreLevelBoosters, TheUnlocksStepsOnTheRunningSceneDoNothingOnceThePopupHasGone) {
   PlayLayer* popup = openOnMap(18, 18);
   ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(LevelScene::rewarding);
   popup->removeFromParent();
+  EXPECT_FALSE(LevelScene::rewarding) << "the gone popup holds nothing back";
   play(2.5);
+  EXPECT_FALSE(LevelScene::rewarding);
   // The animation's nodes have removed themselves and no tutorial was shown anywhere.
   for (engine::Node* child : running()->getChildren()) {
     EXPECT_EQ(dynamic_cast<engine::Armature*>(child), nullptr);
@@ -268,6 +331,23 @@ TEST_F(PreLevelBoosters, TheUnlocksStepsOnTheRunningSceneDoNothingOnceThePopupHa
   }
   EXPECT_EQ(running()->findChild("grade_node"), nullptr);
   EXPECT_TRUE(store().getBool("out_tool_grade_1", false));
+}
+
+TEST_F(PreLevelBoosters, AnUnlockedSlotWithoutItsBackgroundEndsTheTutorialAndFreesPlayAndClose) {
+  layoutWithout("diban_1");
+  PlayLayer* popup = openOnMap(18, 18);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->slotBack[0], nullptr);
+  EXPECT_TRUE(popup->unlockingNow);
+  EXPECT_FALSE(popup->playButton->isTouchEnabled());
+  play(1.0);  // the slot is ready: no spotlight can be shown on it
+  EXPECT_EQ(popup->getChildByName("grade_node"), nullptr);
+  EXPECT_FALSE(LevelScene::rewarding);
+  EXPECT_TRUE(popup->playButton->isTouchEnabled());
+  EXPECT_TRUE(popup->closeButton->isTouchEnabled());
+  tap(popup->closeButton);
+  play(0.5);
+  EXPECT_EQ(LevelScene::myLevelScene->getChildByTag(PopupTag::kPreLevel), nullptr) << "the close works";
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/SDKUtil.h"
+#include "board/TargetUtils.h"
+#include "engine/files.h"
 #include "engine/label.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
-#include "engine/files.h"
-#include "board/TargetUtils.h"
 #include "prelevel_world.h"
 
 namespace {
@@ -21,7 +21,8 @@ class PreLevelPopup : public PreLevelWorld {
  protected:
   // Writes "target.xml" into the save folder, searched first: every level a one-target level, but for the
   // conditions of `special` (level -> condition text, conditionnumber -> its count) and the hard levels.
-  void writeTable(const std::vector<std::pair<int, std::pair<std::string, int>>>& special, const std::vector<int>& hard) {
+  void writeTable(const std::vector<std::pair<int, std::pair<std::string, int>>>& special,
+                  const std::vector<int>& hard) {
     std::ofstream out(save.path() + "target.xml");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
     for (int n = 1; n <= TargetUtils::kLevelCount; ++n) {
@@ -74,11 +75,21 @@ TEST_F(PreLevelPopup, ShowsTheNumberTheHardLookAndUpToFourTargetsFromTheRecordsL
     std::vector<std::string> counts;
   };
   const Case cases[] = {
-      {2, 1, -1, "2", true,
-       {"box/obstacle_10.png", "box/obstacle_51.png", "box/kala.png", "box/milk.png"}, {-180, -60, 60, 180},
+      {2,
+       1,
+       -1,
+       "2",
+       true,
+       {"box/obstacle_10.png", "box/obstacle_51.png", "box/kala.png", "box/milk.png"},
+       {-180, -60, 60, 180},
        {"3", "2", "1", "4"}},
-      {3, 1, -1, "3", false,
-       {"box/box1.png", "box/box2.png", "box/box3.png", "box/box4.png"}, {-180, -60, 60, 180},
+      {3,
+       1,
+       -1,
+       "3",
+       false,
+       {"box/box1.png", "box/box2.png", "box/box3.png", "box/box4.png"},
+       {-180, -60, 60, 180},
        {"1", "2", "3", "4"}},
       // A code without a picture leaves its icon out; the other keeps its place.
       {4, 1, -1, "4", false, {"box/box2.png"}, {80}, {"7"}},
@@ -87,8 +98,13 @@ TEST_F(PreLevelPopup, ShowsTheNumberTheHardLookAndUpToFourTargetsFromTheRecordsL
       {6, 1, -1, "6", false, {"box/box2.png"}, {0}, {"3"}},
       {1750, 1, -1, "1750", true, {"box/box1.png"}, {0}, {"10"}},
       // Beyond 1750: the rank game's number, the record of the rank map (the nearest one when outside), never hard.
-      {1751, 7, 2, "7", false,
-       {"box/obstacle_10.png", "box/obstacle_51.png", "box/kala.png", "box/milk.png"}, {-180, -60, 60, 180},
+      {1751,
+       7,
+       2,
+       "7",
+       false,
+       {"box/obstacle_10.png", "box/obstacle_51.png", "box/kala.png", "box/milk.png"},
+       {-180, -60, 60, 180},
        {"3", "2", "1", "4"}},
       {1751, 3, -1, "3", false, {"box/box1.png"}, {0}, {"10"}},
       {1751, 3, 5000, "3", false, {"box/box1.png"}, {0}, {"10"}},
@@ -141,8 +157,8 @@ TEST_F(PreLevelPopup, TheWinStreakBadgeSitsOnThePlayButtonByTheStreak) {
     int streak, sceneType;
     const char* animation;  // "" for no badge
   };
-  const Case cases[] = {{0, 0, ""}, {1, 0, "animation3"}, {2, 0, "animation2"}, {3, 0, "animation1"},
-                        {5, 0, "animation1"}, {2, 1, ""}};
+  const Case cases[] = {{0, 0, ""},           {1, 0, "animation3"}, {2, 0, "animation2"},
+                        {3, 0, "animation1"}, {5, 0, "animation1"}, {2, 1, ""}};
   store().setInt("maxlevel", 5);
   for (const Case& c : cases) {
     store().setInt("liansheng_level", c.streak);
@@ -181,8 +197,8 @@ TEST_F(PreLevelPopup, PlayStartsTheLevelThroughTheCurtainWhenALifeOrUnlimitedLiv
     bool unlimited;
     bool starts;
   };
-  const Case cases[] = {{"lives left", 3, false, true}, {"no life", 0, false, false},
-                        {"no life, unlimited lives", 0, true, true}};
+  const Case cases[] = {
+      {"lives left", 3, false, true}, {"no life", 0, false, false}, {"no life, unlimited lives", 0, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     store().setInt("life", c.life);
@@ -237,8 +253,10 @@ TEST_F(PreLevelPopup, OverALevelCloseAndPlayWithoutALifeGoBackToTheLossPopupOrEl
     bool byPlay;
     int life;
   };
-  const Case cases[] = {{"close, a loss popup beneath", true, false, 3}, {"play without a life, a loss popup", true, true, 0},
-                        {"close, a won level beneath", false, false, 3}, {"close without a life, a won level", false, false, 0},
+  const Case cases[] = {{"close, a loss popup beneath", true, false, 3},
+                        {"play without a life, a loss popup", true, true, 0},
+                        {"close, a won level beneath", false, false, 3},
+                        {"close without a life, a won level", false, false, 0},
                         {"play without a life, a won level", false, true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

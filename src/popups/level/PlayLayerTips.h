@@ -1,5 +1,5 @@
-// What the pre-level popup's files share: the names and numbers of its layout, and the pieces its tips are built
-// of (a dim with a hole cut at a point, the ring around the hole, the pointing hand). Private to PlayLayer*.cpp.
+// What the pre-level popup's files share: the names and numbers of its layout, and what its tips are built of
+// (a dim with a hole cut at a point, the ring around the hole, the pointing hand). Private to PlayLayer*.cpp.
 #pragma once
 
 #include <cstdint>
