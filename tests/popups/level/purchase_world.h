@@ -5,16 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 
 #include "AppWorld.h"
 #include "JavaVm.h"
+#include "StoreWrites.h"
 #include "app/PropSystem.h"
 #include "board/DebugBoard.h"
 #include "board/GameKernel.h"
@@ -30,43 +27,6 @@
 #include "scenes/LevelScene.h"
 #include "scenes/PopupTags.h"
 
-// Counts the store's writes while alive: each write replaces the store's file by a rename of a temporary file in the
-// save folder. The kernel merges identical events that follow each other unread, so both halves of each rename are
-// watched: "moved from" the temporary name, then "moved to" the store's name, never two alike in a row.
-class StoreWrites {
- public:
-  explicit StoreWrites(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
-    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO);
-  }
-  ~StoreWrites() {
-    if (fd_ >= 0) close(fd_);
-  }
-  StoreWrites(const StoreWrites&) = delete;
-  StoreWrites& operator=(const StoreWrites&) = delete;
-
-  // The writes since the last call (-1 when the folder cannot be watched).
-  int take() {
-    if (fd_ < 0) return -1;
-    alignas(inotify_event) char buffer[4096];
-    int writes = 0;
-    for (ssize_t got = read(fd_, buffer, sizeof buffer); got > 0; got = read(fd_, buffer, sizeof buffer)) {
-      for (ssize_t at = 0; at < got;) {
-        inotify_event event;
-        std::memcpy(&event, buffer + at, sizeof event);
-        const char* name = buffer + at + sizeof(inotify_event);
-        if ((event.mask & IN_MOVED_TO) != 0 && event.len > 0 && std::string(name) == engine::KeyValueStore::kFileName) {
-          ++writes;
-        }
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
-      }
-    }
-    return writes;
-  }
-
- private:
-  int fd_;
-};
-
 class PurchaseWorld : public AppWorld {
  protected:
   static constexpr double kFrame = 1.0 / 48;
@@ -74,6 +34,8 @@ class PurchaseWorld : public AppWorld {
   static constexpr int kLevel = 8;
   // Long enough for either form's opening range (45 or 50 frames at 60 a second).
   static constexpr double kOpening = 1.0;
+  // The level's booster bar has come in (it waits 4.5 s, then moves for 0.4 s).
+  static constexpr double kBarIn = 4.9;
 
   void SetUp() override {
     AppWorld::SetUp();
@@ -132,6 +94,19 @@ class PurchaseWorld : public AppWorld {
   PropLayer* openInLevel(int tool) {
     if (openLevel() == nullptr) return nullptr;
     levelpopups::openBoosterPurchase(kernel_, tool);
+    return opened();
+  }
+  // The in-level form for `tool` as a player opens it: the booster unlocked and empty, a finger's tap on its
+  // button in the level's booster bar once the bar has come in; after its opening range, or null.
+  PropLayer* openInLevelByTap(int tool) {
+    store().setBool("grade_tool_" + std::to_string(tool), true);
+    store().setInt("tool_" + std::to_string(tool), 0);
+    PropSystem::purgeInstance();
+    if (openLevel() == nullptr) return nullptr;
+    play(kBarIn);
+    engine::ui::Button* slot = kernel_->boosterBar.toolButtons[static_cast<std::size_t>(tool)];
+    if (slot == nullptr || !slot->isTouchEnabled()) return nullptr;
+    if (!tap(slot)) return nullptr;
     return opened();
   }
   // The pre-level form for `slot` on the level scene (z 500, tag 10002), as a pre-level slot adds it.
