@@ -14,7 +14,7 @@ namespace {
 using PurchaseCoins = PurchaseWorld;
 
 TEST_F(PurchaseCoins, TheControllerAddsTheInLevelFormAtZ200WithoutATagAndItShowsItsBooster) {
-  PropLayer* popup = openInLevel(1);
+  PropLayer* popup = openInLevelByTap(1);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->getParent(), kernel());
   EXPECT_EQ(popup->getLocalZOrder(), 200);
