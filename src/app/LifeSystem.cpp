@@ -59,7 +59,7 @@ LifeSystem::LifeSystem() {
   timeOver = s.getInt("timeOver", 3600);
   isTimeOne = s.getBool("istimeone", true);
   maxLife = s.getInt("maxlife", 5);
-  life = s.getInt("life", 5);
+  life = s.getInt("life", maxLife);
   if (s.getBool("isFirstPlayGame", true)) {
     s.setInt("maxlife", 5);
     s.setBool("isFirstPlayGame", false);
@@ -100,7 +100,7 @@ bool LifeSystem::takeLife() {
 }
 
 void LifeSystem::addLife(int n) {
-  life = std::clamp(store().getInt("life", 5) + n, 0, std::max(maxLife, 0));
+  life = std::clamp(store().getInt("life", maxLife) + n, 0, std::max(maxLife, 0));
   store().setInt("life", life);
 }
 
@@ -112,6 +112,8 @@ void LifeSystem::setTwoHour(int seconds) {
   } else {
     timeOver = counters::saturatingAdd(timeOver, seconds);
   }
+  // The period and its checkpoint: one store write.
+  engine::KeyValueStore::WriteScope oneWrite;
   store().setInt("timeOver", timeOver);
   storeCheckpoint();
 }
@@ -126,7 +128,7 @@ void LifeSystem::updata(float /*dt*/) {
     }
     return;
   }
-  life = store().getInt("life", 5);
+  life = store().getInt("life", maxLife);
   if (life == maxLife) {
     timeNow = 0;
     wasFull_ = true;
@@ -141,19 +143,23 @@ void LifeSystem::updata(float /*dt*/) {
   if (timeNow < regenTime) return;
   timeNow = 0;
   life = std::clamp(life + 1, 0, std::max(maxLife, 0));
+  // The regenerated life and its checkpoint: one store write.
+  engine::KeyValueStore::WriteScope oneWrite;
   store().setInt("life", life);
   storeCheckpoint();
 }
 
 void LifeSystem::timeAndTime() {
   auto& s = store();
+  // The caught-up count and its checkpoint: one store write.
+  engine::KeyValueStore::WriteScope oneWrite;
   const lifeclock::Moment now = momentNow();
   const lifeclock::Moment stored{s.getInt("year", now.year), s.getInt("month", now.month), s.getInt("day", now.day),
                                  s.getInt("hour", now.hour), s.getInt("min", now.minute),
                                  s.getInt("second", now.second)};
   lifeclock::LifeState before;
-  before.life = s.getInt("life", 5);
   before.maxLife = s.getInt("maxlife", 5);
+  before.life = s.getInt("life", before.maxLife);
   before.isTimeOne = isTimeOne;
   before.timeNow = timeNow;
   before.timeOver = timeOver;
@@ -173,6 +179,7 @@ void LifeSystem::timeAndTime() {
 
 void LifeSystem::storeCheckpoint() {
   auto& s = store();
+  engine::KeyValueStore::WriteScope oneWrite;
   const lifeclock::Moment now = momentNow();
   s.setInt("year", now.year);
   s.setInt("month", now.month);

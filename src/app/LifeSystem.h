@@ -31,7 +31,7 @@ class LifeSystem : public engine::Node {
   // A lost level's life: while lives are counted, "life" - 1, never below 0. True when one was taken.
   static bool takeLife();
 
-  // "life" = stored "life" (default 5) + n, limited to 0 .. maxLife.
+  // "life" = stored "life" (default: the starting lives, maxLife) + n, limited to 0 .. maxLife.
   void addLife(int n);
   // Starts an unlimited-lives period of `seconds`, or lengthens the running one by `seconds`.
   void setTwoHour(int seconds);
@@ -54,7 +54,8 @@ class LifeSystem : public engine::Node {
   bool init();
 
  private:
-  // Stores the local time now with timeNow and isTimeOne: the point the next catch-up measures from.
+  // Stores the local time now with timeNow and isTimeOne, in one store write: the point the next catch-up
+  // measures from.
   void storeCheckpoint();
 
   bool wasFull_ = false;  // the last tick found the lives at the cap, so the count was not running

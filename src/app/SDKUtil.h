@@ -1,7 +1,7 @@
 // The game's one bridge object to the Java SDK. Screens never call Java directly: they ask SDKUtil for ads,
 // rewarded videos, purchases, analytics, the network date and the cloud copy. It applies the level gates, covers
 // the screen with a loading overlay while a video or purchase starts, remembers the placement of the last video
-// and the one pending purchase, and turns the Java side's answers (which reach it on the main thread, through
+// and the purchases still waiting for their answers, and turns the Java side's answers (which reach it on the main thread, through
 // the main-thread queue) into the notification "VideoCallback" and the purchase callback. Main thread only.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -22,7 +23,7 @@ class SDKUtil : public engine::Ref {
 
   // The bridge, created on first use; never null.
   static SDKUtil* getInstance();
-  // Deletes the bridge (its overlay and pending purchase with it); the next getInstance makes a new one (tests).
+  // Deletes the bridge (its overlay and waiting purchases with it); the next getInstance makes a new one (tests).
   static void purgeInstance();
 
   // --- ads and rewarded videos ---
@@ -54,7 +55,9 @@ class SDKUtil : public engine::Ref {
 
   // --- purchases, analytics, network date, cloud copy ---
   // Starts the purchase of `product`; on success `handler` of `target` is called once with (product, 1). The
-  // target is held until the answer; one that has left the running scene by then is not called back.
+  // purchase waits, with earlier ones that are not answered yet, in the order asked: a success answer goes to the
+  // oldest waiting purchase of its product, a failure forgets that one, and an answer no purchase waits for is
+  // logged. The target is held until the answer; one that has left the running scene by then is not called back.
   template <typename Target>
   void buyCoin(Target* target, bool (Target::*handler)(int, int), int product) {
     if (target == nullptr || handler == nullptr) {
@@ -113,8 +116,8 @@ class SDKUtil : public engine::Ref {
   // wait for that before they ask again.
   unsigned latestRequest() const { return requestSerial_; }
   bool requestWaiting(unsigned request) const { return request == requestSerial_ && overlay_ != nullptr; }
-  // True while a purchase waits for its answer.
-  bool hasPendingPurchase() const { return pendingTarget_ != nullptr || static_cast<bool>(pendingHandler_); }
+  // True while any purchase waits for its answer.
+  bool hasPendingPurchase() const { return !waitingPurchases_.empty(); }
 
   bool externalActivity = false;  // control was handed to an ad, a video, a purchase or the store page
   bool wasInBackground = false;   // the app went to the background since the last foreground
@@ -131,10 +134,16 @@ class SDKUtil : public engine::Ref {
   void showOverlay();
   // Removes the overlay shown now, if any, with its time limit.
   void removeOverlay();
-  void clearPending();
+  // A purchase asked for and not answered yet.
+  struct WaitingPurchase {
+    engine::RefPtr<engine::Ref> target;  // held until the answer; may be null
+    BuyHandler handler;                  // may be empty
+    int product = 0;
+  };
+  // Takes the oldest waiting purchase of `product` out of the list; false when none waits.
+  bool takeWaitingPurchase(int product, WaitingPurchase& taken);
 
-  engine::Ref* pendingTarget_ = nullptr;  // retained while the purchase is pending
-  BuyHandler pendingHandler_;
+  std::vector<WaitingPurchase> waitingPurchases_;  // in the order asked
   engine::Node* overlay_ = nullptr;       // retained while shown
   unsigned requestSerial_ = 0;            // the number of the latest video or purchase request
 };

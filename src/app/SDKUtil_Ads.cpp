@@ -45,10 +45,7 @@ void SDKUtil::purgeInstance() {
   instanceSlot() = nullptr;
 }
 
-SDKUtil::~SDKUtil() {
-  removeOverlay();
-  clearPending();
-}
+SDKUtil::~SDKUtil() { removeOverlay(); }
 
 void SDKUtil::addBannerEvent(int type) {
   if (adgate::bannerAllowed(maxLevel())) SDKInterface::showBanner(type);

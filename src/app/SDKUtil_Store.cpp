@@ -1,8 +1,11 @@
 // The purchases, analytics, network date and cloud copy of the bridge.
 //
-// The pending purchase holds its target (retained) until the answer, so a late answer never touches freed
+// Every waiting purchase holds its target (retained) until its answer, so a late answer never touches freed
 // memory; a target that is a node and has left the running scene by then is not called back, as its screen is
-// gone. Answers for products the store does not sell are refused.
+// gone. A purchase asked while an earlier one still waits (its overlay gave up after 3 s) waits beside it, and
+// each answer is matched by its product to the oldest purchase of that product, so a late answer of the first
+// purchase never takes the second's handler and leaves the second's own answer with nobody. Answers for products
+// the store does not sell are refused.
 #include "app/SDKUtil.h"
 
 #include "app/CloudCopy.h"
@@ -18,6 +21,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -27,20 +31,21 @@ std::string decimal(int value) { return std::to_string(value); }
 
 void SDKUtil::startPurchase(engine::Ref* target, BuyHandler handler, int product) {
   externalActivity = true;
-  clearPending();
-  if (target != nullptr) target->retain();
-  pendingTarget_ = target;
-  pendingHandler_ = std::move(handler);
+  waitingPurchases_.push_back(WaitingPurchase{engine::RefPtr<engine::Ref>(target), std::move(handler), product});
   ++requestSerial_;
   showOverlay();
   SDKInterface::buyGoods(product);
 }
 
-void SDKUtil::clearPending() {
-  engine::Ref* target = pendingTarget_;
-  pendingTarget_ = nullptr;
-  pendingHandler_ = nullptr;
-  if (target != nullptr) target->release();
+bool SDKUtil::takeWaitingPurchase(int product, WaitingPurchase& taken) {
+  for (auto it = waitingPurchases_.begin(); it != waitingPurchases_.end(); ++it) {
+    if (it->product != product) continue;
+    taken = std::move(*it);
+    waitingPurchases_.erase(it);
+    return true;
+  }
+  engine::log("purchase answer for product %d: no purchase waits for it", product);
+  return false;
 }
 
 void SDKUtil::OnGetBuyResponse(int result, int product) { getBuyResult(product, result); }
@@ -48,25 +53,24 @@ void SDKUtil::OnGetBuyResponse(int result, int product) { getBuyResult(product, 
 void SDKUtil::getBuyResult(int product, int result) {
   removeOverlay();
   engine::log("buy-----sku : %d , result : %d", product, result);
+  WaitingPurchase purchase;
   if (result != 1) {
     engine::log("fail");
+    takeWaitingPurchase(product, purchase);
     return;
   }
   if (!products::isKnownProduct(product)) {
     engine::log("purchase answer for unknown product %d refused", product);
     return;
   }
-  if (pendingTarget_ == nullptr || !pendingHandler_) return;
   // Taken out first: the handler may start the next purchase.
-  engine::RefPtr<engine::Ref> target(pendingTarget_);
-  BuyHandler handler = std::move(pendingHandler_);
-  clearPending();
-  const auto* node = dynamic_cast<const engine::Node*>(target.get());
+  if (!takeWaitingPurchase(product, purchase) || !purchase.handler) return;
+  const auto* node = dynamic_cast<const engine::Node*>(purchase.target.get());
   if (node != nullptr && !node->isRunning()) {
     engine::log("purchase of product %d: its screen is gone, not called back", product);
     return;
   }
-  handler(product, 1);
+  purchase.handler(product, 1);
 }
 
 void SDKUtil::OnGetHasResponse(int first, int /*second*/) {

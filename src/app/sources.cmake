@@ -19,6 +19,7 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PressFeedback.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Products.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardShow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SDKInterface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SDKUtil_Ads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SDKUtil_Store.cpp

@@ -9,12 +9,12 @@
 
 #include "app/AudioUtils.h"
 #include "app/MyUtils.h"
+#include "app/RewardShow.h"
 #include "app/SDKUtil.h"
 #include "board/GameKernel.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
-#include "engine/armature.h"
 #include "engine/label.h"
 #include "engine/layout.h"
 #include "engine/log.h"
@@ -30,9 +30,8 @@ namespace {
 constexpr std::uint8_t kOfferDimOpacity = 180;
 constexpr float kOfferDimFade = 0.2f;
 constexpr int kCoinBarRaisedZ = 200;
-// The dims under the result popups and over the reward displays.
+// The dim under the result popups.
 constexpr std::uint8_t kResultDimOpacity = 100;
-constexpr float kRewardDimFade = 0.2f;
 // The decline of an out-of-moves offer: the dim fades out, the panel shrinks away (eased in).
 constexpr float kDeclineDimFade = 0.1f;
 constexpr float kDeclineShrink = 0.4f;
@@ -161,40 +160,16 @@ void GameKernel::leaveLostLevel() {
   levelpopups::openLose(this);
 }
 
-void GameKernel::addRewardDim(const engine::Size& size, int z, float stay) {
-  engine::ui::Panel* dim = MyUtils::dimPanel(size, kResultDimOpacity);
-  addChild(dim, z);
-  dim->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(stay), engine::FadeOut::create(kRewardDimFade), engine::RemoveSelf::create()}));
-}
+void GameKernel::addRewardDim(const engine::Size& size, int z, float stay) { rewardshow::addDim(this, size, z, stay); }
 
 engine::Node* GameKernel::addRewardShine(const engine::Vec2& at, int z, float startScale, float wait, float stay,
                                          float fade) {
-  engine::Armature* shine = engine::Armature::create("jiangpingzhanshi02");
-  if (shine == nullptr) return nullptr;
-  shine->setPosition(at);
-  shine->setScale(startScale);
-  addChild(shine, z);
-  shine->getAnimation()->playWithIndex(0, -1, 1);
-  shine->runAction(engine::Sequence::create({engine::DelayTime::create(wait), engine::ScaleTo::create(0.3f, 1.0f),
-                                             engine::DelayTime::create(stay), engine::FadeOut::create(fade),
-                                             engine::RemoveSelf::create()}));
-  return shine;
+  return rewardshow::addShine(this, at, z, startScale, wait, stay, fade);
 }
 
 engine::Sprite* GameKernel::addRewardPicture(const std::string& picture, engine::Node* label, int labelZ,
                                              const engine::Vec2& at, int z, float scale) {
-  engine::Sprite* item = engine::Sprite::create(picture);
-  if (item == nullptr) return nullptr;
-  item->setPosition(at);
-  item->setScale(scale);
-  item->setCascadeOpacityEnabled(true);
-  addChild(item, z);
-  if (label != nullptr) {
-    label->setPosition(item->getContentSize().width / 2, 0);
-    item->addChild(label, labelZ);
-  }
-  return item;
+  return rewardshow::addPicture(this, picture, label, labelZ, at, z, scale);
 }
 
 engine::Sprite* GameKernel::popRewardPicture(const std::string& picture, engine::Node* label, int labelZ,

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/LifeSystem.h"
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "engine/action_interval.h"
@@ -43,8 +44,7 @@ void LevelScene::initTop() {
   topbar::addSign(livesBar, 0);
   MyUtils::onRelease2(livesBar, [this] {
     propshow = true;
-    const int lives = engine::KeyValueStore::instance().getInt("life", 5);
-    metapopups::openLives(this, lives == 0);
+    metapopups::openLives(this, LifeSystem::lives() == 0);
   });
   livesLabel = topbar::label("5");
   if (livesLabel != nullptr && heartSprite != nullptr) {

@@ -25,7 +25,8 @@ engine::ui::Button* makeBar(const char* name);
 engine::Sprite* barIcon(engine::ui::Button* bar, const char* picture);
 // The coin icon, added to the bar at z 1 as "dia_sp"; null when missing.
 engine::Sprite* addCoinIcon(engine::ui::Button* bar);
-// The plus sign "add" at the bar's right end, `dy` points above its middle, at z 2; null when missing.
+// The plus sign "add" at the bar's right end, `dy` points off its middle (up when positive, down when negative),
+// at z 2; null when missing.
 engine::Sprite* addSign(engine::ui::Button* bar, float dy);
 // A label in the bars' font.
 engine::Label* label(const std::string& text);

@@ -3,6 +3,7 @@
 // "VideoCallback" notification, the pending purchase and the network date behave.
 #include "AppWorld.h"
 #include "JavaVm.h"
+#include "LogCapture.h"
 #include "app/DataManager.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
@@ -162,11 +163,11 @@ TEST_F(Bridge, PurchaseCallsThePendingScreenOnceWithTheAnsweredProduct) {
   scene->addChild(second);
 
   sdk()->buyCoin(first, &ShopScreen::onBought, 7);
-  sdk()->buyCoin(second, &ShopScreen::onBought, 7);
-  EXPECT_EQ(testjvm::takeCalls(), "buyGoods(7)\nbuyGoods(7)");
+  sdk()->buyCoin(second, &ShopScreen::onBought, 12);
+  EXPECT_EQ(testjvm::takeCalls(), "buyGoods(7)\nbuyGoods(12)");
   EXPECT_EQ(overlaysShown(), 1);
 
-  answerBuy(0, 7, true);  // a failure: nobody is called, the purchase stays pending
+  answerBuy(0, 7, true);  // a failure: nobody is called, the first purchase is forgotten, the second waits
   EXPECT_TRUE(second->answers.empty());
   EXPECT_TRUE(sdk()->hasPendingPurchase());
   EXPECT_EQ(overlaysShown(), 0);
@@ -175,9 +176,55 @@ TEST_F(Bridge, PurchaseCallsThePendingScreenOnceWithTheAnsweredProduct) {
   EXPECT_TRUE(first->answers.empty());
   ASSERT_EQ(second->answers.size(), 1u);
   EXPECT_EQ(second->answers[0], std::make_pair(12, 1));
+  EXPECT_FALSE(sdk()->hasPendingPurchase());
 
+  testsupport::LogCapture log;
   answerBuy(1, 12);  // no new request: nobody
   EXPECT_EQ(second->answers.size(), 1u);
+  EXPECT_TRUE(log.has("purchase answer for product 12: no purchase waits for it"));
+  answerBuy(1, 7);  // the failed first purchase: forgotten
+  EXPECT_TRUE(first->answers.empty());
+}
+
+// A purchase asked while an earlier one still waits (its overlay gave up): each answer finds the purchase of its
+// own product, the oldest first, so a late answer of the first never takes the second's place.
+TEST_F(Bridge, PurchasesWaitSideBySideAndEachAnswerFindsItsOwn) {
+  engine::Scene* scene = engine::Director::instance().getRunningScene();
+  ShopScreen* first = ShopScreen::create();
+  ShopScreen* second = ShopScreen::create();
+  ShopScreen* third = ShopScreen::create();
+  for (ShopScreen* screen : {first, second, third}) scene->addChild(screen);
+
+  sdk()->buyCoin(first, &ShopScreen::onBought, 9);
+  play(3.1);  // the overlay gives up; the player buys again
+  sdk()->buyCoin(second, &ShopScreen::onBought, 9);
+  sdk()->buyCoin(third, &ShopScreen::onBought, 10);
+  EXPECT_EQ(testjvm::takeCalls(), "buyGoods(9)\nbuyGoods(9)\nbuyGoods(10)");
+
+  answerBuy(1, 9);  // the first purchase's late success
+  EXPECT_EQ(first->answers, (std::vector<std::pair<int, int>>{{9, 1}}));
+  EXPECT_TRUE(second->answers.empty());
+  EXPECT_TRUE(third->answers.empty());
+  EXPECT_TRUE(sdk()->hasPendingPurchase());
+
+  answerBuy(1, 10);  // another product's answer goes past the second purchase
+  EXPECT_EQ(third->answers, (std::vector<std::pair<int, int>>{{10, 1}}));
+  EXPECT_TRUE(second->answers.empty());
+
+  answerBuy(1, 9);  // the second purchase's own success
+  EXPECT_EQ(second->answers, (std::vector<std::pair<int, int>>{{9, 1}}));
+  EXPECT_EQ(first->answers.size(), 1u);
+  EXPECT_FALSE(sdk()->hasPendingPurchase());
+
+  // A failure forgets the oldest waiting purchase of its product only.
+  sdk()->buyCoin(first, &ShopScreen::onBought, 9);
+  sdk()->buyCoin(second, &ShopScreen::onBought, 9);
+  answerBuy(0, 9);
+  EXPECT_TRUE(sdk()->hasPendingPurchase());
+  answerBuy(1, 9);
+  EXPECT_EQ(first->answers.size(), 1u) << "the failed purchase is forgotten";
+  EXPECT_EQ(second->answers.size(), 2u);
+  EXPECT_FALSE(sdk()->hasPendingPurchase());
 }
 
 TEST_F(Bridge, PurchaseAnswersAreCheckedBeforeAnyoneIsCalled) {
@@ -186,14 +233,14 @@ TEST_F(Bridge, PurchaseAnswersAreCheckedBeforeAnyoneIsCalled) {
   scene->addChild(shop);
 
   // Products outside the store are refused and the purchase stays pending.
+  sdk()->buyCoin(shop, &ShopScreen::onBought, 5);
   for (int bogus : {0, 17, 18, 20, -3, 1 << 30}) {
-    sdk()->buyCoin(shop, &ShopScreen::onBought, 5);
     answerBuy(1, bogus);
     EXPECT_TRUE(shop->answers.empty()) << bogus;
+    EXPECT_TRUE(sdk()->hasPendingPurchase()) << bogus;
   }
 
   // A screen that went away while its purchase was pending is never called back.
-  sdk()->buyCoin(shop, &ShopScreen::onBought, 5);
   shop->retain();
   shop->removeFromParent();
   answerBuy(1, 5);

@@ -1,6 +1,7 @@
 // The time-based services and audio on the engine stand-in: lives (ticks, periods, the catch-up across
 // restarts and the background), the play-time counter and the music, sounds and landing limiter.
 #include "AppWorld.h"
+#include "StoreWrites.h"
 #include "app/AudioUtils.h"
 #include "app/GlobalSchedule.h"
 #include "app/LifeSystem.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,8 @@ TEST_F(Lives, AStoreWithoutLivesReadsTheStartingLives) {
   };
   const Case cases[] = {
       {"{}", 5},
+      {R"({"isFirstPlayGame":false,"maxlife":7})", 7},
+      {R"({"isFirstPlayGame":false,"maxlife":3})", 3},
       {R"({"isFirstPlayGame":false,"maxlife":7,"life":6})", 6},
       {R"({"life":2})", 2},
       {R"({"life":0})", 0},
@@ -182,6 +186,64 @@ TEST_F(Lives, AStoreWithoutLivesReadsTheStartingLives) {
     EXPECT_EQ(LifeSystem::canPlay(), c.lives > 0) << c.stored;
     EXPECT_TRUE(LifeSystem::livesCounted()) << c.stored;
   }
+}
+
+// Every read of "life" the lives make themselves (a grant, a tick) falls back on the starting lives too.
+TEST_F(Lives, ALifeCountMissingFromTheStoreIsTheStartingLivesForGrantsAndTicks) {
+  struct Case {
+    const char* what;
+    int maxLife;
+    std::function<void(LifeSystem*)> act;
+    int after;
+  };
+  const Case cases[] = {
+      {"a life added", 7, [](LifeSystem* l) { l->addLife(1); }, 7},
+      {"a life taken", 7, [](LifeSystem* l) { l->addLife(-1); }, 6},
+      {"a tick", 7, [](LifeSystem* l) { tick(l, 1); }, 7},
+      {"a catch-up", 3, [](LifeSystem* l) { l->timeAndTime(); }, 3},
+  };
+  for (const Case& c : cases) {
+    LifeSystem::purgeInstance();
+    save.write(engine::KeyValueStore::kFileName,
+               R"({"isFirstPlayGame":false,"maxlife":)" + std::to_string(c.maxLife) + "}");
+    save.restart();
+    LifeSystem* lives = LifeSystem::getInstance();
+    ASSERT_NE(lives, nullptr);
+    store().remove("life");  // as a store from before lives were kept holds it
+    c.act(lives);
+    EXPECT_EQ(lives->life, c.after) << c.what;
+    EXPECT_EQ(LifeSystem::lives(), c.after) << c.what;
+    EXPECT_EQ(lives->timeNow, 0) << c.what << ": at the cap nothing counts";
+  }
+}
+
+// The lives' own checkpoint (the time, the count and the kind of count) is one store write wherever it is taken.
+TEST_F(Lives, EveryCheckpointIsOneStoreWrite) {
+  LifeSystem* lives = LifeSystem::getInstance();
+  ASSERT_NE(lives, nullptr);
+  store().setInt("life", 3);
+  tick(lives, 1);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"a regenerated life", [lives] { tick(lives, lives->regenTime - lives->timeNow); }},
+      {"the background", [] { LifeSystem::onEnterBackground(); }},
+      {"the foreground", [] {
+         engine::clock::advance(30);
+         LifeSystem::onEnterForeground();
+       }},
+      {"a period granted", [lives] { lives->setTwoHour(60); }},
+      {"a period ended", [lives] { tick(lives, 60); }},
+  };
+  for (const Case& c : cases) {
+    StoreWrites writes(save.path());
+    c.act();
+    EXPECT_EQ(writes.take(), 1) << c.what;
+  }
+  EXPECT_EQ(store().getInt("life", 0), 4);
+  EXPECT_TRUE(lives->isTimeOne);
 }
 
 // A lost level takes a life only while lives are counted and one is left; the count never goes below 0.

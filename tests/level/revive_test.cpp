@@ -399,7 +399,8 @@ TEST_F(ReviveGift, AWrongProductGrantsNothingAndASecondPurchaseNoSecondFollowUp)
   EXPECT_EQ(savedPack(), (std::array<int, 3>{0, -1, 0}));
   EXPECT_FALSE(followUpRan());
   EXPECT_TRUE(giftOpen()) << "still usable";
-  EXPECT_EQ(timesLogged("revive gift: purchase answer for product 7 grants nothing"), 1);
+  EXPECT_EQ(timesLogged("purchase answer for product 7: no purchase waits for it"), 1);
+  EXPECT_TRUE(bridge()->hasPendingPurchase()) << "the pack's purchase still waits for its own answer";
 
   buy();
   ASSERT_TRUE(followUpRan());

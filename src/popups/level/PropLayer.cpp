@@ -66,6 +66,19 @@ engine::Node* childOf(engine::Node* parent, const char* name) {
 
 PropLayer* PropLayer::create() { return engine::createWith<PropLayer>(); }
 
+PropLayer::~PropLayer() { releaseRewarding(); }
+
+void PropLayer::holdRewarding() {
+  LevelScene::rewarding = true;
+  holdsRewarding_ = true;
+}
+
+void PropLayer::releaseRewarding() {
+  if (!holdsRewarding_) return;
+  holdsRewarding_ = false;
+  LevelScene::rewarding = false;
+}
+
 bool PropLayer::init() {
   if (!BaseLayer::init()) return false;
   setName(kName);
@@ -140,9 +153,9 @@ void PropLayer::close() {
     playClosing(look.closingFrom, look.closingTo);
     return;
   }
-  LevelScene::rewarding = true;
+  holdRewarding();
   playClosing(look.closingFrom, look.closingTo, [this] {
-    LevelScene::rewarding = false;
+    releaseRewarding();
     removeFromParent();
   });
 }

@@ -29,6 +29,10 @@ class PropLayer : public BaseLayer {
   // A new, empty purchase popup (autoreleased); null when it cannot be made. One of the setTools calls builds it.
   static PropLayer* create();
 
+  // Lets LevelScene::rewarding go when the popup set it and had not cleared it yet (torn down in the middle of its
+  // in-level closing or its gift pack's display), so the buttons that test it do not stay dead.
+  ~PropLayer() override;
+
   // The popup base, then the "VideoCallback" observer; false when the base fails.
   bool init();
 
@@ -52,7 +56,7 @@ class PropLayer : public BaseLayer {
   void getReward(int product, int result);
   // The "VideoCallback" observer: videoResult() when the post answers this popup's video.
   void videoResult(engine::Ref* sender);
-  // The video was watched: the offer goes, 30 coins are shown and granted 2.2 s later.
+  // The video was watched: 30 coins are granted in one store write, the offer goes and the coins are shown.
   void videoResult();
 
   int toolIndex = 0;                           // the booster sold, 0..2
@@ -77,8 +81,12 @@ class PropLayer : public BaseLayer {
   void buyGiftPack();
   // Puts the gift pack of `product` into the wallet in one store write (also when its popup has gone).
   static void creditGiftPack(int tool, int product);
-  // The gift display's icon `index` (0..2) with its text.
-  void showPackItem(int index, const std::string& picture, const std::string& text);
+  // One icon of the gift display with its text.
+  void showPackItem(const std::string& picture, const std::string& text);
+  // Sets LevelScene::rewarding for the popup's closing or display / clears it when that ends.
+  void holdRewarding();
+  void releaseRewarding();
 
   proprules::Form form_ = proprules::Form::InLevel;
+  bool holdsRewarding_ = false;  // the popup set LevelScene::rewarding and has not cleared it yet
 };

@@ -1,18 +1,18 @@
 // The booster purchase popup's money and video offers: the gift pack bought through the bridge (credited in one
 // store write whatever has become of the popup, then shown while the popup still waits for it) and the 30-coin
-// video offer, usable once, with their reward displays. See PropLayer.h.
+// video offer, usable once (credited in one store write when its answer is taken, then shown), with their reward
+// displays. See PropLayer.h.
 #include "popups/level/PropLayer.h"
 
 #include "app/AudioUtils.h"
 #include "app/Fonts.h"
 #include "app/LifeSystem.h"
-#include "app/MyUtils.h"
 #include "app/PropSystem.h"
+#include "app/RewardShow.h"
 #include "app/SDKUtil.h"
 #include "app/SaturatingAdd.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
-#include "engine/armature.h"
 #include "engine/director.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
@@ -26,7 +26,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,16 +39,14 @@ constexpr float kVideoOfferY = 300;
 constexpr const char* kCoinSound = "music/get_coin.mp3";
 
 // What the reward displays are made of: the dim over the popup, the shine and the items.
-constexpr std::uint8_t kDimOpacity = 100;
 constexpr int kDimZ = 20;
-constexpr float kDimFade = 0.2f;
 constexpr float kShineStartScale = 0.2f;
-constexpr float kShineGrow = 0.3f;
 constexpr float kShineFade = 0.3f;
 constexpr float kItemFade = 0.2f;
 
 // The gift pack: the dim stays 4.5 s; item i starts i x 1.5 s after the grant with its shine (z 20, 0.8 s) and its
-// picture (z 21, from 0.4, up to 1.2 and back to 1 in 0.2 s each, 0.9 s at rest).
+// picture (z 21, from 0.4, up to 1.2 and back to 1 in 0.2 s each, 0.9 s at rest); the popup ends when the last
+// item's rest is over.
 constexpr float kPackDimStay = 4.5f;
 constexpr float kPackItemInterval = 1.5f;
 constexpr int kPackShineZ = 20;
@@ -59,11 +56,13 @@ constexpr float kPackItemScale = 0.4f;
 constexpr float kPackItemPeak = 1.2f;
 constexpr float kPackItemStep = 0.2f;
 constexpr float kPackItemStay = 0.9f;
+constexpr int kPackItems = 3;
+constexpr float kPackEnd = kPackItemInterval * (kPackItems - 1) + 2 * kPackItemStep + kPackItemStay;
 constexpr int kPackLabelSize = 36;
 const engine::Color4B kPackLabelOutline{165, 42, 42, 255};
 constexpr int kPackLabelOutlineWidth = 3;
 
-// The video: the dim stays 2.1 s, the shine (z 21) 2.0 s; the coin (z 521) pops in and is granted 1.9 s later.
+// The video: the dim stays 2.1 s, the shine (z 21) 2.0 s; the coin (z 521) pops in and stays 1.9 s.
 constexpr float kVideoDimStay = 2.1f;
 constexpr int kVideoShineZ = 21;
 constexpr float kVideoShineStay = 2.0f;
@@ -77,40 +76,12 @@ engine::Vec2 windowCentre() {
   return engine::Vec2(window.width / 2, window.height / 2);
 }
 
-// A dim over `popup` that swallows touches for `stay` seconds, then fades out and goes.
 void addDim(engine::Node* popup, float stay) {
-  engine::ui::Panel* dim = MyUtils::dimPanel(engine::Director::instance().getVisibleSize(), kDimOpacity);
-  popup->addChild(dim, kDimZ);
-  dim->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(stay), engine::FadeOut::create(kDimFade), engine::RemoveSelf::create()}));
+  rewardshow::addDim(popup, engine::Director::instance().getVisibleSize(), kDimZ, stay);
 }
 
-// The shine behind a reward: it grows from 0.2 to 1, stays `stay` seconds, fades out and goes.
 void addShine(engine::Node* popup, int z, float stay) {
-  engine::Armature* shine = engine::Armature::create("jiangpingzhanshi02");
-  if (shine == nullptr) return;
-  shine->setPosition(windowCentre());
-  shine->setScale(kShineStartScale);
-  shine->setOpacity(255);
-  shine->getAnimation()->playWithIndex(0, -1, 1);
-  popup->addChild(shine, z);
-  shine->runAction(engine::Sequence::create({engine::ScaleTo::create(kShineGrow, 1), engine::DelayTime::create(stay),
-                                             engine::FadeOut::create(kShineFade), engine::RemoveSelf::create()}));
-}
-
-// A reward's picture at the window's centre with its amount under it. The picture carries the steps that follow
-// (the grant, the popup's end), so a missing picture gives an empty sprite, never none.
-engine::Sprite* addItem(engine::Node* popup, const std::string& picture, engine::Node* amount, int z) {
-  engine::Sprite* item = engine::Sprite::create(picture);
-  if (item == nullptr) item = engine::Sprite::create();
-  item->setPosition(windowCentre());
-  item->setCascadeOpacityEnabled(true);
-  if (amount != nullptr) {
-    amount->setPosition(item->getContentSize().width / 2, 0);
-    item->addChild(amount);
-  }
-  popup->addChild(item, z);
-  return item;
+  rewardshow::addShine(popup, windowCentre(), z, kShineStartScale, 0, stay, kShineFade);
 }
 
 engine::Label* packLabel(const std::string& text) {
@@ -160,37 +131,35 @@ void PropLayer::getReward(int product, int /*result*/) {
   boosterIcon = pack->icon;
   coinIcon = proprules::kPackCoinIcon;
   lifeIcon = proprules::kPackLivesIcon;
-  LevelScene::rewarding = true;
+  holdRewarding();
   addDim(this, kPackDimStay);
 
-  const std::array<std::pair<std::string, std::string>, 3> items = {{
+  const std::array<std::pair<std::string, std::string>, kPackItems> items = {{
       {boosterIcon, flow::amountText(pack->boosterAmount)},
       {coinIcon, flow::amountText(pack->coins)},
       {lifeIcon, proprules::hoursText(pack->livesSeconds)},
   }};
-  showPackItem(0, items[0].first, items[0].second);
-  for (int i = 1; i < static_cast<int>(items.size()); ++i) {
+  showPackItem(items[0].first, items[0].second);
+  for (int i = 1; i < kPackItems; ++i) {
     const auto& item = items[static_cast<std::size_t>(i)];
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kPackItemInterval * static_cast<float>(i)),
-         engine::CallFunc::create([this, i, item] { showPackItem(i, item.first, item.second); })}));
+    runAction(engine::Sequence::create({engine::DelayTime::create(kPackItemInterval * static_cast<float>(i)),
+                                        engine::CallFunc::create([this, item] { showPackItem(item.first, item.second); })}));
   }
+  runAction(engine::Sequence::create({engine::DelayTime::create(kPackEnd), engine::CallFunc::create([this] {
+                                        releaseRewarding();
+                                        removeFromParent();
+                                      })}));
 }
 
-void PropLayer::showPackItem(int index, const std::string& picture, const std::string& text) {
+void PropLayer::showPackItem(const std::string& picture, const std::string& text) {
   AudioUtils::playSound(kCoinSound);
   addShine(this, kPackShineZ, kPackShineStay);
-  engine::Sprite* item = addItem(this, picture, packLabel(text), kPackItemZ);
-  item->setScale(kPackItemScale);
-  const bool last = index == 2;
+  engine::Sprite* item = rewardshow::addPicture(this, picture, packLabel(text), 0, windowCentre(), kPackItemZ,
+                                                kPackItemScale);
+  if (item == nullptr) return;
   item->runAction(engine::Sequence::create(
       {engine::ScaleTo::create(kPackItemStep, kPackItemPeak), engine::ScaleTo::create(kPackItemStep, 1),
-       engine::DelayTime::create(kPackItemStay), engine::CallFunc::create([this, last] {
-         if (!last) return;
-         LevelScene::rewarding = false;
-         removeFromParent();
-       }),
-       engine::FadeOut::create(kItemFade), engine::RemoveSelf::create()}));
+       engine::DelayTime::create(kPackItemStay), engine::FadeOut::create(kItemFade), engine::RemoveSelf::create()}));
 }
 
 void PropLayer::hasVideo(int ready) {
@@ -215,19 +184,22 @@ void PropLayer::videoResult(engine::Ref* /*sender*/) {
 }
 
 void PropLayer::videoResult() {
+  // The reward is the player's once the video was watched: credited now, the display only shows it.
+  grantVideoCoins();
   AudioUtils::playSound(kCoinSound);
   removeChildByName(kVideoOffer);
   addDim(this, kVideoDimStay);
   addShine(this, kVideoShineZ, kVideoShineStay);
-  engine::Sprite* coin = addItem(this, kVideoCoinPicture,
-                                 engine::Label::createWithBMFont(kVideoCoinFont, flow::amountText(proprules::kVideoCoins)),
-                                 kVideoCoinZ);
-  coin->runAction(engine::Sequence::create(
-      {engine::ScaleTo::create(flow::kItemGrowSeconds, flow::kItemGrowScale),
-       engine::ScaleTo::create(flow::kItemSettleSeconds, flow::kItemSettleScale),
-       engine::DelayTime::create(kVideoCoinStay), engine::CallFunc::create(grantVideoCoins),
-       engine::FadeOut::create(kItemFade), engine::CallFunc::create([] { LevelScene::rewarding = false; }),
-       engine::RemoveSelf::create()}));
+  engine::Sprite* coin = rewardshow::addPicture(
+      this, kVideoCoinPicture, engine::Label::createWithBMFont(kVideoCoinFont, flow::amountText(proprules::kVideoCoins)),
+      0, windowCentre(), kVideoCoinZ, 1);
+  if (coin != nullptr) {
+    coin->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(flow::kItemGrowSeconds, flow::kItemGrowScale),
+         engine::ScaleTo::create(flow::kItemSettleSeconds, flow::kItemSettleScale),
+         engine::DelayTime::create(kVideoCoinStay), engine::FadeOut::create(kItemFade),
+         engine::CallFunc::create([] { LevelScene::rewarding = false; }), engine::RemoveSelf::create()}));
+  }
   const bool eventLevel = GameScene::vorpleScene != nullptr && GameScene::isEventLevel();
   SDKUtil::getInstance()->addUserEvent("bonus", eventLevel ? "carnival_prop_coin" : "pro_coin_video");
 }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kCoinBarZ = 501;
 constexpr float kCoinBarFromRight = 170;  // points from the window's right edge to the bar's centre
-constexpr float kSignDy = -2;             // the plus sign sits this far above the bar's middle
+constexpr float kSignDy = -2;             // the plus sign sits 2 points below the bar's middle
 // Up to this "maxlevel" the bar takes no taps and its plus sign is grey.
 constexpr int kLastShoplessLevel = 7;
 

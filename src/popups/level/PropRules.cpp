@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <limits>
 
 namespace proprules {
 
@@ -97,7 +98,11 @@ PriceArt priceArt(Form form, int tool) {
 }
 
 int shownCoinsStep(int shown, int coins) {
-  if (shown > coins) return static_cast<long long>(shown) - coins > kCountDownStep ? shown - kCountDownStep : coins;
+  if (shown > coins) {
+    // Down by 5 even past the wallet's count: the next ticks climb back to it.
+    const long long next = static_cast<long long>(shown) - kCountDownStep;
+    return next < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min() : static_cast<int>(next);
+  }
   if (static_cast<long long>(coins) - shown > kLastSingleSteps) return scenes::coinStep(shown, coins);
   return shown < coins ? shown + 1 : shown;
 }

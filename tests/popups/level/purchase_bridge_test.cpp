@@ -1,11 +1,15 @@
 // The booster purchase popup's offers answered by the Java side: the gift pack bought with money (credited once,
 // also after the popup has closed, shown only while the popup waits for it) and the 30-coin video offer (once per
-// popup, nothing for a failed, second or late answer), and a popup torn down in the middle of a display.
+// popup, credited as its answer is taken, nothing for a failed, second or late answer), and a popup torn down in
+// the middle of its closing or a display.
 #include <string>
 
 #include "purchase_world.h"
 
 #include "app/LifeSystem.h"
+#include "app/PopupLink.h"
+#include "engine/action.h"
+#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
@@ -14,7 +18,7 @@ namespace {
 
 constexpr double kOverlayEnd = 3.1;  // the bridge's loading overlay gives up after 3 s
 constexpr double kPackDisplay = 4.3;  // from the grant to the popup's end
-constexpr double kVideoGrant = 2.2;   // from the answer to the 30 coins
+constexpr double kVideoDisplay = 2.4;  // from the answer to the end of the 30 coins' display
 
 class PurchaseBridge : public PurchaseWorld {
  protected:
@@ -197,17 +201,21 @@ TEST_F(PurchaseBridge, TheVideoOfferShowsWhenReadyAndGrants30CoinsOnceInOneWrite
   EXPECT_EQ(times(calls, "UMUserAgent(bonus,pro_coin_click)"), 1) << calls;
   EXPECT_EQ(times(calls, "showVideo(5)"), 1) << calls;
 
-  answerVideo(1);
-  EXPECT_EQ(popup->getChildByName("video_free"), nullptr) << "the offer is gone for this popup";
-  EXPECT_EQ(rewardItems(popup), 1);
-  EXPECT_EQ(times(testjvm::takeCalls(), "UMUserAgent(bonus,pro_coin_video)"), 1);
-  play(kVideoGrant - 0.1);
-  EXPECT_EQ(wallet()->coin, 100);
   StoreWrites writes(save.path());
-  play(0.1);
-  EXPECT_EQ(wallet()->coin, 130);
+  answerVideo(1);
+  EXPECT_EQ(wallet()->coin, 130) << "credited as the answer is taken";
   EXPECT_EQ(writes.take(), 1);
-  EXPECT_EQ(times(testjvm::takeCalls(), "FirebaselogEvent(earn_virtual_currency,coin,30,)"), 1);
+  calls = testjvm::takeCalls();
+  EXPECT_EQ(times(calls, "FirebaselogEvent(earn_virtual_currency,coin,30,)"), 1) << calls;
+  EXPECT_EQ(times(calls, "UMUserAgent(bonus,pro_coin_video)"), 1) << calls;
+  EXPECT_EQ(popup->getChildByName("video_free"), nullptr) << "the offer is gone for this popup";
+  EXPECT_EQ(rewardItems(popup), 1) << "the display shows the coins";
+  play(kVideoDisplay - 0.1);
+  EXPECT_EQ(rewardItems(popup), 1);
+  play(0.2);
+  EXPECT_EQ(rewardItems(popup), 0);
+  EXPECT_EQ(writes.take(), 0) << "the display only shows";
+  EXPECT_EQ(times(testjvm::takeCalls(), "FirebaselogEvent(earn_virtual_currency,coin,30,)"), 0);
   answerVideo(1);
   play(3);
   EXPECT_EQ(wallet()->coin, 130) << "a second answer grants nothing";
@@ -227,14 +235,13 @@ TEST_F(PurchaseBridge, NoReadyVideoNoOfferAndAFailedVideoLeavesTheOfferUsable) {
   ASSERT_NE(popup, nullptr);
   tapVideo(popup);
   answerVideo(0);
-  play(kVideoGrant + 0.5);
+  play(kVideoDisplay + 0.5);
   EXPECT_EQ(wallet()->coin, 0);
   ASSERT_NE(popup->getChildByName("video_free"), nullptr);
   testjvm::takeCalls();
   tapVideo(popup);
   EXPECT_EQ(times(testjvm::takeCalls(), "showVideo(5)"), 1);
   answerVideo(1);
-  play(kVideoGrant + 0.1);
   EXPECT_EQ(wallet()->coin, 30);
 }
 
@@ -251,34 +258,74 @@ TEST_F(PurchaseBridge, AVideoAnsweredAfterThePopupClosedGrantsNothing) {
     ASSERT_TRUE(tap(button(popup, "Button_2")));
     play(wait);
     answerVideo(1);
-    play(kVideoGrant + 1);
+    play(kVideoDisplay + 1);
     EXPECT_EQ(wallet()->coin, 0);
     EXPECT_EQ(popupNow(), nullptr);
     EXPECT_FALSE(LevelScene::rewarding);
   }
 }
 
+// The popup torn down (the level scene replaced) in the middle of its in-level closing or of a reward display: what
+// was paid for or watched stays credited, LevelScene::rewarding is let go, and no node or action of the popup is
+// left behind.
 TEST_F(PurchaseBridge, APopupTornDownInTheMiddleOfADisplayLeavesNothingBehind) {
-  for (bool pack : {true, false}) {
-    SCOPED_TRACE(pack ? "gift pack" : "video");
-    setVideoReady(!pack);
+  LifeSystem::getInstance();
+  // What a level scene torn down without the popup leaves.
+  ASSERT_NE(openLevel(), nullptr);
+  showNewScene();
+  forgetKernel();
+  play(kPackDisplay);
+  engine::Director::instance().drainPool();
+  const int nodesLeft = engine::Node::liveCount();
+  const int actionsLeft = engine::Action::liveCount();
+
+  enum class During { Closing, GiftPack, Video };
+  struct Case {
+    const char* what;
+    During during;
+    int coins;  // credited before the teardown
+  };
+  const Case cases[] = {
+      {"the closing", During::Closing, 0},
+      {"the gift pack's display", During::GiftPack, 1200},
+      {"the video's display", During::Video, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setVideoReady(c.during == During::Video);
     setCoins(0);
     PropLayer* popup = openInLevel(0);
     ASSERT_NE(popup, nullptr);
-    if (pack) {
-      tapGiftPack(popup);
-      answerBuy(1, 9);
-    } else {
-      tapVideo(popup);
-      answerVideo(1);
+    const engine::RefPtr<PopupLink> link = popup->link();
+    switch (c.during) {
+      case During::Closing:
+        ASSERT_TRUE(tap(button(popup, "Button_2")));
+        play(0.1);
+        break;
+      case During::GiftPack:
+        tapGiftPack(popup);
+        answerBuy(1, 9);
+        play(1.6);
+        break;
+      case During::Video:
+        tapVideo(popup);
+        answerVideo(1);
+        play(1.6);
+        break;
     }
-    play(1.6);
-    const int coins = wallet()->coin;
+    ASSERT_NE(popupNow(), nullptr) << "still closing or showing";
+    EXPECT_EQ(LevelScene::rewarding, c.during != During::Video);
+    EXPECT_EQ(wallet()->coin, c.coins);
     showNewScene();
     forgetKernel();
     play(kPackDisplay);
-    EXPECT_EQ(wallet()->coin, coins) << "nothing of the display runs once the popup has gone";
-    LevelScene::rewarding = false;
+    engine::Director::instance().drainPool();
+    EXPECT_EQ(link->popup(), nullptr) << "the popup has gone";
+    EXPECT_FALSE(LevelScene::rewarding) << "the buttons that test it must not stay dead";
+    EXPECT_EQ(wallet()->coin, c.coins) << "nothing of the display runs once the popup has gone";
+    EXPECT_EQ(walletAfterRestart().coins, c.coins);
+    EXPECT_EQ(engine::Node::liveCount(), nodesLeft) << "no node of the popup is left";
+    EXPECT_EQ(engine::Action::liveCount(), actionsLeft) << "no action of the popup is left";
   }
 }
 

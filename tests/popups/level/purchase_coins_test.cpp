@@ -14,7 +14,7 @@ namespace {
 using PurchaseCoins = PurchaseWorld;
 
 TEST_F(PurchaseCoins, TheControllerAddsTheInLevelFormAtZ200WithoutATagAndItShowsItsBooster) {
-  PropLayer* popup = openInLevel(1);
+  PropLayer* popup = openInLevelByTap(1);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->getParent(), kernel());
   EXPECT_EQ(popup->getLocalZOrder(), 200);
@@ -198,11 +198,12 @@ TEST_F(PurchaseCoins, TheCoinLabelStepsTowardsTheWalletEvery005sAndStopsOnIt) {
     std::vector<std::string> shown;  // the label's texts, one a tick
   };
   const Case cases[] = {
-      {1000, 988, {"995", "990", "988"}},
+      {1000, 988, {"995", "990", "985", "986", "987", "988"}},
       {0, 23, {"5", "10", "15", "16", "17", "18", "19", "20", "21", "22", "23"}},
-      // Down by 5, the last step onto the wallet's count: never below it.
+      // Down by 5 while above the wallet's count, past it, then up by 1 onto it.
       {100, 1, {"95", "90", "85", "80", "75", "70", "65", "60", "55", "50", "45", "40", "35", "30", "25", "20",
-                "15", "10", "5", "1"}},
+                "15", "10", "5", "0", "1"}},
+      {1000, 997, {"995", "996", "997"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));

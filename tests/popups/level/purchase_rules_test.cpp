@@ -118,7 +118,7 @@ TEST(PurchaseRules, PriceArtByFormAndBoosterWithTheLayoutsOwnForBoosterZero) {
   }
 }
 
-TEST(PurchaseRules, TheCoinCounterFallsBy5RisesByTheGapsStepAndNeverPassesTheWallet) {
+TEST(PurchaseRules, TheCoinCounterFallsBy5RisesByTheGapsStepAndNeverRisesPastTheWallet) {
   struct Case {
     int shown;
     int coins;
@@ -128,7 +128,9 @@ TEST(PurchaseRules, TheCoinCounterFallsBy5RisesByTheGapsStepAndNeverPassesTheWal
       {100, 100, 100},    // equal: stays
       {100, 90, 95},      // down by 5
       {100, 95, 95},      // down by 5, onto the wallet
-      {100, 97, 97},      // never below the wallet
+      {100, 97, 95},      // down by 5 also past the wallet: the counter climbs back
+      {95, 97, 96},       // and climbs back one by one
+      {4, 1, -1},         // past the wallet, below 0
       {0, 10001, 5000},   // gap above 10000
       {0, 10000, 500},    // exactly 10000 takes the next step
       {0, 1001, 500},     // above 1000
@@ -141,6 +143,7 @@ TEST(PurchaseRules, TheCoinCounterFallsBy5RisesByTheGapsStepAndNeverPassesTheWal
       {INT_MAX - 3, INT_MAX, INT_MAX - 2},
       {INT_MIN + 2, INT_MAX, INT_MIN + 5002},
       {INT_MAX, INT_MIN, INT_MAX - 5},
+      {INT_MIN + 2, INT_MIN, INT_MIN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.shown) + " -> " + std::to_string(c.coins));

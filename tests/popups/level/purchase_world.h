@@ -34,6 +34,8 @@ class PurchaseWorld : public AppWorld {
   static constexpr int kLevel = 8;
   // Long enough for either form's opening range (45 or 50 frames at 60 a second).
   static constexpr double kOpening = 1.0;
+  // The level's booster bar has come in (it waits 4.5 s, then moves for 0.4 s).
+  static constexpr double kBarIn = 4.9;
 
   void SetUp() override {
     AppWorld::SetUp();
@@ -92,6 +94,19 @@ class PurchaseWorld : public AppWorld {
   PropLayer* openInLevel(int tool) {
     if (openLevel() == nullptr) return nullptr;
     levelpopups::openBoosterPurchase(kernel_, tool);
+    return opened();
+  }
+  // The in-level form for `tool` as a player opens it: the booster unlocked and empty, a finger's tap on its
+  // button in the level's booster bar once the bar has come in; after its opening range, or null.
+  PropLayer* openInLevelByTap(int tool) {
+    store().setBool("grade_tool_" + std::to_string(tool), true);
+    store().setInt("tool_" + std::to_string(tool), 0);
+    PropSystem::purgeInstance();
+    if (openLevel() == nullptr) return nullptr;
+    play(kBarIn);
+    engine::ui::Button* slot = kernel_->boosterBar.toolButtons[static_cast<std::size_t>(tool)];
+    if (slot == nullptr || !slot->isTouchEnabled()) return nullptr;
+    if (!tap(slot)) return nullptr;
     return opened();
   }
   // The pre-level form for `slot` on the level scene (z 500, tag 10002), as a pre-level slot adds it.

@@ -1,0 +1,64 @@
+// The pieces of the reward displays; see RewardShow.h.
+#include "app/RewardShow.h"
+
+#include "app/MyUtils.h"
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/armature.h"
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "engine/widgets.h"
+
+#include <cstdint>
+
+namespace rewardshow {
+
+namespace {
+
+constexpr std::uint8_t kDimOpacity = 100;
+constexpr float kDimFade = 0.2f;
+constexpr const char* kShine = "jiangpingzhanshi02";
+constexpr float kShineGrow = 0.3f;
+constexpr std::uint8_t kShineOpacity = 255;
+
+}  // namespace
+
+engine::ui::Panel* addDim(engine::Node* parent, const engine::Size& size, int z, float stay) {
+  engine::ui::Panel* dim = MyUtils::dimPanel(size, kDimOpacity);
+  parent->addChild(dim, z);
+  dim->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(stay), engine::FadeOut::create(kDimFade), engine::RemoveSelf::create()}));
+  return dim;
+}
+
+engine::Node* addShine(engine::Node* parent, const engine::Vec2& at, int z, float startScale, float wait, float stay,
+                       float fade) {
+  engine::Armature* shine = engine::Armature::create(kShine);
+  if (shine == nullptr) return nullptr;
+  shine->setPosition(at);
+  shine->setScale(startScale);
+  shine->setOpacity(kShineOpacity);
+  parent->addChild(shine, z);
+  shine->getAnimation()->playWithIndex(0, -1, 1);
+  shine->runAction(engine::Sequence::create({engine::DelayTime::create(wait), engine::ScaleTo::create(kShineGrow, 1.0f),
+                                             engine::DelayTime::create(stay), engine::FadeOut::create(fade),
+                                             engine::RemoveSelf::create()}));
+  return shine;
+}
+
+engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, engine::Node* label, int labelZ,
+                           const engine::Vec2& at, int z, float scale) {
+  engine::Sprite* item = engine::Sprite::create(picture);
+  if (item == nullptr) return nullptr;
+  item->setPosition(at);
+  item->setScale(scale);
+  item->setCascadeOpacityEnabled(true);
+  parent->addChild(item, z);
+  if (label != nullptr) {
+    label->setPosition(item->getContentSize().width / 2, 0);
+    item->addChild(label, labelZ);
+  }
+  return item;
+}
+
+}  // namespace rewardshow

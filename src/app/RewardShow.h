@@ -1,0 +1,34 @@
+// The pieces every reward display is made of, on the node that shows it: a dim over it that swallows touches for
+// a while, then fades out; the shine "jiangpingzhanshi02" behind a reward that grows, waits and fades; a reward's
+// picture with its amount under it. Each piece goes by itself at its end, with its parent at the latest, so a
+// display leaves nothing behind on other nodes. Main thread only.
+#pragma once
+
+#include "engine/types.h"
+
+#include <string>
+
+namespace engine {
+class Node;
+class Sprite;
+namespace ui {
+class Panel;
+}  // namespace ui
+}  // namespace engine
+
+namespace rewardshow {
+
+// The dim: `size`, black at opacity 100, swallowing touches, on `parent` at `z`; it stays `stay` s, fades out in
+// 0.2 s and goes.
+engine::ui::Panel* addDim(engine::Node* parent, const engine::Size& size, int z, float stay);
+// The shine: the armature "jiangpingzhanshi02" on `parent` at `at`, `z`, looping its first movement, at
+// `startScale` and full opacity; after `wait` s it grows to 1 in 0.3 s, stays `stay` s, fades out in `fade` s
+// and goes. Null when the armature is not registered.
+engine::Node* addShine(engine::Node* parent, const engine::Vec2& at, int z, float startScale, float wait, float stay,
+                       float fade);
+// A reward's picture on `parent` at `at`, `z`, at `scale`, with cascading opacity, carrying `label` (may be null)
+// at (half its width, 0) at `labelZ`. Null when the picture is missing (then `label`, unused, is dropped).
+engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, engine::Node* label, int labelZ,
+                           const engine::Vec2& at, int z, float scale);
+
+}  // namespace rewardshow
