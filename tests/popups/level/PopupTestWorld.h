@@ -40,7 +40,7 @@ enum class TapFrames { None, AfterEach };
 
 // A tap of finger 0 at a world point.
 inline void tapAt(const engine::Vec2& at, TapFrames frames = TapFrames::None) {
-  constexpr float kFrame = 1.0f / 48;
+  constexpr double kFrame = 1.0 / 48;
   engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
   events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, at);
   if (frames == TapFrames::AfterEach) engine::Director::instance().step(kFrame);
