@@ -16,9 +16,11 @@ CurtainFit curtainFit(float width) {
   return fit;
 }
 
-int coinStep(int shown, int coins) {
-  if (shown >= coins) return coins;
-  // Gaps above each bound move by its step, the largest first; what is left of 10 or less lands at once.
+namespace {
+
+// The step of a rise by `gap` coins: 5000, 500, 50 or 5 while the gap is above 10000, 1000, 100 or 10, the largest
+// first; 0 for a gap of 10 or less.
+int bigStep(int shown, int coins) {
   struct Step {
     int above;
     int by;
@@ -26,9 +28,23 @@ int coinStep(int shown, int coins) {
   constexpr Step kSteps[] = {{10000, 5000}, {1000, 500}, {100, 50}, {10, 5}};
   const long long gap = static_cast<long long>(coins) - shown;
   for (const Step& step : kSteps) {
-    if (gap > step.above) return shown + step.by;
+    if (gap > step.above) return step.by;
   }
-  return coins;
+  return 0;
+}
+
+}  // namespace
+
+int coinStep(int shown, int coins) {
+  if (shown >= coins) return coins;
+  const int by = bigStep(shown, coins);
+  return by > 0 ? shown + by : coins;  // what is left of 10 or less lands at once
+}
+
+int coinStepByOnes(int shown, int coins) {
+  if (shown >= coins) return shown;
+  const int by = bigStep(shown, coins);
+  return shown + (by > 0 ? by : 1);
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 // The scenes' plain rules: how the transition curtain, laid out for the 720 x 1280 design, fits a window, and the
-// steps by which a shown coin count catches up with the wallet. Pure functions over values.
+// steps by which a shown coin count catches up with the wallet (the last ten at once, or by ones). Pure functions
+// over values.
 #pragma once
 
 namespace scenes {
@@ -18,5 +19,8 @@ CurtainFit curtainFit(float width);
 // The next count a coin counter shows, from `shown` towards `coins`: down to `coins` at once; up by 5000, 500, 50
 // or 5 while the gap is above 10000, 1000, 100 or 10, else onto `coins`. Equal counts stay.
 int coinStep(int shown, int coins);
+// The next count of a counter that only rises and ends by ones: up by 5000, 500, 50 or 5 while the gap to `coins`
+// is above 10000, 1000, 100 or 10, else by 1, so that it never passes `coins`. A count at or above `coins` stays.
+int coinStepByOnes(int shown, int coins);
 
 }  // namespace scenes

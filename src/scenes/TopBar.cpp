@@ -16,7 +16,6 @@ constexpr float kFontSize = 36;
 constexpr int kIconZ = 1;
 constexpr int kAddZ = 2;
 constexpr int kCountZ = 10;
-const engine::Color4B kTextColour{152, 76, 2, 255};
 
 }  // namespace
 
@@ -52,11 +51,11 @@ engine::Sprite* addSign(engine::ui::Button* bar, float dy) {
 
 engine::Label* label(const std::string& text) { return engine::Label::createWithTTF(text, fonts::kMikado, kFontSize); }
 
-engine::Label* addCount(engine::ui::Button* bar, const std::string& text) {
+engine::Label* addCount(engine::ui::Button* bar, const std::string& text, const engine::Color4B& colour) {
   engine::Label* count = label(text);
   if (count == nullptr) return nullptr;
   const engine::Size size = bar->getContentSize();
-  count->setTextColor(kTextColour);
+  count->setTextColor(colour);
   count->setPosition(size.width / 2, size.height / 2);
   bar->addChild(count, kCountZ);
   return count;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/types.h"
+
 namespace engine {
 class Label;
 class Sprite;
@@ -17,6 +19,8 @@ namespace topbar {
 constexpr const char* kCoinIcon = "level/jinbi.png";
 constexpr const char* kCoinIconName = "dia_sp";
 constexpr const char* kGreyAdd = "level/add_hui.png";
+// The map's and the level scene's count colour.
+constexpr engine::Color4B kCountColour{152, 76, 2, 255};
 
 // A bar button ("level/top_tiao.png", also when pressed) named `name`; the caller places and adds it.
 engine::ui::Button* makeBar(const char* name);
@@ -30,7 +34,8 @@ engine::Sprite* addCoinIcon(engine::ui::Button* bar);
 engine::Sprite* addSign(engine::ui::Button* bar, float dy);
 // A label in the bars' font.
 engine::Label* label(const std::string& text);
-// The count `text` in the bar's middle, in the bars' text colour, at z 10; null when it cannot be made.
-engine::Label* addCount(engine::ui::Button* bar, const std::string& text);
+// The count `text` in the bar's middle, in `colour`, at z 10; null when it cannot be made.
+engine::Label* addCount(engine::ui::Button* bar, const std::string& text,
+                        const engine::Color4B& colour = kCountColour);
 
 }  // namespace topbar

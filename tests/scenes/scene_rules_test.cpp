@@ -1,4 +1,4 @@
-// The scenes' plain rules in tables: the curtain's fit to a window, and the coin counter's steps.
+// The scenes' plain rules in tables: the curtain's fit to a window, and the coin counters' steps.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,11 +26,13 @@ TEST(CurtainFit, WiderWindowsScaleAndLowerItNarrowerOnesCentreIt) {
   EXPECT_NEAR(scenes::curtainFit(1080).y, -426.67f, 0.01f);
 }
 
-// The counts a counter shows from `shown` until it stands at `coins` (at most 100 ticks).
-std::vector<int> ticks(int shown, int coins) {
+// The counts a counter of `step` shows from `shown` until it no longer moves (at most 100 ticks).
+std::vector<int> ticks(int (*step)(int, int), int shown, int coins) {
   std::vector<int> out;
-  for (int i = 0; i < 100 && shown != coins; ++i) {
-    shown = scenes::coinStep(shown, coins);
+  for (int i = 0; i < 100; ++i) {
+    const int next = step(shown, coins);
+    if (next == shown) break;
+    shown = next;
     out.push_back(shown);
   }
   return out;
@@ -55,7 +57,7 @@ TEST(CoinStep, RisesByTheStepOfTheGapAndFallsAtOnce) {
       {"fewer coins, below zero too", 5, -3, {-3}},
       {"equal: no tick", 40, 40, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ticks(c.shown, c.coins), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ticks(scenes::coinStep, c.shown, c.coins), c.expected) << c.what;
 }
 
 // One tick on each side of each bound: a gap that equals a bound takes the next smaller step.
@@ -70,6 +72,37 @@ TEST(CoinStep, AGapOnABoundTakesTheSmallerStep) {
       {0, 11, 5},       {0, 10, 10},     {40, 40, 40},     // above 10, exactly 10, and equal
   };
   for (const Case& c : cases) EXPECT_EQ(scenes::coinStep(c.shown, c.coins), c.next) << c.shown << " -> " << c.coins;
+}
+
+TEST(CoinStepByOnes, RisesByTheStepOfTheGapEndsByOnesAndNeverFalls) {
+  struct Case {
+    const char* what;
+    int shown, coins;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"25 more: by fives, then the last ten by ones", 0, 25, {5, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
+      {"3 more: by ones", 500, 503, {501, 502, 503}},
+      {"a gap of exactly 10: by ones", 0, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"a gap of 11: one five, then by ones", 0, 11, {5, 6, 7, 8, 9, 10, 11}},
+      {"fewer coins: the count stays", 900, 350, {}},
+      {"equal: no tick", 40, 40, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ticks(scenes::coinStepByOnes, c.shown, c.coins), c.expected) << c.what;
+}
+
+// One tick on each side of each bound: a gap that equals a bound takes the next smaller step.
+TEST(CoinStepByOnes, AGapOnABoundTakesTheSmallerStep) {
+  struct Case {
+    int shown, coins, next;
+  };
+  const Case cases[] = {
+      {0, 10001, 5000}, {0, 10000, 500}, {0, 1001, 500}, {0, 1000, 50}, {0, 101, 50},
+      {0, 100, 5},      {0, 11, 5},      {0, 10, 1},     {7, 8, 8},     {-5, 0, -4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(scenes::coinStepByOnes(c.shown, c.coins), c.next) << c.shown << " -> " << c.coins;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The openers of the level's popups; see LevelPopups.h.
 #include "popups/level/LevelPopups.h"
 
+#include "engine/action_instant.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -10,6 +11,7 @@
 #include "popups/level/RateLayer.h"
 #include "popups/level/WinLayer.h"
 #include "scenes/GameScene.h"
+#include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/PopupTags.h"
 
@@ -67,14 +69,18 @@ void openWin(engine::Node* parent, int stars, int score) {
 void openWinOnLevelScene(int stars, int score) {
   engine::Node* scene = GameScene::vorpleScene;
   WinLayer* popup = scene != nullptr ? WinLayer::create() : nullptr;
-  if (!opened(popup != nullptr, withScore("win", stars, score), "win popup")) return;
+  if (!opened(popup != nullptr && popup->openOn(scene, PopupZ::kResult), withScore("win", stars, score),
+              "win popup"))
+    return;
   popup->setData(stars, score);
-  popup->openOn(scene, PopupZ::kResult);
 }
 
 void openLose(engine::Node* parent) {
   LoseLayer* popup = LoseLayer::create();
-  opened(popup != nullptr && popup->openOn(parent, PopupZ::kResult), "lose", "loss popup");
+  if (opened(popup != nullptr && popup->openOn(parent, PopupZ::kResult), "lose", "loss popup")) return;
+  // Nothing would answer over the lost level: the map, behind the curtain, as the loss popup's map button leads.
+  LevelScene::gameLose = true;
+  JumpScene::leaveTo(&LevelScene::createScene);
 }
 
 void openRate(int stars, int score) {

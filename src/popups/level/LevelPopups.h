@@ -22,9 +22,11 @@ PlayLayer* openPreLevel(engine::Node* parent);
 // The win popup over the level controller `parent` (z 100) with the stars and score: "win(<stars>,<score>)".
 void openWin(engine::Node* parent, int stars, int score);
 // The win popup the rating prompt leads on to, on the level scene (GameScene::vorpleScene, z 100), given its stars
-// and score before it is added: "win(<stars>,<score>)". Nothing (logged) without a level scene.
+// and score once it is added: "win(<stars>,<score>)". Nothing (logged, not recorded) without a level scene or when
+// the popup cannot be made or added.
 void openWinOnLevelScene(int stars, int score);
-// The loss popup over `parent` (z 100): "lose".
+// The loss popup over `parent` (z 100): "lose". When it cannot be made or added (logged), the map behind the curtain
+// (LevelScene::gameLose set), so that the lost level never stays under a dim with nothing to press.
 void openLose(engine::Node* parent);
 // The rating prompt on the running scene (z 100), which leads on to the win popup: "rate(<stars>,<score>)".
 void openRate(int stars, int score);

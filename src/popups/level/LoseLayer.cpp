@@ -10,6 +10,7 @@
 #include "app/LifeSystem.h"
 #include "app/SDKUtil.h"
 #include "app/SpinAnimation.h"
+#include "board/BoardGrid.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -23,7 +24,6 @@
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/JumpScene.h"
-#include "scenes/MapRules.h"
 
 namespace {
 
@@ -53,6 +53,14 @@ constexpr float kShowcaseGrow = 0.8f;   // seconds
 constexpr float kShowcaseStay = 0.8f;   // seconds
 constexpr float kShowcaseStart = 0.7f;  // the scale a booster picture starts at
 constexpr float kElasticPeriod = 0.3f;
+
+// The video button's wobble: it grows, turns right, left and back, shrinks back, then rests.
+constexpr float kWobbleGrow = 0.2f;     // seconds, each way
+constexpr float kWobbleScale = 1.05f;
+constexpr float kWobbleTurn = 0.15f;    // seconds a turn
+constexpr float kWobbleRight = 3;       // degrees
+constexpr float kWobbleLeft = -2;       // degrees
+constexpr float kWobbleRest = 1;        // seconds
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
 SDKUtil* sdk() { return SDKUtil::getInstance(); }
@@ -91,20 +99,21 @@ LoseLayer* LoseLayer::create() { return engine::createWith<LoseLayer>(); }
 
 bool LoseLayer::init() {
   if (!BaseLayer::init()) return false;
+  // Without its layout there is no popup: nothing is recorded, and the opener leads away from the level.
+  if (!loadLayout(kLayout, Fit::PopIn)) return false;
   setCascadeOpacityEnabled(true);
   observeVideo([this](engine::Ref* posted) { videoResult(posted); });
   recordLoss();
   AudioUtils::playLoseMusic();
   initUi();
-  if (rootNode == nullptr) return false;
   initTop();
-  if (LevelScene::curLevel <= maprules::kLastLevel) sdk()->failLevel(LevelScene::curLevel);
+  if (LevelScene::curLevel <= board::kLastLevel) sdk()->failLevel(LevelScene::curLevel);
   sdk()->dataPoint("LoseLevel_Tap");
   return true;
 }
 
 void LoseLayer::initUi() {
-  if (!loadLayout(kLayout, Fit::PopIn)) return;
+  if (rootNode == nullptr) return;
   playRange(kOpenFrom, kOpenTo);
   addMascot();
   retryButton_ = rootNode->getChildByName<engine::ui::Button>("Button_1");
@@ -170,8 +179,9 @@ void LoseLayer::runShowcase(engine::ui::Button* video) {
          engine::DelayTime::create(kShowcaseStay), show(kShowcaseSecond)})));
   }
   video->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::ScaleTo::create(0.2f, 1.05f), engine::RotateTo::create(0.15f, 3), engine::RotateTo::create(0.15f, -2),
-       engine::RotateTo::create(0.15f, 0), engine::ScaleTo::create(0.2f, 1), engine::DelayTime::create(1)})));
+      {engine::ScaleTo::create(kWobbleGrow, kWobbleScale), engine::RotateTo::create(kWobbleTurn, kWobbleRight),
+       engine::RotateTo::create(kWobbleTurn, kWobbleLeft), engine::RotateTo::create(kWobbleTurn, 0),
+       engine::ScaleTo::create(kWobbleGrow, 1), engine::DelayTime::create(kWobbleRest)})));
 }
 
 void LoseLayer::retry() {
@@ -182,10 +192,10 @@ void LoseLayer::retry() {
     metapopups::openLives(lostScene(), true);
     return;
   }
-  leaveForPreLevel();
+  leaveForPreLevel(choice);
 }
 
-void LoseLayer::leaveForPreLevel() {
+void LoseLayer::leaveForPreLevel(loserules::Retry choice) {
   away_ = true;
   // A video asked for before may still answer; it belongs to the popup the player left.
   droppedRequest_ = sdk()->latestRequest();
@@ -197,13 +207,12 @@ void LoseLayer::leaveForPreLevel() {
     switchedOff_.push_back(button);
   }
   runAction(engine::Sequence::create(
-      {engine::FadeTo::create(kAwayFade, 0), engine::CallFunc::create([this] { openPreLevelOver(); })}));
+      {engine::FadeTo::create(kAwayFade, 0), engine::CallFunc::create([this, choice] { openPreLevelOver(choice); })}));
 }
 
-void LoseLayer::openPreLevelOver() {
+void LoseLayer::openPreLevelOver(loserules::Retry choice) {
   // Invisible, the popup's listener hears nothing: the pre-level popup is the one to answer.
   setVisible(false);
-  const bool counted = LifeSystem::livesCounted();
   PlayLayer* preLevel = levelpopups::openPreLevel(lostScene());
   if (preLevel == nullptr) {
     engine::log("LoseLayer: no pre-level popup; the loss popup shows again");
@@ -211,7 +220,7 @@ void LoseLayer::openPreLevelOver() {
     return;
   }
   preLevel->returnOnClose(backHere());
-  if (counted) sdk()->addUserEvent("bonus", "fail_retry");
+  if (choice == loserules::Retry::PreLevelReported) sdk()->addUserEvent("bonus", "fail_retry");
 }
 
 std::function<void()> LoseLayer::backHere() const {

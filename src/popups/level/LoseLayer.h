@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/BaseLayer.h"
+#include "popups/level/LoseRules.h"
 #include "popups/level/ResultTopBar.h"
 
 #include <functional>
@@ -21,10 +22,11 @@ class LoseLayer : public BaseLayer {
   // it at z 100 (over the level controller's dim, or on the level scene).
   static LoseLayer* create();
 
-  // Records the loss (once for the level scene that lost it, in one store write), then builds the popup.
+  // Loads the layout, records the loss (once for the level scene that lost it, in one store write), then builds
+  // the popup. False, with nothing recorded, when the base or the layout fails.
   bool init();
 
-  // The layout, its opening range, the mourning mascot, the three buttons, the video offer, the interstitial.
+  // On the loaded layout: its opening range, the mourning mascot, the three buttons, the video offer, the interstitial.
   void initUi();
   // The task bar and the coin bar.
   void initTop();
@@ -47,9 +49,10 @@ class LoseLayer : public BaseLayer {
   void retry();
   void toMap();
   void watchVideo();
-  // Fades the popup away under a new pre-level popup, its buttons and its listener off.
-  void leaveForPreLevel();
-  void openPreLevelOver();
+  // Fades the popup away under a new pre-level popup, its buttons and its listener off; `choice` (a retry's way to
+  // the pre-level popup) says whether the retry is reported.
+  void leaveForPreLevel(loserules::Retry choice);
+  void openPreLevelOver(loserules::Retry choice);
   // Shows the popup again after the pre-level popup over it closed.
   void comeBack();
   void addMascot();

@@ -7,18 +7,15 @@ namespace loserules {
 
 LossRecord recordLoss(const LossBefore& before) {
   LossRecord record;
-  record.lives = before.lives;
   record.failLevel = before.failLevel;
   record.failCount = before.failCount;
   if (before.recorded) return record;
   record.write = true;
   record.takeLife = before.livesCounted && before.lives > 0;
-  if (record.takeLife) record.lives = before.lives - 1;
   const bool again = before.failLevel == before.level && before.maxLevel < kRepeatCountingBelowMaxLevel;
   // saturating: a corrupt store holding INT_MAX must not overflow
   record.failCount = again ? counters::saturatingAdd(before.failCount, 1) : 1;
   record.failLevel = before.level;
-  record.resetStreak = true;
   return record;
 }
 

@@ -5,7 +5,8 @@
 
 namespace loserules {
 
-// Losses in a row count up on one level only while "maxlevel" is below this; from here on every loss counts 1.
+// The failure count follows losses in a row on one level only while "maxlevel" is below this (a loss counts up, a
+// win sets it back to 0); from here on every loss counts 1 and a win keeps the count.
 constexpr int kRepeatCountingBelowMaxLevel = 61;
 // The interstitial shows with the loss popup from this "maxlevel" on.
 constexpr int kInterstitialMaxLevel = 13;
@@ -21,14 +22,13 @@ struct LossBefore {
   bool recorded = false;     // this play of the level has been recorded already (the popup is made again)
 };
 
-// What the loss writes. Nothing at all when `write` is false.
+// What the loss writes: with `write`, also "liansheng_level" and "liansheng_now_level" = 0. Nothing at all when
+// `write` is false.
 struct LossRecord {
   bool write = false;
   bool takeLife = false;     // "life" - 1 (counted lives with one left)
-  int lives = 5;             // the lives after the loss
   int failLevel = 1;         // "fail-level"
   int failCount = 0;         // "fail-count"
-  bool resetStreak = false;  // "liansheng_level" and "liansheng_now_level" become 0
 };
 
 // The record of one lost level.

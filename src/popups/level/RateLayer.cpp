@@ -52,7 +52,13 @@ void RateLayer::rate() {
   engine::KeyValueStore::instance().setBool("has_aready_rate", true);
   auto* hide = dynamic_cast<engine::FiniteTimeAction*>(MyUtils::hideLayer(kHideDelay));
   const float seconds = hide != nullptr ? hide->getDuration() : 0.0f;
-  if (rootNode != nullptr && hide != nullptr) rootNode->runAction(hide);
+  if (rootNode != nullptr && hide != nullptr) {
+    rootNode->runAction(hide);
+    // The hide ends by removing the layout: nothing may reach it through these afterwards.
+    rootNode = nullptr;
+    timeline = nullptr;
+    panel = nullptr;
+  }
   runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([this] {
     AudioUtils::playWinMusic();
     openWin();

@@ -18,7 +18,7 @@ class RateLayer : public BaseLayer {
   // Keeps the won level's stars and score for the win popup.
   void setScore(int stars, int score);
 
-  engine::Node* panel = nullptr;  // the layout's "bg_1" (null without the layout)
+  engine::Node* panel = nullptr;  // the layout's "bg_1" (null without the layout, and once rating hides it)
   int keptStars = 0;
   int keptScore = 0;
 

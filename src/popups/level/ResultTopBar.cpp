@@ -25,21 +25,10 @@ namespace {
 
 constexpr int kBarZ = 10;
 constexpr int kChestZ = 2;
-constexpr int kCountZ = 10;
 constexpr int kMarkZ = 10;
 constexpr int kLastTaskLessLevel = 5;        // levels up to 5 show no task bar
 constexpr int kFirstCoinShopMaxLevel = 8;    // the coin bar opens the shop from "maxlevel" 8 on
-const engine::Color4B kTextColour{152, 26, 29, 255};
-
-engine::Label* addCount(engine::ui::Button* bar, const std::string& text) {
-  engine::Label* count = topbar::label(text);
-  if (count == nullptr) return nullptr;
-  const engine::Size size = bar->getContentSize();
-  count->setTextColor(kTextColour);
-  count->setPosition(size.width / 2, size.height / 2);
-  bar->addChild(count, kCountZ);
-  return count;
-}
+constexpr engine::Color4B kTextColour{152, 26, 29, 255};
 
 void buildTaskBar(BaseLayer* popup, bool markComplete, int task, const engine::Size& window, Bars& bars) {
   int goal = 0;
@@ -63,7 +52,7 @@ void buildTaskBar(BaseLayer* popup, bool markComplete, int task, const engine::S
     chest->setPosition(size.width, size.height * 0.5f);
     bar->addChild(chest, kChestZ, "xiangzi");
   }
-  bars.taskLabel = addCount(bar, std::to_string(bars.taskProgress) + "/" + std::to_string(goal));
+  bars.taskLabel = topbar::addCount(bar, std::to_string(bars.taskProgress) + "/" + std::to_string(goal), kTextColour);
   if (markComplete && bars.taskIcon != nullptr && bars.taskProgress == goal) {
     if (engine::Armature* mark = engine::Armature::create("candygou")) {
       const engine::Size iconSize = bars.taskIcon->getContentSize();
@@ -83,7 +72,7 @@ void buildCoinBar(BaseLayer* popup, const engine::Size& window, Bars& bars) {
   if (engine::Sprite* coin = topbar::barIcon(bar, topbar::kCoinIcon)) bar->addChild(coin, 1, "sp_jinbi");
   engine::Sprite* sign = topbar::addSign(bar, -2);
   bars.shownCoins = PropSystem::getInstance()->coin;
-  bars.coinLabel = addCount(bar, std::to_string(bars.shownCoins));
+  bars.coinLabel = topbar::addCount(bar, std::to_string(bars.shownCoins), kTextColour);
 
   if (engine::KeyValueStore::instance().getInt("maxlevel", 1) < kFirstCoinShopMaxLevel) {
     bar->setTouchEnabled(false);

@@ -22,7 +22,7 @@ struct Bars {
   engine::ui::Button* taskBar = nullptr;  // null when not built
   engine::Sprite* taskIcon = nullptr;     // null when not built
   engine::Label* taskLabel = nullptr;     // "progress/goal"; null when not built
-  engine::ui::Button* coinBar = nullptr;  // the coin bar (null only when its picture is missing)
+  engine::ui::Button* coinBar = nullptr;  // the coin bar (always built)
   engine::Label* coinLabel = nullptr;     // the coin count
   int taskProgress = 0;                   // the stored progress of the current task (0 without a task bar)
   int taskGoal = kNoTaskGoal;             // its goal ("r_target"), kNoTaskGoal without a task bar

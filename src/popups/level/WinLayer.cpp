@@ -61,11 +61,11 @@ bool WinLayer::init() {
   setCascadeOpacityEnabled(true);
   addTouchListen();
   runAction(engine::Sequence::create(engine::DelayTime::create(kLockSeconds), engine::CallFunc::create([this] {
-    collectLock = false;
-    if (nextButton == nullptr) return;
-    nextButton->setVisible(true);
-    nextButton->setScale(kNextStartScale);
-    nextButton->runAction(
+    collectLock_ = false;
+    if (nextButton_ == nullptr) return;
+    nextButton_->setVisible(true);
+    nextButton_->setScale(kNextStartScale);
+    nextButton_->runAction(
         engine::EaseElasticOut::create(engine::ScaleTo::create(kNextGrowSeconds, 1.0f), kNextElasticPeriod));
   })));
   observeVideo([this](engine::Ref* sender) { videoResult(sender); });
@@ -76,21 +76,21 @@ void WinLayer::initUi() {
   if (!loadLayout(kLayout, Fit::Scaled)) return;
   playRange(kOpenFrom, kOpenTo);
   if (engine::Node* particle = rootNode->getChildByName("Particle_5")) particle->setLocalZOrder(kParticleZ);
-  coinPanel = rootNode->getChildByName("zuanbg_17");
-  if (coinPanel != nullptr) coinText = coinPanel->getChildByName<engine::ui::Text>("Text_1_0");
-  nextButton = rootNode->getChildByName<engine::ui::Button>("Button_next");
-  doubleButton = rootNode->getChildByName<engine::ui::Button>("Button_5");
-  offersButton = rootNode->getChildByName<engine::ui::Button>("Button_1");
-  if (nextButton != nullptr) {
-    nextButton->setVisible(false);
-    onTap(nextButton, Feedback::Plain, [this] { collect(); });
+  coinPanel_ = rootNode->getChildByName("zuanbg_17");
+  if (coinPanel_ != nullptr) coinText_ = coinPanel_->getChildByName<engine::ui::Text>("Text_1_0");
+  nextButton_ = rootNode->getChildByName<engine::ui::Button>("Button_next");
+  doubleButton_ = rootNode->getChildByName<engine::ui::Button>("Button_5");
+  offersButton_ = rootNode->getChildByName<engine::ui::Button>("Button_1");
+  if (nextButton_ != nullptr) {
+    nextButton_->setVisible(false);
+    onTap(nextButton_, Feedback::Plain, [this] { collect(); });
   }
-  if (offersButton == nullptr) return;
+  if (offersButton_ == nullptr) return;
   if (engine::KeyValueStore::instance().getInt("maxlevel", 1) <= winrules::kLastOfferlessMaxLevel) {
-    offersButton->setVisible(false);
+    offersButton_->setVisible(false);
     return;
   }
-  onTap(offersButton, Feedback::Plain, [this] {
+  onTap(offersButton_, Feedback::Plain, [this] {
     engine::KeyValueStore& store = engine::KeyValueStore::instance();
     const winrules::Offer offer = winrules::offerFor(store.getBool("super_offer", false), store.getBool("easter_offer", false));
     if (offer == winrules::Offer::CoinShop) {
@@ -110,14 +110,14 @@ void WinLayer::initUi() {
 
 void WinLayer::initTop() {
   const resultbar::Bars bars = resultbar::build(this, true);
-  taskBar = bars.taskBar;
-  taskIcon = bars.taskIcon;
-  taskLabel = bars.taskLabel;
-  coinBar = bars.coinBar;
-  coinLabel = bars.coinLabel;
-  taskProgress = bars.taskProgress;
-  taskGoal = bars.taskGoal;
-  shownCoins = bars.shownCoins;
+  taskBar_ = bars.taskBar;
+  taskIcon_ = bars.taskIcon;
+  taskLabel_ = bars.taskLabel;
+  coinBar_ = bars.coinBar;
+  coinLabel_ = bars.coinLabel;
+  taskProgress_ = bars.taskProgress;
+  taskGoal_ = bars.taskGoal;
+  shownCoins_ = bars.shownCoins;
 }
 
 void WinLayer::addTouchListen() {
@@ -131,7 +131,7 @@ void WinLayer::addTouchListen() {
 
 void WinLayer::setData(int winStars, int /*score*/) {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
-  stars = winStars;
+  stars_ = winStars;
   winrules::WinFacts facts;
   facts.oldMaxLevel = store.getInt("maxlevel", 1);
   facts.stars = winStars;
@@ -145,10 +145,10 @@ void WinLayer::setData(int winStars, int /*score*/) {
   if (engine::Armature* armature = engine::Armature::create("winstar")) {
     armature->setPosition(0, kStarY);
     (rootNode != nullptr ? rootNode : static_cast<engine::Node*>(this))->addChild(armature, kStarZ);
-    starArmature = armature;
+    starArmature_ = armature;
   }
   engine::clock::seedRandom();
-  frameCounter = 0;
+  frameCounter_ = 0;
   updataani(0);
   schedule([this](float dt) { updataani(dt); }, kTickKey, kTickSeconds);
 
@@ -158,13 +158,13 @@ void WinLayer::setData(int winStars, int /*score*/) {
     DataManager::getInstance()->saveData(true);
   }
   if (const char* movement = winrules::starMovement(winStars)) {
-    if (starArmature != nullptr) starArmature->getAnimation()->play(movement);
+    if (starArmature_ != nullptr) starArmature_->getAnimation()->play(movement);
     AudioUtils::playSound(winrules::starSound(winStars));
   }
 
-  coinReward = record.reward;
-  if (coinText != nullptr) coinText->setString(winrules::coinText(coinReward));
-  hasVideo(winrules::offersDouble(coinReward, facts.oldMaxLevel, SDKUtil::getInstance()->hasVideo()) ? 1 : 0);
+  coinReward_ = record.reward;
+  if (coinText_ != nullptr) coinText_->setString(winrules::coinText(coinReward_));
+  hasVideo(winrules::offersDouble(coinReward_, facts.oldMaxLevel, SDKUtil::getInstance()->hasVideo()) ? 1 : 0);
 
   {
     engine::KeyValueStore::WriteScope scope;
@@ -185,38 +185,38 @@ void WinLayer::setData(int winStars, int /*score*/) {
 }
 
 void WinLayer::updataani(float /*dt*/) {
-  if (frameCounter >= 0 && rootNode != nullptr) {
-    if (winrules::burstDue(frameCounter)) {
+  if (frameCounter_ >= 0 && rootNode != nullptr) {
+    if (winrules::burstDue(frameCounter_)) {
       const int r1 = std::rand();
       const int r2 = std::rand();
-      const winrules::Burst burst = winrules::burstAt(frameCounter, r1, r2);
+      const winrules::Burst burst = winrules::burstAt(frameCounter_, r1, r2);
       if (engine::ParticleSystem* particle = engine::ParticleSystem::create(kBurst)) {
         particle->setAutoRemoveOnFinish(true);
         particle->setPosition(burst.x, burst.y);
         rootNode->addChild(particle, kParticleZ);
       }
     }
-    frameCounter = frameCounter + 1 >= winrules::kBurstCycle ? 0 : frameCounter + 1;
+    frameCounter_ = frameCounter_ + 1 >= winrules::kBurstCycle ? 0 : frameCounter_ + 1;
   }
   const int landed = PropSystem::getInstance()->coin - pendingCoins_;
-  if (shownCoins < landed) {
-    shownCoins = scenes::coinStep(shownCoins, landed);
-    if (coinLabel != nullptr) coinLabel->setString(std::to_string(shownCoins));
+  if (shownCoins_ < landed) {
+    shownCoins_ = scenes::coinStepByOnes(shownCoins_, landed);
+    if (coinLabel_ != nullptr) coinLabel_->setString(std::to_string(shownCoins_));
   }
 }
 
 void WinLayer::close() {
-  const float delay = winrules::closeDelay(stars);
-  const char* movement = winrules::closeMovement(stars);
+  const float delay = winrules::closeDelay(stars_);
+  const char* movement = winrules::closeMovement(stars_);
   if (movement == nullptr) {
     gotoNext();
     return;
   }
-  AudioUtils::playSound(winrules::closeSound(stars));
+  AudioUtils::playSound(winrules::closeSound(stars_));
   engine::Node* carrier = this;
-  if (starArmature != nullptr) {
-    starArmature->getAnimation()->play(movement);
-    carrier = starArmature;
+  if (starArmature_ != nullptr) {
+    starArmature_->getAnimation()->play(movement);
+    carrier = starArmature_;
   }
   carrier->runAction(
       engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this] { gotoNext(); })));

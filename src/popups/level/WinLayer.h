@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/BaseLayer.h"
+#include "popups/level/ResultTopBar.h"
 
 namespace engine {
 class Armature;
@@ -56,24 +57,20 @@ class WinLayer : public BaseLayer {
   // The closing frames, then the decision of where the player goes.
   void gotoNext();
 
-  engine::ui::Button* offersButton = nullptr;  // "Button_1"
-  engine::ui::Button* doubleButton = nullptr;  // "Button_5"
-  engine::ui::Button* nextButton = nullptr;    // "Button_next"
-  engine::ui::Button* taskBar = nullptr;       // null when not shown
-  engine::ui::Button* coinBar = nullptr;
-  engine::Label* coinLabel = nullptr;          // the coin bar's count
-  engine::Label* taskLabel = nullptr;          // "progress/goal"
-  engine::Armature* starArmature = nullptr;    // "winstar" (null before setData or without the export)
-  engine::Node* coinPanel = nullptr;           // "zuanbg_17"
-  engine::ui::Text* coinText = nullptr;        // its "Text_1_0": the reward as "x%d"
-  int coinReward = 0;        // coins paid on collecting: 10 a new star, doubled by the video
-  int shownCoins = 0;        // the count the coin label shows; counts up to the coins already landed
-  int stars = 0;             // stars of this win, 0..3
-  int frameCounter = -1;     // the celebration's tick; -1 until setData starts it
-  int taskProgress = 0;      // the current task's stored progress
-  int taskGoal = 999;        // its goal; 999 without a task bar
-  engine::Sprite* taskIcon = nullptr;
-  bool collectLock = true;   // no collecting: the first 2 s, and once collecting has begun
+  // What the tests read: the layout's widgets (owned by the layout; null when the layout lacks them), the bars'
+  // (owned by the popup), the reward, the shown coins, the stars and the task goal.
+  engine::ui::Button* offersButton() const { return offersButton_; }
+  engine::ui::Button* doubleButton() const { return doubleButton_; }
+  engine::ui::Button* nextButton() const { return nextButton_; }
+  engine::ui::Button* coinBar() const { return coinBar_; }
+  engine::Label* coinLabel() const { return coinLabel_; }
+  engine::Armature* starArmature() const { return starArmature_; }
+  engine::Node* coinPanel() const { return coinPanel_; }
+  engine::ui::Text* coinText() const { return coinText_; }
+  int coinReward() const { return coinReward_; }
+  int shownCoins() const { return shownCoins_; }
+  int stars() const { return stars_; }
+  int taskGoal() const { return taskGoal_; }
 
  private:
   // The decision at the end of the closing frames.
@@ -83,6 +80,24 @@ class WinLayer : public BaseLayer {
   // The start of both coin flights' paths: the reward panel's place on the popup.
   engine::Vec2 coinPanelPoint() const;
 
+  engine::ui::Button* offersButton_ = nullptr;  // "Button_1"
+  engine::ui::Button* doubleButton_ = nullptr;  // "Button_5"
+  engine::ui::Button* nextButton_ = nullptr;    // "Button_next"
+  engine::ui::Button* taskBar_ = nullptr;       // null when not shown
+  engine::ui::Button* coinBar_ = nullptr;
+  engine::Label* coinLabel_ = nullptr;          // the coin bar's count
+  engine::Label* taskLabel_ = nullptr;          // "progress/goal"
+  engine::Sprite* taskIcon_ = nullptr;
+  engine::Armature* starArmature_ = nullptr;    // "winstar" (null before setData or without the export)
+  engine::Node* coinPanel_ = nullptr;           // "zuanbg_17"
+  engine::ui::Text* coinText_ = nullptr;        // its "Text_1_0": the reward as "x%d"
+  int coinReward_ = 0;       // coins paid on collecting: 10 a new star, doubled by the video
+  int shownCoins_ = 0;       // the count the coin label shows; counts up to the coins already landed
+  int stars_ = 0;            // stars of this win, 0..3
+  int frameCounter_ = -1;    // the celebration's tick; -1 until setData starts it
+  int taskProgress_ = 0;     // the current task's stored progress
+  int taskGoal_ = resultbar::kNoTaskGoal;  // its goal
+  bool collectLock_ = true;  // no collecting: the first 2 s, and once collecting has begun
   int pendingCoins_ = 0;     // credited coins still in flight: the label stays this far below the wallet
   bool doubled_ = false;     // the doubling was granted (once)
   bool doubling_ = false;    // its flight runs: taps do not collect

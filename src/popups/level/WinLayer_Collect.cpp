@@ -49,19 +49,19 @@ engine::Node* WinLayer::flyingCoin(const engine::Vec2& at) {
 
 engine::Vec2 WinLayer::coinPanelPoint() const {
   const engine::Vec2 root = rootNode != nullptr ? rootNode->getPosition() : engine::Vec2();
-  const engine::Vec2 panel = coinPanel != nullptr ? coinPanel->getPosition() : engine::Vec2();
+  const engine::Vec2 panel = coinPanel_ != nullptr ? coinPanel_->getPosition() : engine::Vec2();
   return engine::Vec2(panel.x + root.x, panel.y + root.y);
 }
 
 void WinLayer::collect() {
-  if (collectLock || doubling_) return;
-  collectLock = true;
+  if (collectLock_ || doubling_) return;
+  collectLock_ = true;
   settle();  // the coin bar, next, double and offers buttons go off; a late double answer grants nothing
-  if (coinReward < 1) {
+  if (coinReward_ < 1) {
     close();
     return;
   }
-  const int reward = coinReward;
+  const int reward = coinReward_;
   {
     engine::KeyValueStore::WriteScope scope;
     PropSystem* wallet = PropSystem::getInstance();
@@ -72,12 +72,12 @@ void WinLayer::collect() {
   AudioUtils::playcoinSound(kFlySound);
 
   engine::Vec2 target = coinPanelPoint();
-  if (coinBar != nullptr) {
-    const engine::Size bar = coinBar->getContentSize();
-    const engine::Node* icon = coinBar->getChildByName("sp_jinbi");
+  if (coinBar_ != nullptr) {
+    const engine::Size bar = coinBar_->getContentSize();
+    const engine::Node* icon = coinBar_->getChildByName("sp_jinbi");
     const engine::Vec2 iconAt = icon != nullptr ? icon->getPosition() : engine::Vec2();
-    target = engine::Vec2(coinBar->getPositionX() - bar.width / 2 + iconAt.x,
-                          coinBar->getPositionY() - bar.height / 2 + iconAt.y);
+    target = engine::Vec2(coinBar_->getPositionX() - bar.width / 2 + iconAt.x,
+                          coinBar_->getPositionY() - bar.height / 2 + iconAt.y);
   }
   for (int i = 0; i < winrules::kFlyingCoins; ++i) {
     engine::Node* coin = flyingCoin(coinPanelPoint());
@@ -86,8 +86,8 @@ void WinLayer::collect() {
     coin->runAction(engine::Sequence::create(
         {engine::DelayTime::create(i * kCoinGap), engine::CallFunc::create([this, coin, reward, i, last] {
            coin->setVisible(true);
-           if (coinText != nullptr) coinText->setString(winrules::coinText(winrules::coinsLeft(reward, i)));
-           if (last && coinPanel != nullptr) coinPanel->setVisible(false);
+           if (coinText_ != nullptr) coinText_->setString(winrules::coinText(winrules::coinsLeft(reward, i)));
+           if (last && coinPanel_ != nullptr) coinPanel_->setVisible(false);
          }),
          engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kFlightSeconds, target)),
                                engine::ScaleTo::create(kFlightSeconds, kLandedScale)),
@@ -101,13 +101,13 @@ void WinLayer::collect() {
 
 void WinLayer::hasVideo(int show) {
   engine::log(" WinLayer::hasVideo");
-  if (doubleButton == nullptr) return;
+  if (doubleButton_ == nullptr) return;
   if (show != 1) {
-    doubleButton->setVisible(false);
+    doubleButton_->setVisible(false);
     return;
   }
   SDKUtil::getInstance()->addUserEvent("bonus", "win_double_show");
-  onTap(doubleButton, Feedback::Plain2, [this] {
+  onTap(doubleButton_, Feedback::Plain2, [this] {
     SDKUtil::getInstance()->addUserEvent("bonus", "win_double_click");
     askVideo(videoWinDouble);
   });
@@ -124,13 +124,13 @@ void WinLayer::videoResult() {
   }
   doubled_ = true;
   doubling_ = true;
-  if (doubleButton != nullptr) {
-    doubleButton->setVisible(false);
-    doubleButton->setTouchEnabled(false);
+  if (doubleButton_ != nullptr) {
+    doubleButton_->setVisible(false);
+    doubleButton_->setTouchEnabled(false);
   }
-  if (nextButton != nullptr) nextButton->setTouchEnabled(false);
-  const int reward = coinReward;
-  coinReward = 2 * reward;
+  if (nextButton_ != nullptr) nextButton_->setTouchEnabled(false);
+  const int reward = coinReward_;
+  coinReward_ = 2 * reward;
   AudioUtils::playcoinSound(kFlySound);
   const engine::Size window = engine::Director::instance().getVisibleSize();
   const engine::Vec2 start(kDoubleStartX, window.height - kDoubleStartBelowTop);
@@ -141,10 +141,10 @@ void WinLayer::videoResult() {
         {engine::DelayTime::create(i * kCoinGap),
          engine::EaseBackOut::create(engine::JumpTo::create(kFlightSeconds, coinPanelPoint(), kJumpHeight, 1)),
          engine::CallFunc::create([this, reward, i, last] {
-           if (coinText != nullptr) coinText->setString(winrules::coinText(winrules::coinsDoubled(reward, i)));
+           if (coinText_ != nullptr) coinText_->setString(winrules::coinText(winrules::coinsDoubled(reward, i)));
            if (!last) return;
            doubling_ = false;
-           if (nextButton != nullptr && !isSettled()) nextButton->setTouchEnabled(true);
+           if (nextButton_ != nullptr && !isSettled()) nextButton_->setTouchEnabled(true);
          }),
          engine::RemoveSelf::create()}));
   }

@@ -1,5 +1,6 @@
 // Where the player goes after the win popup: its closing frames, then the next level behind the curtain, the map
-// behind the curtain, or the next level's pre-level popup over the finished level (the rule: winrules::nextAfterWin).
+// behind the curtain, or the next level's pre-level popup over the finished level (the rule: winrules::nextAfterWin);
+// the map too when that popup cannot open.
 #include "popups/level/WinLayer.h"
 
 #include "engine/kvstore.h"
@@ -22,7 +23,7 @@ constexpr std::uint8_t kPreLevelDimOpacity = 100;
 }  // namespace
 
 void WinLayer::gotoNext() {
-  if (doubleButton != nullptr) doubleButton->setTouchEnabled(false);
+  if (doubleButton_ != nullptr) doubleButton_->setTouchEnabled(false);
   playClosing(kCloseFrom, kCloseTo, [this] { decideNext(); });
 }
 
@@ -32,26 +33,30 @@ void WinLayer::decideNext() {
   facts.wonLevel = LevelScene::curLevel;
   facts.taskTipSeen = store.getBool("task_frist_tip", false);
   facts.firstShowDaily = store.getBool("first-show-daily", true);
-  facts.taskProgress = taskProgress;
-  facts.taskGoal = taskGoal;
+  facts.taskProgress = taskProgress_;
+  facts.taskGoal = taskGoal_;
   const winrules::Next next = winrules::nextAfterWin(facts);
   engine::log("WinLayer: level %d won; rule %d leads on to level %d", facts.wonLevel, next.rule, next.level);
   LevelScene::curLevel = next.level;
   if (next.playNext != winrules::PlayNext::Keep) LevelScene::playNext = next.playNext == winrules::PlayNext::Set;
+
+  if (next.place == winrules::Place::PreLevel) {
+    if (PlayLayer* popup = levelpopups::openPreLevel(GameScene::vorpleScene)) {
+      popup->dimLayer->setOpacity(kPreLevelDimOpacity);
+      // Last: the parent may hold the popup's only reference.
+      removeFromParent();
+      return;
+    }
+    engine::log("WinLayer: no pre-level popup for level %d; the map instead", next.level);
+  }
 
   switch (next.place) {
     case winrules::Place::NextLevel:
       JumpScene::leaveTo(&GameScene::createScene);
       return;
     case winrules::Place::Map:
+    case winrules::Place::PreLevel:  // only when its popup could not open
       JumpScene::leaveTo(&LevelScene::createScene);
-      return;
-    case winrules::Place::PreLevel:
-      if (PlayLayer* popup = levelpopups::openPreLevel(GameScene::vorpleScene)) {
-        popup->dimLayer->setOpacity(kPreLevelDimOpacity);
-      }
-      // Last: the parent may hold the popup's only reference.
-      removeFromParent();
       return;
   }
 }

@@ -2,6 +2,7 @@
 #include "popups/level/WinRules.h"
 
 #include "board/BoardGrid.h"
+#include "popups/level/LoseRules.h"
 #include "scenes/MapRules.h"
 
 namespace winrules {
@@ -41,7 +42,7 @@ WinRecord recordWin(const WinFacts& f) {
     if (streakCounts) ++r.streak;
   }
   r.failLevel = f.curLevel;
-  r.failCount = f.oldMaxLevel < kKeptFailCountMaxLevel ? 0 : f.failCount;
+  r.failCount = f.oldMaxLevel < loserules::kRepeatCountingBelowMaxLevel ? 0 : f.failCount;
   return r;
 }
 

@@ -7,14 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "popups/level/ResultTopBar.h"
+
 namespace winrules {
 
 // ---- What one win records -----------------------------------------------------------------------------------------
 
 // Coins a new star pays.
 constexpr int kCoinsPerStar = 10;
-// The failure count is kept from this "maxlevel" on; below it a win sets it back to 0.
-constexpr int kKeptFailCountMaxLevel = 61;
 // A first win raises the win streak only when "maxlevel" was above this.
 constexpr int kStreakMaxLevel = 34;
 // From this "maxlevel" on the coins can be doubled for a video.
@@ -53,7 +53,8 @@ struct WinRecord {
 // The record of one win: better stars saved while "maxlevel" is 1750 or less; 10 coins a star above the best (the
 // best counts as 0 once "maxlevel" is above 1750); a first win up to 1750 unlocks the next level (1750 also starts
 // rank mode: rank game 1); a rank-mode win counts the rank game on; both choose a new rank map and raise the streak
-// when "maxlevel" was above 34; the failure count goes back to 0 while "maxlevel" is below 61.
+// when "maxlevel" was above 34; the failure count goes back to 0 while "maxlevel" is below 61
+// (loserules::kRepeatCountingBelowMaxLevel).
 WinRecord recordWin(const WinFacts& facts);
 
 // True when the double button is offered: coins to double, "maxlevel" 6 or more and a video ready.
@@ -124,7 +125,7 @@ struct NextFacts {
   bool taskTipSeen = false;     // "task_frist_tip"
   bool firstShowDaily = true;   // "first-show-daily"
   int taskProgress = 0;         // the win popup's task progress
-  int taskGoal = 999;           // its task goal
+  int taskGoal = resultbar::kNoTaskGoal;  // its task goal
 };
 
 struct Next {

@@ -2,6 +2,8 @@
 // first, the sheets and animations the loading scene would have registered, and a finger's tap on a node.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -32,20 +34,36 @@ inline void useAssets(std::vector<std::string> first) {
   }
 }
 
+// How a tap spends game time: none (down and up with no frame between), or one frame of 1/48 s after the finger
+// goes down and one after it comes up.
+enum class TapFrames { None, AfterEach };
+
 // The centre of `node` in world space.
 inline engine::Vec2 centreOf(const engine::Node* node) {
   const engine::Size size = node->getContentSize();
   return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }
 
-// A touch of finger 0 that begins at `from` and ends at `to`, with no frame between.
-inline void touch(const engine::Vec2& from, const engine::Vec2& to) {
+// A touch of finger 0 that begins at `from` and ends at `to`.
+inline void touch(const engine::Vec2& from, const engine::Vec2& to, TapFrames frames = TapFrames::None) {
+  constexpr double kFrame = 1.0 / 48;
   engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
   events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, from);
+  if (frames == TapFrames::AfterEach) engine::Director::instance().step(kFrame);
   events.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, to);
+  if (frames == TapFrames::AfterEach) engine::Director::instance().step(kFrame);
 }
 
-// A tap of finger 0 on the centre of `node`: down and up, with no frame between.
-inline void tapCentre(const engine::Node* node) { touch(centreOf(node), centreOf(node)); }
+// A tap of finger 0 at a world point.
+inline void tapAt(const engine::Vec2& at, TapFrames frames = TapFrames::None) { touch(at, at, frames); }
+
+// A tap of finger 0 on the centre of `node` (a test failure when there is no node).
+inline void tapCentre(const engine::Node* node, TapFrames frames = TapFrames::None) {
+  if (node == nullptr) {
+    ADD_FAILURE() << "no node to tap";
+    return;
+  }
+  tapAt(centreOf(node), frames);
+}
 
 }  // namespace popuptest

@@ -10,10 +10,10 @@
 
 #include "BoardWorld.h"
 #include "JavaVm.h"
+#include "PopupTestWorld.h"
 #include "app/PropSystem.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/event.h"
 #include "engine/kvstore.h"
 #include "engine/scene.h"
 #include "engine/sprite_frames.h"
@@ -76,23 +76,9 @@ class WinWorld : public ::testing::Test, public boardtest::BoardWorld {
     return n;
   }
 
-  // A tap of finger 0 at a world point: down, a frame, up, a frame.
-  static void touch(const engine::Vec2& at) {
-    engine::EventDispatcher& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, at);
-    play(1.0 / 48);
-    events.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, at);
-    play(1.0 / 48);
-  }
-  // A tap at the centre of `node`.
-  static void tap(const engine::Node* node) {
-    if (node == nullptr) {
-      ADD_FAILURE() << "no node to tap";
-      return;
-    }
-    const engine::Size size = node->getContentSize();
-    touch(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-  }
+  // A tap of finger 0 at a world point, or at the centre of `node`: down, a frame, up, a frame.
+  static void touch(const engine::Vec2& at) { popuptest::tapAt(at, popuptest::TapFrames::AfterEach); }
+  static void tap(const engine::Node* node) { popuptest::tapCentre(node, popuptest::TapFrames::AfterEach); }
   // A tap on the popup away from its buttons.
   static void tapAnywhere() { touch(engine::Vec2(60, 560)); }
 };

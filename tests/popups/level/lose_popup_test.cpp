@@ -1,11 +1,14 @@
 // The loss popup on a level scene of the sample levels, through the real touch dispatch on the virtual clock, with
 // the recording SDK class in a real JVM: the loss recorded in the store (a life, the failure count by level and
 // "maxlevel", the streak; the same after a restart) once per lost play however often the popup is made; the last
-// life (no video, the retry lower, the lives pack); unlimited lives; the interstitial gate; the layout, mascot and
-// bars; the retry that fades the popup away under one pre-level popup and its way back; the map button that leaves
-// once; the replay video watched, failed, asked twice and answered late.
+// life (no video, the retry lower, the lives pack); a fresh store; no layout (the map instead, nothing recorded);
+// unlimited lives; the interstitial gate; the layout, mascot and bars; the retry that fades the popup away under one
+// pre-level popup and its way back; the map button that leaves once; the replay video watched, failed, asked twice
+// and answered late.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -185,6 +188,39 @@ TEST_F(LossPopup, ThePopupMadeAgainForTheSameLossTakesNoSecondLife) {
   ASSERT_NE(lose(30), nullptr);
   EXPECT_EQ(store().getInt("life", -1), 1);
   EXPECT_EQ(store().getInt("fail-count", -1), 4);
+}
+
+TEST_F(LossPopup, AFreshStoreLosesOneOfTheStartingFiveAndOffersTheVideo) {
+  ASSERT_FALSE(store().has("life"));
+  ASSERT_NE(playLevel(), nullptr);
+  LoseLayer* popup = lose(kPlainLevel);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(LifeSystem::lives(), 4);
+  engine::ui::Button* video = button(popup, "Button_3");
+  ASSERT_NE(video, nullptr);
+  EXPECT_TRUE(video->isVisible());
+  EXPECT_TRUE(video->isTouchEnabled());
+  save.restart();
+  EXPECT_EQ(store().getInt("life", -1), 4);
+}
+
+TEST_F(LossPopup, WithoutItsLayoutNothingIsRecordedAndTheMapFollowsBehindTheCurtain) {
+  // A broken loss layout, searched before the sample assets.
+  const std::string broken = save.path() + "broken";
+  std::filesystem::create_directories(broken + "/csb");
+  std::ofstream(broken + "/csb/lose_layer.csb") << "not a layout";
+  popuptest::useAssets({broken, popuptest::folderOf("TOLVANE_GENERATED_ASSETS")});
+  store().setInt("fail-level", 30);
+  store().setInt("fail-count", 2);
+  LevelScene::gameLose = false;
+  EXPECT_EQ(lost(30, 3), nullptr);
+  EXPECT_NE(levelpopups::lastOpened(), "lose");
+  EXPECT_EQ(store().getInt("life", -1), 3) << "no popup, no life taken";
+  EXPECT_EQ(store().getInt("fail-count", -1), 2);
+  EXPECT_TRUE(LevelScene::gameLose);
+  play(1.2);
+  EXPECT_EQ(GameScene::vorpleScene, nullptr);
+  EXPECT_NE(LevelScene::myLevelScene, nullptr) << "the map";
 }
 
 TEST_F(LossPopup, ItShowsTheLayoutTheMournfulMascotAndTheBarsThatDoNotCount) {

@@ -19,31 +19,28 @@ TEST(LoseRules, TheLossTakesALifeOnlyWhileCountedAndCountsRepeatsOnOneLevelBelow
     const char* what;
     LossBefore before;
     bool takeLife;
-    int lives;
     int failLevel;
     int failCount;
   };
   // before: counted, lives, fail-level, fail-count, maxlevel, level, recorded
   const Case cases[] = {
-      {"three lives, the same level again", {true, 3, 30, 2, 30, 30, false}, true, 2, 30, 3},
-      {"the next level starts a new count", {true, 2, 30, 3, 31, 31, false}, true, 1, 31, 1},
-      {"maxlevel 80 counts 1 on the same level", {true, 3, 30, 2, 80, 30, false}, true, 2, 30, 1},
-      {"maxlevel 60 still counts repeats", {true, 3, 30, 2, 60, 30, false}, true, 2, 30, 3},
-      {"maxlevel 61 no longer", {true, 3, 30, 2, 61, 30, false}, true, 2, 30, 1},
-      {"the last life", {true, 1, 7, 0, 30, 9, false}, true, 0, 9, 1},
-      {"no life left: none below 0", {true, 0, 9, 1, 30, 9, false}, false, 0, 9, 2},
-      {"unlimited lives: the life stays", {false, 3, 12, 4, 30, 12, false}, false, 3, 12, 5},
-      {"a fresh store: fail-level 1", {true, 5, 1, 0, 1, 1, false}, true, 4, 1, 1},
-      {"a corrupt count at its end stays there", {true, 5, 30, INT_MAX, 30, 30, false}, true, 4, 30, INT_MAX},
+      {"three lives, the same level again", {true, 3, 30, 2, 30, 30, false}, true, 30, 3},
+      {"the next level starts a new count", {true, 2, 30, 3, 31, 31, false}, true, 31, 1},
+      {"maxlevel 80 counts 1 on the same level", {true, 3, 30, 2, 80, 30, false}, true, 30, 1},
+      {"maxlevel 60 still counts repeats", {true, 3, 30, 2, 60, 30, false}, true, 30, 3},
+      {"maxlevel 61 no longer", {true, 3, 30, 2, 61, 30, false}, true, 30, 1},
+      {"the last life", {true, 1, 7, 0, 30, 9, false}, true, 9, 1},
+      {"no life left: none below 0", {true, 0, 9, 1, 30, 9, false}, false, 9, 2},
+      {"unlimited lives: the life stays", {false, 3, 12, 4, 30, 12, false}, false, 12, 5},
+      {"a fresh store: fail-level 1", {true, 5, 1, 0, 1, 1, false}, true, 1, 1},
+      {"a corrupt count at its end stays there", {true, 5, 30, INT_MAX, 30, 30, false}, true, 30, INT_MAX},
   };
   for (const Case& c : cases) {
     const LossRecord record = loserules::recordLoss(c.before);
     EXPECT_TRUE(record.write) << c.what;
     EXPECT_EQ(record.takeLife, c.takeLife) << c.what;
-    EXPECT_EQ(record.lives, c.lives) << c.what;
     EXPECT_EQ(record.failLevel, c.failLevel) << c.what;
     EXPECT_EQ(record.failCount, c.failCount) << c.what;
-    EXPECT_TRUE(record.resetStreak) << c.what;
   }
 }
 
@@ -52,8 +49,6 @@ TEST(LoseRules, ALossRecordedAlreadyWritesNothing) {
   const LossRecord record = loserules::recordLoss(before);
   EXPECT_FALSE(record.write);
   EXPECT_FALSE(record.takeLife);
-  EXPECT_FALSE(record.resetStreak);
-  EXPECT_EQ(record.lives, 3);
   EXPECT_EQ(record.failLevel, 30);
   EXPECT_EQ(record.failCount, 2);
 }

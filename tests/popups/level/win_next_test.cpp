@@ -1,7 +1,11 @@
 // Where a win leads, on the level scene and the virtual clock: each rule of the decision at the end of the closing
 // frames reaches its place (a new level scene or the map behind the curtain, or the pre-level popup over the
-// finished level) with LevelScene::curLevel and LevelScene::playNext as the rule leaves them.
+// finished level) with LevelScene::curLevel and LevelScene::playNext as the rule leaves them; the map when the
+// pre-level popup cannot open.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "WinWorld.h"
 #include "app/BaseLayer.h"
@@ -23,6 +27,7 @@ TEST_F(WinNext, EachRuleReachesItsPlace) {
     bool playNextBefore;
     Goes goes;
     bool playNextAfter;
+    bool mapQuiet = false;  // a second more on the map opens no pre-level popup, clears playNext, sets propshow
   };
   const Case cases[] = {
       {"level 3 chains into 4", 3, true, true, false, true, Goes::NextLevel, true},
@@ -33,7 +38,7 @@ TEST_F(WinNext, EachRuleReachesItsPlace) {
       {"level 1750", 1750, true, false, false, true, Goes::Map, true},
       {"level 5 without a task bar", 5, true, false, true, false, Goes::PreLevel, false},
       {"a task below its goal", 31, true, false, false, true, Goes::PreLevel, true},
-      {"a task just completed", 31, true, false, true, false, Goes::Map, true},
+      {"a task just completed", 31, true, false, true, false, Goes::Map, true, true},
   };
   const int goal = rewards::taskGoal(1);
   ASSERT_GT(goal, 1);
@@ -50,7 +55,7 @@ TEST_F(WinNext, EachRuleReachesItsPlace) {
     LevelScene::playNext = c.playNextBefore;
     WinLayer* popup = openWin(c.won, 0, c.won);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->taskGoal, c.won > 5 ? goal : 999);
+    EXPECT_EQ(popup->taskGoal(), c.won > 5 ? goal : 999);
     play(2.1);
     tapAnywhere();  // no reward: gotoNext at once
     play(0.45);
@@ -77,9 +82,35 @@ TEST_F(WinNext, EachRuleReachesItsPlace) {
       EXPECT_EQ(LevelScene::myLevelScene, nullptr);
     } else {
       EXPECT_EQ(GameScene::vorpleScene, nullptr);
-      EXPECT_NE(LevelScene::myLevelScene, nullptr) << "the map";
+      ASSERT_NE(LevelScene::myLevelScene, nullptr) << "the map";
+    }
+    if (c.mapQuiet) {
+      play(1.0);
+      EXPECT_EQ(LevelScene::myLevelScene->getChildByTag(10000), nullptr) << "the map opens no pre-level popup";
+      EXPECT_FALSE(LevelScene::playNext);
+      EXPECT_TRUE(LevelScene::propshow);
     }
   }
+}
+
+TEST_F(WinNext, WhenThePreLevelPopupCannotOpenTheMapInstead) {
+  // A broken pre-level layout, searched before the sample assets.
+  std::filesystem::create_directories(folder() + "/csb");
+  std::ofstream(folder() + "/csb/play_layer.csb") << "not a layout";
+  GameScene* scene = GameScene::vorpleScene;
+  store().setInt("task_target_index", 1);
+  store().setInt(tasks::progressKey(1), 0);  // below its goal: the pre-level popup over the finished level
+  WinLayer* popup = openWin(31, 0, 31);
+  ASSERT_NE(popup, nullptr);
+  play(2.1);
+  tapAnywhere();
+  play(0.55);
+  EXPECT_EQ(LevelScene::curLevel, 32);
+  EXPECT_EQ(scene->getChildByTag(10000), nullptr);
+  EXPECT_EQ(winPopups(), 1) << "it stays under the curtain";
+  play(1.2);
+  EXPECT_EQ(GameScene::vorpleScene, nullptr);
+  EXPECT_NE(LevelScene::myLevelScene, nullptr) << "the map";
 }
 
 }  // namespace

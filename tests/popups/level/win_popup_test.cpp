@@ -1,10 +1,11 @@
 // The win popup on the level scene, through the real touch dispatch on the virtual clock, with the recording SDK
 // class: the 2 s lock and one collect, the reward credited once when collecting starts (also in the saved store),
-// the ten coins, the reward text and the coin label counting up, the closing star animation and its delays, what a
-// win records (read again from disk), the doubling video (watched, failed, twice, late, a tap during its flight)
-// and the offers button.
+// the ten coins, the reward text and the coin label counting up (by ones at the end), the celebration's bursts, the
+// closing star animation and its delays, what a win records (read again from disk), the doubling video (watched,
+// failed, twice, late, a tap during its flight) and the offers button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/SDKUtil.h"
 #include "engine/armature.h"
 #include "engine/label.h"
+#include "engine/particle.h"
 #include "engine/sprite.h"
 #include "popups/meta/RewardTable.h"
 
@@ -31,10 +33,10 @@ class WinPopup : public WinWorld {
     return n;
   }
   static std::string rewardText(const WinLayer* popup) {
-    return popup->coinText != nullptr ? popup->coinText->getString() : "(none)";
+    return popup->coinText() != nullptr ? popup->coinText()->getString() : "(none)";
   }
   static std::string coinLabel(const WinLayer* popup) {
-    return popup->coinLabel != nullptr ? popup->coinLabel->getString() : "(none)";
+    return popup->coinLabel() != nullptr ? popup->coinLabel()->getString() : "(none)";
   }
   static void answerVideo(bool watched) { SDKUtil::getInstance()->getVideoResult(watched ? 1 : 0); }
   static int videoRequests() {
@@ -48,27 +50,27 @@ class WinPopup : public WinWorld {
 TEST_F(WinPopup, TapsDoNothingForTwoSecondsThenOneCollectsOnce) {
   WinLayer* popup = openWin(12, 2, 12);
   ASSERT_NE(popup, nullptr);
-  ASSERT_NE(popup->nextButton, nullptr);
+  ASSERT_NE(popup->nextButton(), nullptr);
   EXPECT_EQ(popup->getLocalZOrder(), 100);
   EXPECT_EQ(popup->dimLayer->getOpacity(), 100);
-  EXPECT_FALSE(popup->nextButton->isVisible());
+  EXPECT_FALSE(popup->nextButton()->isVisible());
   EXPECT_EQ(rewardText(popup), "x20");
   play(1.9);
   tapAnywhere();
   EXPECT_EQ(coins(), 0);
   EXPECT_EQ(flyingCoins(popup), 0);
   play(0.1);
-  EXPECT_TRUE(popup->nextButton->isVisible());
+  EXPECT_TRUE(popup->nextButton()->isVisible());
   play(1.0);
-  EXPECT_FLOAT_EQ(popup->nextButton->getScale(), 1.0f);
+  EXPECT_FLOAT_EQ(popup->nextButton()->getScale(), 1.0f);
 
   tapAnywhere();
   EXPECT_EQ(coins(), 20) << "credited when collecting starts";
   EXPECT_EQ(played("music/fly_coin.mp3"), 1);
-  EXPECT_FALSE(popup->nextButton->isTouchEnabled());
-  EXPECT_FALSE(popup->coinBar->isTouchEnabled());
+  EXPECT_FALSE(popup->nextButton()->isTouchEnabled());
+  EXPECT_FALSE(popup->coinBar()->isTouchEnabled());
   tapAnywhere();
-  tap(popup->nextButton);
+  tap(popup->nextButton());
   EXPECT_EQ(coins(), 20);
   EXPECT_EQ(played("music/fly_coin.mp3"), 1);
   // A restart mid-flight keeps the reward with the stars and the unlocking.
@@ -86,25 +88,72 @@ TEST_F(WinPopup, TheTenCoinsCountTheRewardDownAndTheLabelUp) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(coinLabel(popup), "500");
   play(2.1);
-  tap(popup->nextButton);  // the coins leave from here, one every 0.1 s
+  tap(popup->nextButton());  // the coins leave from here, one every 0.1 s
   EXPECT_EQ(coins(), 530);
   EXPECT_EQ(flyingCoins(popup), 10);
   EXPECT_EQ(rewardText(popup), "x27");
   EXPECT_EQ(coinLabel(popup), "500") << "nothing has landed yet";
   play(0.45);
   EXPECT_EQ(rewardText(popup), "x15");
-  EXPECT_TRUE(popup->coinPanel->isVisible());
+  EXPECT_TRUE(popup->coinPanel()->isVisible());
   play(0.47);
   EXPECT_EQ(rewardText(popup), "x0");
-  EXPECT_FALSE(popup->coinPanel->isVisible());
+  EXPECT_FALSE(popup->coinPanel()->isVisible());
   EXPECT_EQ(coinLabel(popup), "500");
   play(0.2);  // the first coins have landed
-  EXPECT_GT(popup->shownCoins, 500);
-  EXPECT_LT(popup->shownCoins, 530);
+  EXPECT_GT(popup->shownCoins(), 500);
+  EXPECT_LT(popup->shownCoins(), 530);
   play(1.0);
   EXPECT_EQ(flyingCoins(popup), 0);
   EXPECT_EQ(coinLabel(popup), "530");
   EXPECT_EQ(coins(), 530);
+}
+
+TEST_F(WinPopup, TheCoinLabelClimbsByOnesAsTheCoinsLand) {
+  PropSystem::getInstance()->coin = 500;
+  WinLayer* popup = openWin(30, 3, 30);
+  ASSERT_NE(popup, nullptr);
+  play(2.1);
+  tap(popup->nextButton());  // 3 coins a landing
+  std::vector<int> shown{popup->shownCoins()};
+  for (int frame = 0; frame < 48 * 3; ++frame) {
+    play(1.0 / 48);
+    if (popup->shownCoins() != shown.back()) shown.push_back(popup->shownCoins());
+  }
+  std::vector<int> expected;
+  for (int n = 500; n <= 530; ++n) expected.push_back(n);
+  EXPECT_EQ(shown, expected) << "each landing's 3 coins count on by ones";
+  EXPECT_EQ(coinLabel(popup), "530");
+}
+
+// The burst particles on the layout now.
+std::vector<const engine::Node*> bursts(const WinLayer* popup) {
+  std::vector<const engine::Node*> out;
+  for (const engine::Node* child : popup->rootNode->getChildren()) {
+    const auto* particle = dynamic_cast<const engine::ParticleSystem*>(child);
+    if (particle != nullptr && particle->descriptionFile() == "lizi/candywin_2.plist") out.push_back(child);
+  }
+  return out;
+}
+
+TEST_F(WinPopup, TheCelebrationBurstsFourTimesInEachCycleOfSixtyTicks) {
+  WinLayer* popup = openWin(30, 3, 30);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->rootNode, nullptr);
+  // One tick a frame: setData counts tick 0, each frame one more, and the ticks start again after 59.
+  std::vector<int> burstFrames;
+  std::vector<const engine::Node*> before = bursts(popup);
+  for (int frame = 1; frame <= 120; ++frame) {
+    play(1.0 / 48);
+    const std::vector<const engine::Node*> now = bursts(popup);
+    for (const engine::Node* burst : now) {
+      if (std::find(before.begin(), before.end(), burst) != before.end()) continue;
+      burstFrames.push_back(frame);
+      EXPECT_EQ(burst->getLocalZOrder(), 100) << frame;
+    }
+    before = now;
+  }
+  EXPECT_EQ(burstFrames, (std::vector<int>{14, 29, 44, 59, 74, 89, 104, 119}));
 }
 
 TEST_F(WinPopup, TheClosingStarsThenTheClosingFramesThenTheDecision) {
@@ -119,8 +168,8 @@ TEST_F(WinPopup, TheClosingStarsThenTheClosingFramesThenTheDecision) {
     WinLayer* popup = openWin(level, c.stars, level);
     ASSERT_NE(popup, nullptr) << c.stars;
     if (c.stars > 0) {
-      ASSERT_NE(popup->starArmature, nullptr) << c.stars;
-      EXPECT_EQ(popup->starArmature->getAnimation()->getCurrentMovementID(), std::to_string(c.stars) + "xingxign");
+      ASSERT_NE(popup->starArmature(), nullptr) << c.stars;
+      EXPECT_EQ(popup->starArmature()->getAnimation()->getCurrentMovementID(), std::to_string(c.stars) + "xingxign");
       EXPECT_EQ(played("music/popup_star" + std::to_string(c.stars) + ".mp3"), 1) << c.stars;
     }
     play(2.1);
@@ -129,7 +178,7 @@ TEST_F(WinPopup, TheClosingStarsThenTheClosingFramesThenTheDecision) {
     const double decision = flight + c.delay + 30.0 / 60;  // frames 95..125
     play(flight + 0.05);
     if (c.stars > 0) {
-      EXPECT_EQ(popup->starArmature->getAnimation()->getCurrentMovementID(),
+      EXPECT_EQ(popup->starArmature()->getAnimation()->getCurrentMovementID(),
                 std::to_string(c.stars) + "xingxign_2")
           << c.stars;
       EXPECT_EQ(played("music/star" + std::to_string(c.stars) + ".mp3"), 1) << c.stars;
@@ -139,7 +188,9 @@ TEST_F(WinPopup, TheClosingStarsThenTheClosingFramesThenTheDecision) {
     play(0.12);
     EXPECT_EQ(LevelScene::curLevel, level + 1) << c.stars;
     EXPECT_EQ(winPopups(), 0) << c.stars << ": the pre-level popup replaced it";
-    if (engine::Node* prelevel = GameScene::vorpleScene->getChildByTag(10000)) prelevel->removeFromParent();
+    engine::Node* prelevel = GameScene::vorpleScene->getChildByTag(10000);
+    ASSERT_NE(prelevel, nullptr) << c.stars;
+    prelevel->removeFromParent();
     engine::AudioEngine::clearCalls();
   }
 }
@@ -213,7 +264,7 @@ TEST_F(WinPopup, TheStarsBeyondTheBestPayAndAreSaved) {
     const int before = coins();
     WinLayer* popup = openWin(12, c.stars, c.maxLevel);
     ASSERT_NE(popup, nullptr) << c.what;
-    EXPECT_EQ(popup->coinReward, c.reward) << c.what;
+    EXPECT_EQ(popup->coinReward(), c.reward) << c.what;
     EXPECT_EQ(rewardText(popup), "x" + std::to_string(c.reward)) << c.what;
     EXPECT_EQ(DataManager::getInstance()->getStarLv(12), c.savedStars) << c.what;
     play(2.1);
@@ -222,7 +273,9 @@ TEST_F(WinPopup, TheStarsBeyondTheBestPayAndAreSaved) {
     reopen();
     EXPECT_EQ(store().getInt("coin", 0), before + c.reward) << c.what;
     play(4);  // on to the next level's pre-level popup
-    if (engine::Node* prelevel = GameScene::vorpleScene->getChildByTag(10000)) prelevel->removeFromParent();
+    engine::Node* prelevel = GameScene::vorpleScene->getChildByTag(10000);
+    ASSERT_NE(prelevel, nullptr) << c.what;
+    prelevel->removeFromParent();
     EXPECT_EQ(winPopups(), 0) << c.what;
   }
 }
@@ -231,26 +284,26 @@ TEST_F(WinPopup, TheDoubleVideoWatchedDoublesOnceAndCollectingPaysIt) {
   videoReady(true);
   WinLayer* popup = openWin(12, 3, 12);
   ASSERT_NE(popup, nullptr);
-  ASSERT_NE(popup->doubleButton, nullptr);
-  EXPECT_TRUE(popup->doubleButton->isVisible());
+  ASSERT_NE(popup->doubleButton(), nullptr);
+  EXPECT_TRUE(popup->doubleButton()->isVisible());
   EXPECT_NE(testjvm::takeCalls().find("UMUserAgent(bonus,win_double_show)"), std::string::npos);
   play(0.5);
-  tap(popup->doubleButton);  // during the 2 s lock: the double already works
+  tap(popup->doubleButton());  // during the 2 s lock: the double already works
   const std::string asked = testjvm::takeCalls();
   EXPECT_NE(asked.find("UMUserAgent(bonus,win_double_click)"), std::string::npos);
   EXPECT_NE(asked.find("showVideo(7)"), std::string::npos);
   answerVideo(true);
-  EXPECT_EQ(popup->coinReward, 60);
-  EXPECT_FALSE(popup->doubleButton->isVisible());
+  EXPECT_EQ(popup->coinReward(), 60);
+  EXPECT_FALSE(popup->doubleButton()->isVisible());
   EXPECT_NE(testjvm::takeCalls().find("UMUserAgent(bonus,win_double_video)"), std::string::npos);
   answerVideo(true);  // a second answer
-  EXPECT_EQ(popup->coinReward, 60);
+  EXPECT_EQ(popup->coinReward(), 60);
   play(0.5);
   EXPECT_EQ(rewardText(popup), "x30") << "the doubling coins are still on their way";
   play(1.6);
   EXPECT_EQ(rewardText(popup), "x60");
-  EXPECT_TRUE(popup->nextButton->isTouchEnabled());
-  tap(popup->nextButton);
+  EXPECT_TRUE(popup->nextButton()->isTouchEnabled());
+  tap(popup->nextButton());
   EXPECT_EQ(coins(), 60);
   EXPECT_EQ(rewardText(popup), "x54") << "6 a coin";
   play(2.5);
@@ -263,14 +316,14 @@ TEST_F(WinPopup, AFailedVideoLeavesTheDoubleUsable) {
   WinLayer* popup = openWin(12, 2, 12);
   ASSERT_NE(popup, nullptr);
   testjvm::takeCalls();
-  tap(popup->doubleButton);
+  tap(popup->doubleButton());
   answerVideo(false);
-  EXPECT_EQ(popup->coinReward, 20);
-  EXPECT_TRUE(popup->doubleButton->isVisible());
-  tap(popup->doubleButton);
+  EXPECT_EQ(popup->coinReward(), 20);
+  EXPECT_TRUE(popup->doubleButton()->isVisible());
+  tap(popup->doubleButton());
   EXPECT_EQ(videoRequests(), 2);
   answerVideo(true);
-  EXPECT_EQ(popup->coinReward, 40);
+  EXPECT_EQ(popup->coinReward(), 40);
 }
 
 TEST_F(WinPopup, TapsDuringTheDoublingFlightDoNotCollectTheNextOneDoes) {
@@ -278,9 +331,9 @@ TEST_F(WinPopup, TapsDuringTheDoublingFlightDoNotCollectTheNextOneDoes) {
   WinLayer* popup = openWin(12, 1, 12);
   ASSERT_NE(popup, nullptr);
   play(2.1);
-  tap(popup->doubleButton);
+  tap(popup->doubleButton());
   answerVideo(true);
-  EXPECT_FALSE(popup->nextButton->isTouchEnabled());
+  EXPECT_FALSE(popup->nextButton()->isTouchEnabled());
   tapAnywhere();
   EXPECT_EQ(coins(), 0) << "ignored while the doubling coins fly";
   play(2.0);
@@ -292,15 +345,15 @@ TEST_F(WinPopup, AVideoAnsweredAfterCollectingBeganGrantsNothing) {
   videoReady(true);
   WinLayer* popup = openWin(12, 2, 12);
   ASSERT_NE(popup, nullptr);
-  tap(popup->doubleButton);
+  tap(popup->doubleButton());
   testjvm::takeCalls();
   play(3.1);  // the bridge gives up waiting; the popup is free again
-  tap(popup->nextButton);
+  tap(popup->nextButton());
   EXPECT_EQ(coins(), 20);
-  tap(popup->doubleButton);
+  tap(popup->doubleButton());
   EXPECT_EQ(videoRequests(), 0) << "the double goes off when collecting starts";
   answerVideo(true);
-  EXPECT_EQ(popup->coinReward, 20);
+  EXPECT_EQ(popup->coinReward(), 20);
   play(3);
   EXPECT_EQ(coins(), 20);
   reopen();
@@ -319,10 +372,10 @@ TEST_F(WinPopup, NoDoubleWithoutCoinsAVideoOrBelowMaxLevelSix) {
     clearLog();
     WinLayer* popup = openWin(c.level, c.stars, c.maxLevel);
     ASSERT_NE(popup, nullptr) << c.what;
-    EXPECT_FALSE(popup->doubleButton->isVisible()) << c.what;
+    EXPECT_FALSE(popup->doubleButton()->isVisible()) << c.what;
     EXPECT_TRUE(logged(" WinLayer::hasVideo")) << c.what;
     testjvm::takeCalls();
-    tap(popup->doubleButton);
+    tap(popup->doubleButton());
     EXPECT_EQ(videoRequests(), 0) << c.what;
     popup->removeFromParent();
   }
@@ -345,11 +398,11 @@ TEST_F(WinPopup, TheOffersButtonFromMaxLevelTen) {
     levelpopups::forget();
     WinLayer* popup = openWin(5, 1, c.maxLevel);
     ASSERT_NE(popup, nullptr);
-    ASSERT_NE(popup->offersButton, nullptr);
-    EXPECT_EQ(popup->offersButton->isVisible(), *c.opened != '\0') << c.maxLevel;
+    ASSERT_NE(popup->offersButton(), nullptr);
+    EXPECT_EQ(popup->offersButton()->isVisible(), *c.opened != '\0') << c.maxLevel;
     levelpopups::forget();
     if (*c.opened != '\0') {
-      tap(popup->offersButton);
+      tap(popup->offersButton());
       EXPECT_EQ(levelpopups::lastOpened(), c.opened) << c.maxLevel << c.superBought << c.easterBought;
     }
     EXPECT_EQ(coins(), 0) << "the offers button does not collect";

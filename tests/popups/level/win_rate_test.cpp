@@ -6,7 +6,9 @@
 #include <string>
 
 #include "WinWorld.h"
+#include "engine/armature.h"
 #include "engine/director.h"
+#include "engine/particle.h"
 #include "popups/level/RateLayer.h"
 
 namespace wintest {
@@ -41,10 +43,15 @@ TEST_F(RatePrompt, RatingOpensTheStorePageThenTheWinPopupWithTheSameStars) {
   EXPECT_EQ(prompt->getLocalZOrder(), 100);
   EXPECT_EQ(levelpopups::lastOpened(), "rate(2,2345)");
   play(0.7);
+  engine::Node* decline = button(prompt, "Button_2");
   tap(button(prompt, "Button_1"));
   EXPECT_TRUE(store().getBool("has_aready_rate", false));
   EXPECT_NE(testjvm::takeCalls().find("UMUserAgent(rate,rate)"), std::string::npos);
-  tap(button(prompt, "Button_2"));  // the first tap decided
+  // The hide removes the layout when it ends: the prompt holds nothing of it from its start.
+  EXPECT_EQ(prompt->rootNode, nullptr);
+  EXPECT_EQ(prompt->timeline, nullptr);
+  EXPECT_EQ(prompt->panel, nullptr);
+  tap(decline);  // the first tap decided; the layout is still there while it hides
   EXPECT_EQ(winPopups(), 0);
   EXPECT_EQ(played("music/win_bg.mp3"), 0);
   play(0.3);  // the hide removes the layout; the way on still runs
@@ -53,9 +60,18 @@ TEST_F(RatePrompt, RatingOpensTheStorePageThenTheWinPopupWithTheSameStars) {
   WinLayer* popup = win();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->getLocalZOrder(), 100);
-  EXPECT_EQ(popup->stars, 2);
+  EXPECT_EQ(popup->stars(), 2);
   EXPECT_EQ(levelpopups::lastOpened(), "win(2,2345)");
   EXPECT_EQ(played("music/win_bg.mp3"), 2) << "the prompt's and the win popup's";
+  ASSERT_NE(popup->starArmature(), nullptr);
+  EXPECT_EQ(popup->starArmature()->getAnimation()->getCurrentMovementID(), "2xingxign");
+  play(0.5);
+  int bursts = 0;
+  for (const engine::Node* child : popup->rootNode->getChildren()) {
+    const auto* particle = dynamic_cast<const engine::ParticleSystem*>(child);
+    bursts += particle != nullptr && particle->descriptionFile() == "lizi/candywin_2.plist";
+  }
+  EXPECT_GE(bursts, 1) << "the celebration runs on the popup the prompt opened";
   reopen();
   EXPECT_TRUE(store().getBool("has_aready_rate", false));
   play(3);
@@ -80,7 +96,7 @@ TEST_F(RatePrompt, DecliningByEitherButtonOpensTheWinPopupAndStoresNothing) {
     ASSERT_EQ(winPopups(), 1);
     WinLayer* popup = win();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->stars, 2);
+    EXPECT_EQ(popup->stars(), 2);
     EXPECT_FALSE(store().getBool("has_aready_rate", false));
     EXPECT_EQ(testjvm::takeCalls().find("UMUserAgent(rate,rate)"), std::string::npos);
     EXPECT_EQ(played("music/win_bg.mp3"), 1) << "only the win popup's";
