@@ -96,7 +96,7 @@ class PreLevelWorld : public AppWorld {
   }
   // A tap on the centre of `node`, then a frame.
   static void tap(const engine::Node* node) {
-    popuptest::tapCentre(node);
+    popuptest::tapAt(centreOf(node));
     play(1.0 / 48);
   }
 
