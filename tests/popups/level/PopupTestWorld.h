@@ -29,7 +29,7 @@ inline void useAssets(std::vector<std::string> first) {
   first.push_back(folderOf("TOLVANE_ASSETS"));
   engine::FileUtils::instance().setSearchPaths(first);
   board::registerLevelAnimations();
-  for (const char* sheet : {"plist/task.plist", "plist/play.plist"}) {
+  for (const char* sheet : {"plist/task.plist", "plist/play.plist", "plist/prop.plist"}) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
   }
 }

@@ -32,11 +32,7 @@ class PreLevelWorld : public AppWorld {
   void SetUp() override {
     AppWorld::SetUp();
     // The save folder first (a test's own level table), then the generated level table and maps.
-    const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
-    const char* assets = std::getenv("TOLVANE_ASSETS");
-    engine::FileUtils::instance().setSearchPaths(
-        {save.path(), generated != nullptr ? generated : "", assets != nullptr ? assets : ""});
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("plist/play.plist");
+    popuptest::useAssets({save.path(), popuptest::folderOf("TOLVANE_GENERATED_ASSETS")});
     engine::ArmatureDataManager::instance().addArmatureFileInfo("ani/jiangpingzhanshi02/jiangpingzhanshi02.ExportJson");
     engine::SkeletonInfo info;
     if (engine::AssetManifest::instance().skeleton("jiangpai", info)) {

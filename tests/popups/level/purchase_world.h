@@ -11,6 +11,7 @@
 
 #include "AppWorld.h"
 #include "JavaVm.h"
+#include "PopupTestWorld.h"
 #include "StoreWrites.h"
 #include "app/PropSystem.h"
 #include "board/DebugBoard.h"
@@ -40,14 +41,8 @@ class PurchaseWorld : public AppWorld {
   void SetUp() override {
     AppWorld::SetUp();
     ASSERT_NE(testjvm::env(), nullptr);
-    const char* generated = std::getenv("TOLVANE_GENERATED_ASSETS");
-    const char* assets = std::getenv("TOLVANE_ASSETS");
-    engine::FileUtils::instance().setSearchPaths({generated != nullptr ? generated : "", assets != nullptr ? assets : ""});
-    board::registerLevelAnimations();
-    // The sheets whose frames the popup shows, as the loading scene loads them.
-    for (const char* sheet : {"plist/play.plist", "plist/prop.plist"}) {
-      ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet)) << sheet;
-    }
+    // The generated level table and maps, the animations and the sheets whose frames the popup shows.
+    popuptest::useAssets({popuptest::folderOf("TOLVANE_GENERATED_ASSETS")});
     setVideoReady(false);
     store().setInt("maxlevel", 20);
     // In-level booster 0 unlocked and empty, the others locked.
