@@ -1,4 +1,4 @@
-// The pieces of the reward displays; see RewardShow.h.
+// The reward displays' nodes; see RewardShow.h.
 #include "app/RewardShow.h"
 
 #include "app/MyUtils.h"

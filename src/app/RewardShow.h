@@ -1,6 +1,6 @@
-// The pieces every reward display is made of, on the node that shows it: a dim over it that swallows touches for
+// What every reward display is made of, on the node that shows it: a dim over it that swallows touches for
 // a while, then fades out; the shine "jiangpingzhanshi02" behind a reward that grows, waits and fades; a reward's
-// picture with its amount under it. Each piece goes by itself at its end, with its parent at the latest, so a
+// picture with its amount under it. Each goes by itself at its end, with its parent at the latest, so a
 // display leaves nothing behind on other nodes. Main thread only.
 #pragma once
 
