@@ -382,6 +382,32 @@ TEST_F(HostRun, TheRealGameLoadsIntoLevelOneFirstAndOnToTheTitleAndTheMapLater) 
   EXPECT_NE(scenes[1].find(" popups=10000 "), std::string::npos) << "the pre-level popup opened: " << scenes[1];
 }
 
+// The committed script of the popups around a level plays its whole way under its seed: the pre-level popup with
+// the booster's unlock, the won level, the win popup, the map, the lost level, the loss popup and its retry; a
+// later launch of the same save starts from what the script saved.
+TEST_F(HostRun, TheResultPopupsScriptPlaysFromTheMapToTheRetryOfALostLevel) {
+  const std::string save = dir_ + "/popups";
+  std::filesystem::create_directories(save);
+  std::filesystem::copy_file(HOST_SCRIPTS "/result_popups/UserDefault.json", save + "/UserDefault.json");
+  const HostOutput run = host(
+      {"--quiet", "--save", save, "--seed", "53", "--script", HOST_SCRIPTS "/result_popups.txt"}, GAME_LIBRARY);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "the level is won");
+  EXPECT_CONTAINS(run.out, "the level is lost");
+  EXPECT_CONTAINS(run.out, " popup=win(3,");
+  EXPECT_CONTAINS(run.out, " popup=lose ");
+  const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
+  ASSERT_FALSE(scenes.empty()) << run.out;
+  const std::string& last = scenes.back();
+  EXPECT_CONTAINS(last, "scene=level level=19 coins=30 lives=4 maxlevel=19 popups=10000 ");
+  EXPECT_CONTAINS(last, " all-stars=3 boosters=2,0,0 chosen=0,0,0 fail-level=19 fail-count=1 streak=0");
+
+  const HostOutput later = host({"--quiet", "--save", save, "-e", "wait 4; state"}, GAME_LIBRARY);
+  ASSERT_EQ(later.exitCode, 0) << later.err;
+  EXPECT_CONTAINS(later.out, "scene=title level=1 coins=30 lives=4 maxlevel=19 popups=- ");
+  EXPECT_CONTAINS(later.out, " all-stars=3 boosters=2,0,0 chosen=0,0,0 fail-level=19 fail-count=1 streak=0");
+}
+
 // The stub's board (tests/host/stub_game.cpp): 5 x 4 cells, cell (c, r) centred at (100 + 60c, 300 + 60r).
 TEST_F(HostRun, SwapDragsAFingerFromCellCentreToCellCentre) {
   const HostOutput run = host({"--quiet", "-e", "level 4; swap 1 1 2 1; swap 1 1 1 0; log; state"});

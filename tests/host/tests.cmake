@@ -32,6 +32,7 @@ if(TARGET engine_platform)
     STUB_LIBRARY_WITHOUT_DEBUG="$<TARGET_FILE:host_stub_game_without_debug>"
     STUB_LIBRARY_WITHOUT_SCENE="$<TARGET_FILE:host_stub_game_without_scene>"
     GAME_LIBRARY="$<TARGET_FILE:game>"
+    HOST_SCRIPTS="${PROJECT_SOURCE_DIR}/host/scripts"
     TEST_CLASS_PATH="${HOST_TEST_SDK_JAR}:${TOLVANE_HOST_JAR}")
   add_dependencies(host_run_tests host host_stub_game host_stub_game_without_debug host_stub_game_without_scene game
     host_test_sdk)
