@@ -8,6 +8,7 @@
 #include "engine/event.h"
 #include "engine/log.h"
 #include "engine/notification.h"
+#include "scenes/LevelScene.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr const char* kCloseKey = "close";
 BaseLayer::~BaseLayer() {
   if (link_) link_->cut();
   if (observesVideo_) engine::NotificationCenter::instance().removeObserver(this, "VideoCallback");
+  if (holdsRewarding_) LevelScene::rewarding = false;
 }
 
 bool BaseLayer::init() {
@@ -104,6 +106,11 @@ bool BaseLayer::settle() {
   for (const auto& button : buttons_) button->setTouchEnabled(false);
   request_ = Request{};
   return true;
+}
+
+void BaseLayer::holdRewarding(bool on) {
+  LevelScene::rewarding = on;
+  holdsRewarding_ = on;
 }
 
 void BaseLayer::closeByBackKey() {

@@ -89,6 +89,12 @@ class BaseLayer : public engine::Layer {
   // it finds the popup gone once the popup is destroyed.
   engine::RefPtr<PopupLink> link() const { return link_; }
 
+  // --- LevelScene::rewarding ---
+  // Sets or clears LevelScene::rewarding for a reward or transition the popup runs. A popup destroyed while it
+  // holds the flag (removed in the middle of its display) gives it back, so that the buttons testing it do not
+  // stay dead.
+  void holdRewarding(bool on);
+
   // --- the back key ---
   // The map's back key closes the popup at once: settled, removed, without its closing range.
   virtual void closeByBackKey();
@@ -114,6 +120,7 @@ class BaseLayer : public engine::Layer {
   bool settled_ = false;
   Request request_;
   bool observesVideo_ = false;
+  bool holdsRewarding_ = false;  // the popup set LevelScene::rewarding and has not cleared it
   engine::RefPtr<PopupLink> link_;  // cut when the popup goes; purchases hold it, never the popup
 
   friend class PopupPurchase;

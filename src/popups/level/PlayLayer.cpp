@@ -11,6 +11,7 @@
 #include "app/SDKUtil.h"
 #include "app/SpinAnimation.h"
 #include "board/TargetUtils.h"
+#include "app/MyUtils.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -67,15 +68,6 @@ void bonusEvent(const char* value) { SDKUtil::getInstance()->addUserEvent("bonus
 }  // namespace
 
 PlayLayer* PlayLayer::create() { return engine::createWith<PlayLayer>(); }
-
-PlayLayer::~PlayLayer() {
-  if (holdsRewarding_) LevelScene::rewarding = false;
-}
-
-void PlayLayer::holdRewarding(bool on) {
-  LevelScene::rewarding = on;
-  holdsRewarding_ = on;
-}
 
 bool PlayLayer::init() {
   if (!BaseLayer::init()) return false;
@@ -237,7 +229,7 @@ void PlayLayer::gradeVideo() {
   const engine::Vec2 at = videoButton->getPosition() + rootNode->getPosition() -
                           engine::Vec2(panelSize.width / 2, panelSize.height / 2) + panel->getPosition() +
                           engine::Vec2(0, videoButton->getContentSize().height / 2);
-  const float narrow = playlayer::narrowFactor();
+  const float narrow = MyUtils::widthFactor();
   const auto pulse = [] {
     return engine::Sequence::create(
         {engine::DelayTime::create(kTipFade), engine::ScaleTo::create(kTipShrink, kTipNarrowX, kTipNarrowY),
@@ -250,11 +242,11 @@ void PlayLayer::gradeVideo() {
     spot.stencil->setScale(kTipWideX, kTipWideY);
     spot.stencil->runAction(pulse());
     spot.clip->setScale(narrow);
-    addChild(spot.clip, kTipClipZ, playlayer::kClipName);
+    addChild(spot.clip, kTipClipZ, flow::kLessonVeil);
   }
   engine::Node* ringHolder = engine::Node::create();
   ringHolder->setScale(narrow);
-  addChild(ringHolder, kTipTopZ, playlayer::kRingName);
+  addChild(ringHolder, kTipTopZ, flow::kLessonRing);
   if (engine::Sprite* ring = playlayer::makeRing(at)) {
     ring->setScale(kTipWideX, kTipWideY);
     ring->runAction(engine::Spawn::create({engine::FadeTo::create(kTipFade, kTipAlpha), pulse()}));

@@ -25,9 +25,6 @@ class PlayLayer : public BaseLayer {
   // layout is missing: a popup without buttons would hold the screen). The opener adds it at z 500 with tag
   // 10000 to the map or the level scene.
   static PlayLayer* create();
-  // Gives back LevelScene::rewarding when the popup set it and never cleared it (it was removed midway).
-  ~PlayLayer() override;
-
   bool init();
 
   // Builds the popup (by the initialiser, in this order); initUi is false without the layout.
@@ -91,9 +88,6 @@ class PlayLayer : public BaseLayer {
   void slotReady(int slot);
   // The point of `node` (a child of the panel) in the layout root's space.
   engine::Vec2 inRootSpace(const engine::Node& node) const;
-  // Sets LevelScene::rewarding and remembers whether this popup holds it.
-  void holdRewarding(bool on);
 
   std::function<void()> back_;
-  bool holdsRewarding_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
+#include "level/TutorialRules.h"
 
 class PlayLayer;
 
@@ -21,10 +22,8 @@ constexpr int kOpenTo = 55;
 constexpr int kCloseFrom = 70;
 constexpr int kCloseTo = 90;
 
-// The tips' node names (the hand's parent and the dims are looked up by them).
-constexpr const char* kClipName = "grade_clip";
-constexpr const char* kRingName = "grade_cicle";
-constexpr const char* kHandName = "grade_hand";
+// The tips' node names (the hand's parent and the dims are looked up by them): the level's lesson names
+// (flow::kLessonVeil, flow::kLessonRing, flow::kLessonHand) and the slot tip's own holder.
 constexpr const char* kTipNodeName = "grade_node";
 
 // A dim with a hole: a black layer (alpha 0, scaled 2 so that it covers the window wherever it stands) in an
@@ -38,11 +37,9 @@ struct Spot {
 Spot makeSpot(const engine::Vec2& at);
 // The ring "grade/circle3.png" at `at`, transparent; null when the picture is missing.
 engine::Sprite* makeRing(const engine::Vec2& at);
-// The pointing hand "grade_hand" at `at` on `parent` at `z`: an empty picture that taps forever (a 0.2 s wait,
-// then the hand's three frames, 0.1 s each).
+// The pointing hand "grade_hand" at `at` on `parent` at `z`: an empty picture that taps forever (the level's
+// tapping hand: a wait, then its frames).
 engine::Sprite* addHand(engine::Node* parent, const engine::Vec2& at, int z);
-// The factor of a window narrower than the design: its width / 720, else 1.
-float narrowFactor();
 
 // Pictures the popup switches between (sheet frames).
 constexpr const char* kPlayTwo = "play/btn_play2.png";

@@ -174,7 +174,7 @@ void PlayLayer::setChosen(int slot, bool on) {
 
 void PlayLayer::slotTapped(int slot, bool onPanel) {
   const auto s = static_cast<std::size_t>(slot);
-  if (engine::Node* hand = panel->getChildByName(playlayer::kHandName)) {
+  if (engine::Node* hand = panel->getChildByName(flow::kLessonHand)) {
     hand->removeFromParent();
     if (playButton != nullptr) playButton->setTouchEnabled(true);
     if (closeButton != nullptr) closeButton->setTouchEnabled(true);

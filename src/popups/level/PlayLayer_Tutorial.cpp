@@ -5,12 +5,14 @@
 #include <string>
 
 #include "app/DesignSize.h"
+#include "app/MyUtils.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/director.h"
 #include "engine/event.h"
 #include "engine/frame_animation.h"
 #include "engine/scene.h"
+#include "board/GameKernel.h"
 #include "popups/level/PlayLayer.h"
 #include "popups/level/PlayLayerTips.h"
 #include "scenes/LevelScene.h"
@@ -22,9 +24,6 @@ namespace {
 constexpr const char* kHole = "grade/fang.png";
 constexpr const char* kRing = "grade/circle3.png";
 constexpr float kStandInHole = 60.0f;  // points, a hole's side when its picture is missing
-constexpr int kHandFrames = 3;
-constexpr float kHandFrameSeconds = 0.1f;
-constexpr float kHandWait = 0.2f;
 
 }  // namespace
 
@@ -56,22 +55,13 @@ engine::Sprite* makeRing(const engine::Vec2& at) {
 engine::Sprite* addHand(engine::Node* parent, const engine::Vec2& at, int z) {
   engine::Sprite* hand = engine::Sprite::create();
   hand->setPosition(at);
-  parent->addChild(hand, z, kHandName);
-  engine::Animation* frames = engine::Animation::create();
-  for (int i = 1; i <= kHandFrames; ++i) frames->addSpriteFrameWithFile("ani/hand/hand00" + std::to_string(i) + ".png");
-  frames->setDelayPerUnit(kHandFrameSeconds);
+  parent->addChild(hand, z, flow::kLessonHand);
   // Without its frames the hand still takes its time, so that its loop is no busy one.
-  engine::FiniteTimeAction* tap =
-      frames->frames().empty()
-          ? static_cast<engine::FiniteTimeAction*>(engine::DelayTime::create(kHandFrameSeconds * kHandFrames))
-          : engine::Animate::create(frames);
-  hand->runAction(engine::RepeatForever::create(engine::Sequence::create({engine::DelayTime::create(kHandWait), tap})));
+  engine::FiniteTimeAction* tap = GameKernel::handTap();
+  if (tap == nullptr) tap = engine::DelayTime::create(flow::kHandFrameSeconds * flow::kHandFrames);
+  hand->runAction(
+      engine::RepeatForever::create(engine::Sequence::create({engine::DelayTime::create(flow::kHandTapWait), tap})));
   return hand;
-}
-
-float narrowFactor() {
-  const float width = engine::Director::instance().getVisibleSize().width;
-  return width < design::kWidth ? width / design::kWidth : 1.0f;
 }
 
 std::string boosterFrame(int slot) { return "play/out_tool" + std::to_string(slot + 1) + ".png"; }
@@ -123,7 +113,7 @@ void PlayLayer::gradeTip(int slot) {
 
   engine::Node* tip = engine::Node::create();
   tip->setPosition(rootNode->getPosition());
-  const float narrow = playlayer::narrowFactor();
+  const float narrow = MyUtils::widthFactor();
   const float s = 2.0f * narrow;
   tip->setScale(narrow);
   addChild(tip, kTipNodeZ, playlayer::kTipNodeName);
@@ -137,11 +127,11 @@ void PlayLayer::gradeTip(int slot) {
     }
     spot.stencil->setScale(kSpotGrowth * s);
     spot.stencil->runAction(engine::ScaleTo::create(kSpotShrink, s));
-    tip->addChild(spot.clip, kSpotClipZ, playlayer::kClipName);
+    tip->addChild(spot.clip, kSpotClipZ, flow::kLessonVeil);
   }
 
   engine::Node* ringHolder = engine::Node::create();
-  tip->addChild(ringHolder, kSpotRingZ, playlayer::kRingName);
+  tip->addChild(ringHolder, kSpotRingZ, flow::kLessonRing);
   if (engine::Sprite* ring = playlayer::makeRing(at)) {
     ring->setScale(kSpotGrowth * s);
     ring->runAction(engine::Spawn::create(
@@ -177,13 +167,13 @@ void PlayLayer::gradeTip2() {
   engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
   dim->setScale(2.0f);
   dim->runAction(engine::FadeTo::create(kDimFade, kPlayDimAlpha));
-  addChild(dim, kSpotClipZ, playlayer::kClipName);
+  addChild(dim, kSpotClipZ, flow::kLessonVeil);
   swallowOn(dim);
   playButton->setVisible(false);
 
   engine::Node* holder = engine::Node::create();
   holder->setPosition(rootNode->getPosition());
-  holder->setScale(playlayer::narrowFactor());
+  holder->setScale(MyUtils::widthFactor());
   addChild(holder, kTipNodeZ);
   // Named as the play button it stands for, so that a tester presses it by the same name.
   engine::ui::Button* play = engine::ui::Button::create(playlayer::kPlayTwo);

@@ -66,19 +66,6 @@ engine::Node* childOf(engine::Node* parent, const char* name) {
 
 PropLayer* PropLayer::create() { return engine::createWith<PropLayer>(); }
 
-PropLayer::~PropLayer() { releaseRewarding(); }
-
-void PropLayer::holdRewarding() {
-  LevelScene::rewarding = true;
-  holdsRewarding_ = true;
-}
-
-void PropLayer::releaseRewarding() {
-  if (!holdsRewarding_) return;
-  holdsRewarding_ = false;
-  LevelScene::rewarding = false;
-}
-
 bool PropLayer::init() {
   if (!BaseLayer::init()) return false;
   setName(kName);
@@ -153,9 +140,9 @@ void PropLayer::close() {
     playClosing(look.closingFrom, look.closingTo);
     return;
   }
-  holdRewarding();
+  holdRewarding(true);
   playClosing(look.closingFrom, look.closingTo, [this] {
-    releaseRewarding();
+    holdRewarding(false);
     removeFromParent();
   });
 }

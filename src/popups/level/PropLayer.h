@@ -29,10 +29,6 @@ class PropLayer : public BaseLayer {
   // A new, empty purchase popup (autoreleased); null when it cannot be made. One of the setTools calls builds it.
   static PropLayer* create();
 
-  // Lets LevelScene::rewarding go when the popup set it and had not cleared it yet (torn down in the middle of its
-  // in-level closing or its gift pack's display), so the buttons that test it do not stay dead.
-  ~PropLayer() override;
-
   // The popup base, then the "VideoCallback" observer; false when the base fails.
   bool init();
 
@@ -83,10 +79,6 @@ class PropLayer : public BaseLayer {
   static void creditGiftPack(int tool, int product);
   // One icon of the gift display with its text.
   void showPackItem(const std::string& picture, const std::string& text);
-  // Sets LevelScene::rewarding for the popup's closing or display / clears it when that ends.
-  void holdRewarding();
-  void releaseRewarding();
 
   proprules::Form form_ = proprules::Form::InLevel;
-  bool holdsRewarding_ = false;  // the popup set LevelScene::rewarding and has not cleared it yet
 };

@@ -131,7 +131,7 @@ void PropLayer::getReward(int product, int /*result*/) {
   boosterIcon = pack->icon;
   coinIcon = proprules::kPackCoinIcon;
   lifeIcon = proprules::kPackLivesIcon;
-  holdRewarding();
+  holdRewarding(true);
   addDim(this, kPackDimStay);
 
   const std::array<std::pair<std::string, std::string>, kPackItems> items = {{
@@ -146,7 +146,7 @@ void PropLayer::getReward(int product, int /*result*/) {
                                         engine::CallFunc::create([this, item] { showPackItem(item.first, item.second); })}));
   }
   runAction(engine::Sequence::create({engine::DelayTime::create(kPackEnd), engine::CallFunc::create([this] {
-                                        releaseRewarding();
+                                        holdRewarding(false);
                                         removeFromParent();
                                       })}));
 }

@@ -17,8 +17,6 @@ constexpr int kPackBoosters = 7;
 constexpr int kPackLivesSeconds = 3600;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kCountDownStep = 5;
-// Up to this many missing coins the counter climbs one by one.
-constexpr int kLastSingleSteps = 10;
 
 struct ToolPrices {
   int inLevelOne;
@@ -103,8 +101,7 @@ int shownCoinsStep(int shown, int coins) {
     const long long next = static_cast<long long>(shown) - kCountDownStep;
     return next < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min() : static_cast<int>(next);
   }
-  if (static_cast<long long>(coins) - shown > kLastSingleSteps) return scenes::coinStep(shown, coins);
-  return shown < coins ? shown + 1 : shown;
+  return scenes::coinStepByOnes(shown, coins);
 }
 
 }  // namespace proprules

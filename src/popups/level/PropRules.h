@@ -63,8 +63,8 @@ struct PriceArt {
 PriceArt priceArt(Form form, int tool);
 
 // The coin counter's next shown count, one tick of 0.05 s, from `shown` towards the wallet's `coins`: down by 5
-// while above it (also when that passes below `coins`: the next ticks climb back); up by scenes::coinStep while
-// more than 10 are missing, then by 1, never past `coins`.
+// while above it (also when that passes below `coins`: the next ticks climb back); up by scenes::coinStepByOnes,
+// never past `coins`.
 int shownCoinsStep(int shown, int coins);
 
 }  // namespace proprules
