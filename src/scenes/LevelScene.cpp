@@ -151,13 +151,11 @@ void LevelScene::initScroll() {
   levelScroll->setScale(kMapScale * W / design::kWidth);
 }
 
-// The map's buttons, the video-for-coins button, the timers' bodies and the back key come with the features they
-// lead to.
-void LevelScene::initJnh() {}
-void LevelScene::initButtonLeft() {}
-void LevelScene::initButtonRight() {}
-void LevelScene::initSetting() {}
-void LevelScene::hasVideo(int) {}
-void LevelScene::updata(float) {}
-void LevelScene::updataCoin(float) {}
-void LevelScene::onKeyReleased(engine::KeyCode, engine::Event*) {}
+void LevelScene::holdShield(bool on) {
+  if (on) {
+    ++shieldHolders_;
+  } else if (shieldHolders_ > 0) {
+    --shieldHolders_;
+  }
+  if (touchShield != nullptr) touchShield->setTouchEnabled(shieldHolders_ > 0);
+}

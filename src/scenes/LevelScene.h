@@ -64,9 +64,19 @@ class LevelScene : public engine::Layer {
   void chooseFirstShow();
   // Builds the video-for-coins button when `show` is 1.
   void hasVideo(int show);
-  // The timers: the lives display every 1 s, the coin counter every 0.05 s.
+  // The timers: the lives display every 1 s, the coin counter and the automatic popups every 0.05 s.
   void updata(float dt);
   void updataCoin(float dt);
+  // The prize-wheel clock, every 1 s while no spin is ready (also registered again by the prize wheel).
+  void updataSpinTime(float dt);
+  // The task button's full look: the chest is ready (also where the task reward animation ends).
+  void taskFullLook();
+  // The task reward animation: the units gained in the level just won (LevelScene::cur_task_num) counted into the
+  // task's panel, which then jumps into the task button.
+  void playTaskReward();
+  // The touch shield swallows every touch while at least one holder (the unlocking of a new level, the task reward
+  // animation) holds it; each holder gives it back once.
+  void holdShield(bool on);
 
   std::string typeName() const override { return "LevelScene"; }
 
@@ -104,6 +114,15 @@ class LevelScene : public engine::Layer {
   engine::EventListenerKeyboard* backKeys = nullptr;  // the back key's listener (owned by the dispatcher), or null
 
  private:
+  int shieldHolders_ = 0;  // see holdShield
+
+  // ---- the buttons (LevelScene_Left.cpp, LevelScene_Right.cpp, LevelScene_Extras.cpp) -------------------------
+
+  // ---- the timers, the automatic popups, the back key and the task reward animation (LevelScene_Timers.cpp,
+  // LevelScene_Policy.cpp, LevelScene_BackKey.cpp, LevelScene_TaskReward.cpp) ------------------------------------
+
+  // ---- the top bar, the first-show choice and its overlays -----------------------------------------------------
+
   // The daily reward's 1 s is up: it opens unless a popup came first (LevelScene::propshow) or the map still leads
   // on to the next level after a win (LevelScene::playNext).
   void openDailyWhenClear();

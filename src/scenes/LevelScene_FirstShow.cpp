@@ -6,9 +6,11 @@
 
 #include "app/SDKUtil.h"
 #include "app/TimeRecorder.h"
+#include "carnival/Carnival.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/kvstore.h"
+#include "engine/widgets.h"
 #include "popups/meta/MetaPopups.h"
 #include "scenes/MapRules.h"
 
@@ -30,10 +32,12 @@ void LevelScene::chooseFirstShow() {
   facts.taskTipSeen = store.getBool("task_frist_tip", false);
   facts.eventIntroDue = store.getBool("first-jiannianhua", true);
   facts.dailyTakenToday = TimeRecorder::isSameDate("Daily_Reward_Last_Date");
-  facts.taskButtonShown = taskButton != nullptr;
-  facts.eventIconShown = getChildByName("jiannianhua") != nullptr;
+  facts.taskButtonShown = taskButton != nullptr && taskButton->isVisible();
+  const engine::Node* eventIcon = getChildByName("jiannianhua");
+  facts.eventIconShown = eventIcon != nullptr && eventIcon->isVisible() && Carnival::eventMapReady();
 
-  const maprules::FirstShow chosen = maprules::chooseFirstShow(facts);
+  // The task reward animation, started by the task button's set-up, owns this visit's screen.
+  const maprules::FirstShow chosen = propshow ? maprules::FirstShow::None : maprules::chooseFirstShow(facts);
   switch (chosen) {
     case maprules::FirstShow::UpdateNotice:
       bridge->updateShown = true;

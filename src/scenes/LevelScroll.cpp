@@ -43,10 +43,9 @@ bool LevelScroll::init() {
   return true;
 }
 
-engine::ui::Panel* LevelScroll::touchShield() const {
+LevelScene* LevelScroll::mapScene() const {
   LevelScene* scene = dynamic_cast<LevelScene*>(getParent());
-  if (scene == nullptr) scene = LevelScene::myLevelScene;
-  return scene != nullptr ? scene->touchShield : nullptr;
+  return scene != nullptr ? scene : LevelScene::myLevelScene;
 }
 
 MapNode* LevelScroll::makeChunk(int j) {
@@ -106,7 +105,7 @@ void LevelScroll::initUi() {
       const int level = chunk->firstLevel + b;
       if (level > maxLevel) break;
       if (level == maxLevel && unlocking) {
-        if (engine::ui::Panel* shield = touchShield()) shield->setTouchEnabled(true);
+        if (LevelScene* map = mapScene()) map->holdShield(true);
         scheduleOnce([this](float dt) { openNextlevel(dt); }, 1.0f, "openNextlevel");
         continue;
       }
@@ -193,6 +192,6 @@ void LevelScroll::openNextlevel(float) {
         }
       }),
       engine::DelayTime::create(0), engine::CallFunc::create([this] {
-        if (engine::ui::Panel* shield = touchShield()) shield->setTouchEnabled(false);
+        if (LevelScene* map = mapScene()) map->holdShield(false);
       })));
 }

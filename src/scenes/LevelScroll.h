@@ -20,6 +20,7 @@ class ScrollView;
 }  // namespace ui
 }  // namespace engine
 
+class LevelScene;
 class MapNode;
 
 class LevelScroll : public engine::Layer {
@@ -57,6 +58,6 @@ class LevelScroll : public engine::Layer {
   MapNode* makeChunk(int j);
   // The after-win step: the pre-level popup of LevelScene::curLevel unless the level or the task says otherwise.
   void leadOnToNextLevel(int progress, int goal);
-  // The map scene's touch shield, or null.
-  engine::ui::Panel* touchShield() const;
+  // The map scene this map is on (its parent, or the live map while it is being built), or null.
+  LevelScene* mapScene() const;
 };

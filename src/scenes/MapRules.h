@@ -90,8 +90,8 @@ struct FirstShowFacts {
   bool taskTipSeen = false;      // "task_frist_tip"
   bool eventIntroDue = false;    // "first-jiannianhua"
   bool dailyTakenToday = false;  // "Daily_Reward_Last_Date" is today
-  bool taskButtonShown = false;  // the task button exists: the task tutorial ends on its tap
-  bool eventIconShown = false;   // the event icon exists: the event intro ends on its tap
+  bool taskButtonShown = false;  // the task button shows: the task tutorial ends on its tap
+  bool eventIconShown = false;   // the event icon shows and leads to the event map: the intro ends on its tap
 };
 // The first candidate whose condition holds, its conditions tested in their stated order. The task tutorial and
 // the event intro are skipped while the button that ends them is not there, so that they never dim the map for

@@ -5,14 +5,23 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/JumpScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelScene_FirstShow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelScene_BackKey.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelScene_Extras.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelScene_Intros.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelScene_Left.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelScene_Policy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelScene_Right.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelScene_TaskReward.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelScene_Timers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelScene_Top.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelScene_Version.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelScroll.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadingScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadingTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapButtonRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapNode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapTimerRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Splash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartScene.cpp

@@ -24,6 +24,7 @@
 #include "engine/skeleton.h"
 #include "level/ScreenRules.h"
 #include "scenes/GameScene.h"
+#include "scenes/PopupTags.h"
 
 namespace boardtest {
 namespace {
@@ -288,10 +289,10 @@ TEST_F(Screen, PauseButtonTakesTouchesOnlyWithInputOn) {
   EXPECT_EQ(pause->getPosition(), engine::Vec2(55, 55));
   k->inputEnabled = false;
   tapAt(worldOf(pause));
-  EXPECT_FALSE(logged("the settings popup would open now"));
+  EXPECT_EQ(k->getChildByTag(PopupTag::kSettings), nullptr);
   k->inputEnabled = true;
   tapAt(worldOf(pause));
-  EXPECT_TRUE(logged("the settings popup would open now"));
+  EXPECT_NE(k->getChildByTag(PopupTag::kSettings), nullptr);
 }
 
 TEST_F(Screen, AMissingMascotLeavesTheScreenWithoutIt) {

@@ -4,12 +4,14 @@
 #include "engine/action_instant.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "popups/level/LoseLayer.h"
 #include "popups/level/PlayLayer.h"
 #include "popups/level/PropLayer.h"
 #include "popups/level/RateLayer.h"
 #include "popups/level/WinLayer.h"
+#include "popups/meta/MetaPopups.h"
 #include "scenes/GameScene.h"
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
@@ -24,6 +26,11 @@ constexpr int kBoosterPurchaseZ = 200;  // over the level controller's own layer
 std::string& last() {
   static std::string opened;
   return opened;
+}
+
+std::string& wantedText() {
+  static std::string text;
+  return text;
 }
 
 std::string withScore(const char* name, int stars, int score) {
@@ -44,7 +51,11 @@ bool opened(bool made, const std::string& what, const char* popup) {
 
 void recordOpened(const std::string& what, const char* popup) {
   last() = what;
-  engine::log("the %s would open now (%s)", popup, what.c_str());
+  if (popup != nullptr) engine::log("the %s would open now (%s)", popup, what.c_str());
+}
+
+void recordWanted(const std::string& what, int tag) {
+  wantedText() = what + ":" + (tag == engine::kInvalidTag ? std::string("-") : std::to_string(tag));
 }
 
 PlayLayer* openPreLevel(engine::Node* parent) {
@@ -104,12 +115,17 @@ void openBoosterPurchase(engine::Node* parent, int booster) {
 
 void openCoinShop() { recordOpened("shop", "coin shop"); }
 
-void openSettings(engine::Node* /*parent*/) { recordOpened("settings", "settings popup"); }
+void openSettings(engine::Node* parent) { metapopups::openSettings(parent); }
 
 void openEventMap() { recordOpened("carnival", "event map"); }
 
 const std::string& lastOpened() { return last(); }
 
-void forget() { last().clear(); }
+const std::string& wanted() { return wantedText(); }
+
+void forget() {
+  last().clear();
+  wantedText().clear();
+}
 
 }  // namespace levelpopups

@@ -35,18 +35,23 @@ void openRate(int stars, int score);
 void openBoosterPurchase(engine::Node* parent, int booster);
 // The coin shop on the level scene: "shop".
 void openCoinShop();
-// The settings popup over `parent`: "settings".
+// The settings popup over the level controller `parent` (z 500, tag 10008): "settings".
 void openSettings(engine::Node* parent);
 // The event map, behind the transition curtain: "carnival".
 void openEventMap();
 
-// Records that `what` would open (the popup named `popup` in the log line): the openers of the popups not built
-// yet, the map's and the title's too.
+// Records that `what` opened; with a `popup` name, that it would open (the popup named so in the log line
+// "the <popup> would open now (<what>)"): the openers of the popups not built yet, the map's and the title's too.
 void recordOpened(const std::string& what, const char* popup);
+// Records what an opener of a popup not built yet would have opened, and with which tag (kInvalidTag for none):
+// "<what>:<tag>" ("vip:10005", "event_unlock:-").
+void recordWanted(const std::string& what, int tag);
+// The last such record ("" when none since the last forget).
+const std::string& wanted();
 
 // What the last opener opened or would have opened ("" when none has since the last forget).
 const std::string& lastOpened();
-// Forgets it (a new game world).
+// Forgets both (a new game world).
 void forget();
 
 }  // namespace levelpopups

@@ -10,3 +10,7 @@ tolvane_test(meta_table_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/reward_table_test.cpp
   LIBS tolvane_test_world)
+
+foreach(area tasks final settings streak)
+  include(${CMAKE_CURRENT_LIST_DIR}/${area}.cmake OPTIONAL)
+endforeach()

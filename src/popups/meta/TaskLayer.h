@@ -1,0 +1,90 @@
+// The task popup: the row of the eight collection tasks, the current task's progress with its item, a preview of
+// its rewards, a play button that opens the pre-level popup, and the close button. It pays the task chest when
+// the current task is complete, runs the final chest once all eight are paid, and on its first opening plays a
+// short tutorial. Opened on the map by the task button (z 500, tag 10010). Main thread only.
+#pragma once
+
+#include "app/BaseLayer.h"
+#include "engine/types.h"
+
+namespace engine {
+class Label;
+class Node;
+class Ref;
+class SkeletonAnimation;
+class Sprite;
+namespace ui {
+class Button;
+class LoadingBar;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class TaskLayer : public BaseLayer {
+ public:
+  // A new popup, or null when it cannot be set up. Autoreleased.
+  static TaskLayer* create();
+  ~TaskLayer() override;
+
+  // The base's initialiser, the opening sound, the layout and the task's state, and the "VideoCallback" observer.
+  bool init();
+  // The layout, its widgets and handlers, the tutorial or the lit icons, the current task's progress, and the
+  // task chest or the final chest when one is due.
+  void initUi();
+  // Hides the layout (0.1 s) and removes the popup.
+  void close();
+  // The popup's own touch listener: a touch takes the reward bubble away (declined while the card screen is up).
+  void addTouchListen2();
+  // The first-opening tutorial, in its three steps.
+  void task_tips1();
+  void task_tips2();
+  void task_tips3();
+  // The task chest of a complete task, and its payment.
+  void showxiangzi();
+  void getReward_s();
+  // The "VideoCallback" observer: the video deal of the final chest for an answer to its own request.
+  void getReward(engine::Ref* sender);
+
+  // ---- the final chest (TaskLayer_Final.cpp) ----
+  // The big chest, the comets of the eight tasks, then the card screen.
+  void initdabaoxiang();
+  // The card screen: the chest skeleton, the free deal and the three buttons.
+  void initclaimui();
+  // Stores the index 10 and deals cards first .. first + 2 (granted together, in one store write).
+  void flykapai(int first);
+  // The video deal: cards 3 to 5.
+  void getReward();
+  // Ends the final chest: closes the popup and takes the task button off the map.
+  void close2();
+
+  engine::Size winSize;
+  engine::Node* taskPanel = nullptr;         // "taskbg"
+  engine::SkeletonAnimation* chestSkeleton = nullptr;  // the final chest's skeleton, or null
+  engine::Sprite* rewardBubble = nullptr;    // the reward preview on show, or null
+  engine::Sprite* cards[3] = {nullptr, nullptr, nullptr};  // the final chest's cards
+  engine::Node* iconRow = nullptr;           // "lianzi": the icons of tasks 1..8, "Sprite_31".."Sprite_38"
+  engine::Sprite* tipBubble = nullptr;       // "grade_bg", the tutorial's bubble
+  engine::Node* progressPanel = nullptr;     // "jingdutia"
+  engine::Sprite* taskIcon = nullptr;        // "mubiao"
+  engine::ui::Button* playButton = nullptr;     // "Button_ok"
+  engine::ui::Button* previewButton = nullptr;  // "Button_get"
+  engine::ui::Button* closeButton = nullptr;    // "Button_x"
+  engine::ui::Button* claimButton = nullptr;    // the final chest's claim button, "claimButton"
+  engine::ui::Button* videoButton = nullptr;    // the final chest's video button, "videoButton"
+  engine::ui::Button* cardCloseButton = nullptr;  // the final chest's close button, "cardCloseButton"
+  engine::ui::Button* chestClaimButton = nullptr; // the task chest's claim button, "chestClaimButton"
+  engine::ui::LoadingBar* progressBar = nullptr;  // "LoadingBar"
+  engine::ui::Text* progressText = nullptr;       // "Text_6"
+  int cardScreenUp = 0;  // 1 while the final chest's card screen is shown
+  int taskIndex = 1;     // "task_target_index" as read on opening
+  int progress = 0;      // progress shown
+  int goal = 999;        // goal shown
+  int videoDeals = 0;    // video deals of the final chest taken (0 or 1)
+
+  std::string typeName() const override { return "TaskLayer"; }
+
+ private:
+  // ---- the popup, its tutorial and the task chest (TaskLayer.cpp, TaskLayer_Tutorial.cpp, TaskLayer_Chest.cpp) --
+
+  // ---- the final chest (TaskLayer_Final.cpp) --------------------------------------------------------------------
+};

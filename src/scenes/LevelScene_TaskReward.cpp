@@ -1,0 +1,4 @@
+// The task reward animation.
+#include "scenes/LevelScene.h"
+
+void LevelScene::playTaskReward() {}
