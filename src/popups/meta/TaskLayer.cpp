@@ -22,6 +22,7 @@ bool TaskLayer::init() {
   if (!BaseLayer::init()) return false;
   winSize = engine::Director::instance().getVisibleSize();
   initUi();
+  observeVideo([this](engine::Ref* sender) { getReward(sender); });
   return true;
 }
 
@@ -44,4 +45,3 @@ void TaskLayer::initUi() {
 
 void TaskLayer::close() {}
 void TaskLayer::addTouchListen2() {}
-void TaskLayer::getReward(engine::Ref*) {}

@@ -4,5 +4,6 @@
 void TaskLayer::initdabaoxiang() {}
 void TaskLayer::initclaimui() {}
 void TaskLayer::flykapai(int) {}
+void TaskLayer::getReward(engine::Ref*) {}
 void TaskLayer::getReward() {}
 void TaskLayer::close2() {}
