@@ -7,6 +7,8 @@
 #include "app/BaseLayer.h"
 #include "engine/types.h"
 
+#include <functional>
+
 namespace engine {
 class Label;
 class Node;
@@ -85,6 +87,42 @@ class TaskLayer : public BaseLayer {
 
  private:
   // ---- the popup, its tutorial and the task chest (TaskLayer.cpp, TaskLayer_Tutorial.cpp, TaskLayer_Chest.cpp) --
+  // The chest the opening found due: none, the current task's chest, or the final chest.
+  enum class DueChest { None, Task, Final };
+
+  // The icon of task `task` (1..8) in the icon row, or null.
+  engine::Sprite* taskIconSprite(int task) const;
+  // Gives the icon of `task` its frame "task/yuansu<task><suffix>.png" ("" lit, "_3" unlit).
+  void setIconFrame(int task, const char* suffix);
+  // The armature "dorsk5mubiao" playing its first movement on the icon row at the icon of `task` moved by `offset`,
+  // at `scale`, removed after `stay` s; nothing when the armature or the icon is missing.
+  void flashIcon(int task, const engine::Vec2& offset, float scale, float stay);
+  // Where `node`'s position lies in the popup's space (the popup covers the window from its origin).
+  engine::Vec2 inPopup(const engine::Node* node) const;
+  // Reads the goal and the stored progress of `task` and shows them on the progress panel; true when the goal
+  // was read from the table and the progress has reached it exactly (the task's chest is due).
+  bool showProgress(int task);
+  // The reward preview of the current task above "Button_get" (the previous one taken away).
+  void showRewardBubble();
+  // Starts the chest found due at opening.
+  void startDueChest();
+  // The tutorial's end: its nodes go, then task_tips3.
+  void endTutorial();
+  // The claim button's tap: the chest opens and pays 0.5 s later.
+  void claimChest();
+  // One reward icon of the chest: `key` paying `amount`; `closes` runs the closing step at its end.
+  void showRewardIcon(int key, int amount, bool closes);
+  // The chest's closing step: the chest goes, and the popup and the map's task button show the next task (or the
+  // final chest starts). It only reads the index, which the grant raised.
+  void closeChest();
+  // The map's task button ("task_btn" of the live map, each child looked up by name) shows `task` in progress.
+  void refreshMapButton(int task);
+  // Hides the layout and removes the popup; `then` runs just before the removal.
+  void leave(std::function<void()> then);
+
+  DueChest due_ = DueChest::None;
+  bool tutorialRuns_ = false;
+  bool leaving_ = false;
 
   // ---- the final chest (TaskLayer_Final.cpp) --------------------------------------------------------------------
 };

@@ -1,1 +1,49 @@
+// The task popup's rules; see TaskRules.h.
 #include "popups/meta/TaskRules.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "popups/meta/TaskModel.h"
+
+namespace taskrules {
+
+namespace {
+
+constexpr const char* kHalfHour = "30:00";
+// The icon that closes the chest when two or more pay: the second.
+constexpr std::size_t kClosingIcon = 1;
+
+}  // namespace
+
+std::string iconLabel(int key, int amount) {
+  if (key < 0 || key >= rewards::kRewardKeyCount) return "";
+  if (taskRewardIcons[static_cast<std::size_t>(key)].label == LabelRule::HalfHour) return kHalfHour;
+  return "x" + std::to_string(amount);
+}
+
+int progressPercent(int progress, int goal) {
+  const long long whole = std::max(goal, 1);
+  const long long percent = static_cast<long long>(progress) * 100 / whole;
+  return static_cast<int>(std::clamp(percent, 0LL, 100LL));
+}
+
+int clampIndex(int stored) { return std::clamp(stored, 1, tasks::kTasksOver); }
+
+int shownTask(int index) { return std::clamp(index, 1, tasks::kTaskCount); }
+
+std::vector<IconStep> iconSchedule(const std::vector<int>& paying) {
+  std::vector<IconStep> steps;
+  steps.reserve(paying.size());
+  const std::size_t closing = std::min(kClosingIcon, paying.empty() ? 0 : paying.size() - 1);
+  for (std::size_t c = 0; c < paying.size(); ++c) {
+    steps.push_back(IconStep{paying[c], static_cast<float>(c) * kIconSpacing, c == closing});
+  }
+  return steps;
+}
+
+bool closesAtOnce(const std::vector<IconStep>& schedule) {
+  return std::none_of(schedule.begin(), schedule.end(), [](const IconStep& step) { return step.closes; });
+}
+
+}  // namespace taskrules
