@@ -417,7 +417,7 @@ TEST_F(SettingsPopup, ThePauseButtonOpensItOnTheLevelController) {
   engine::Node* controller = show(Where::Level);
   auto* kernel = dynamic_cast<GameKernel*>(controller);
   ASSERT_NE(kernel, nullptr);
-  levelpopups::openSettings(kernel);
+  tap(kernel->getChildByName("pauseButton"));
   auto* popup = dynamic_cast<SetLayer*>(kernel->getChildByTag(PopupTag::kSettings));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->getLocalZOrder(), 500);
