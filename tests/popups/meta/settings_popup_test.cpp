@@ -5,10 +5,13 @@
 // (one store write); the back keys that remove the popup at once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "AppWorld.h"
 #include "JavaVm.h"
+#include "LogCapture.h"
 #include "../level/PopupTestWorld.h"
 #include "StoreWrites.h"
 #include "app/AudioUtils.h"
@@ -54,7 +57,7 @@ class SettingsPopup : public AppWorld {
   void SetUp() override {
     AppWorld::SetUp();
     ASSERT_NE(testjvm::env(), nullptr);
-    popuptest::useAssets({popuptest::folderOf("TOLVANE_GENERATED_ASSETS")});
+    popuptest::useAssets({save.path(), popuptest::folderOf("TOLVANE_GENERATED_ASSETS")});
     for (const char* sheet : {"plist/game.plist", "plist/quit.plist"}) {
       engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     }
@@ -411,6 +414,28 @@ TEST_F(SettingsPopup, ABackKeyRemovesThePopupAtOnceAndLeavesRewardingClear) {
   play(1.0);
   EXPECT_EQ(testjvm::takeCalls(), "") << "the closing never ends: no interstitial";
   EXPECT_FALSE(StartScene::mystartScene->exitAdShown);
+}
+
+// A layout that cannot be read (here: one in the save folder, searched first, that is not JSON) makes no popup, and
+// a quit panel that cannot be read leaves the settings as they were.
+TEST_F(SettingsPopup, ALayoutThatCannotBeReadMakesNoPopupOrNoQuitPanel) {
+  std::filesystem::create_directories(save.path() + "csb");
+  const auto spoil = [this](const char* file) { std::ofstream(save.path() + file) << "not a layout"; };
+  testsupport::LogCapture log;
+  spoil("csb/quit_layer.csb");
+  SetLayer* popup = openOn(Where::Level);
+  ASSERT_NE(popup, nullptr);
+  tap(popup->exitButton);
+  EXPECT_EQ(quitPanel(popup), nullptr);
+  EXPECT_TRUE(popup->rootNode->isVisible());
+  EXPECT_TRUE(popup->exitButton->isTouchEnabled());
+  EXPECT_TRUE(log.has("no quit panel"));
+
+  spoil("csb/set_layer.csb");
+  engine::Node* map = show(Where::Map);
+  ASSERT_NE(map, nullptr);
+  EXPECT_FALSE(metapopups::openSettings(map));
+  EXPECT_EQ(map->getChildByTag(PopupTag::kSettings), nullptr);
 }
 
 TEST_F(SettingsPopup, ThePauseButtonOpensItOnTheLevelController) {

@@ -5,6 +5,8 @@
 // the closing holds it until the popup is gone).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,7 @@ class StreakPopup : public AppWorld {
  protected:
   void SetUp() override {
     AppWorld::SetUp();
-    popuptest::useAssets({});
+    popuptest::useAssets({save.path()});
     LevelScene::rewarding = false;
     scene = showNewScene();
   }
@@ -187,6 +189,16 @@ TEST_F(StreakPopup, WithoutTheMedalSkeletonThePopupStillShowsGrowsAndCloses) {
   play(0.5);
   EXPECT_EQ(scene->getChildByTag(PopupTag::kDailyReward), nullptr);
   EXPECT_FALSE(LevelScene::rewarding);
+}
+
+// A layout that cannot be read (one in the save folder, searched first, that is not JSON) makes no popup and
+// stores nothing as seen.
+TEST_F(StreakPopup, ALayoutThatCannotBeReadMakesNoPopup) {
+  std::filesystem::create_directories(save.path() + "csb");
+  std::ofstream(save.path() + "csb/LiansLayer.csb") << "not a layout";
+  EXPECT_EQ(open(2, 1), nullptr);
+  EXPECT_EQ(scene->getChildByTag(PopupTag::kDailyReward), nullptr);
+  EXPECT_EQ(store().getInt("liansheng_now_level", -1), 1);
 }
 
 TEST_F(StreakPopup, BothButtonsCloseButNotWhileRewardingAndTheClosingHoldsItUntilRemoval) {
