@@ -1,10 +1,11 @@
-// The title scene; see StartScene.h. Popups it opens (settings, the account link) are the still-to-come openers
-// of MetaPopups.h; the way to the map goes through the curtain.
+// The title scene; see StartScene.h. Popups it opens (settings, the account link) come through the openers of
+// MetaPopups.h; the way to the map goes through the curtain.
 #include "scenes/StartScene.h"
 
 #include <cstring>
 
 #include "app/AudioUtils.h"
+#include "app/BaseLayer.h"
 #include "app/MyUtils.h"
 #include "app/SDKUtil.h"
 #include "app/SdkTypes.h"
@@ -183,8 +184,13 @@ void StartScene::showSuccessLayer() {
 
 void StartScene::onKeyReleased(engine::KeyCode keyCode, engine::Event*) {
   if (keyCode != engine::KeyCode::Back || !playButton->isTouchEnabled()) return;
-  if (getChildByTag(PopupTag::kSettings) != nullptr) {
-    removeChildByTag(PopupTag::kSettings);
+  if (engine::Node* settings = getChildByTag(PopupTag::kSettings)) {
+    // At once, without its closing range; a popup gives back what it holds as it goes.
+    if (auto* popup = dynamic_cast<BaseLayer*>(settings)) {
+      popup->closeByBackKey();
+    } else {
+      settings->removeFromParent();
+    }
     return;
   }
   SDKUtil* bridge = SDKUtil::getInstance();

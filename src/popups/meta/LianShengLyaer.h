@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/BaseLayer.h"
+#include "engine/types.h"
 
 namespace engine {
 class Node;
@@ -48,4 +49,13 @@ class LianShengLyaer : public BaseLayer {
   std::string typeName() const override { return "LianShengLyaer"; }
 
  private:
+  // The display decision played on the built popup.
+  void showStatic(int step);
+  void startGrowth(int from, int to, const engine::Vec2& markerOrigin);
+  // The step change at the end of the growth: the medal moves from step `from` up to step `to`.
+  void changeStep(int from, int to);
+  // The medal, shown on `step` with its looping animation, grows back to full size with a burst of stars.
+  void medalArrives(int step);
+  // Step m's static medal ("jiangpai<m>"), or null.
+  engine::Node* stepMedal(int step) const;
 };

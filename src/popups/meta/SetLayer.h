@@ -7,6 +7,8 @@
 #include "app/BaseLayer.h"
 
 namespace engine {
+class Armature;
+class Node;
 namespace ui {
 class Button;
 }
@@ -33,4 +35,22 @@ class SetLayer : public BaseLayer {
 
  private:
   // ---- the popup (SetLayer.cpp) and its quit panel (SetLayer_Quit.cpp) ----
+  // The switches: the new state's picture, the switch and the audio flag, the scene's music (music only), the key.
+  void flipMusic();
+  void flipSound();
+  // The exit button, by the scene under the popup: the title from the map, the event map from an event level,
+  // the quit panel in a normal level, the exit ad on the title.
+  void exit();
+  // The quit panel over the hidden settings; its back button, its quit button (first the streak warning when a
+  // streak would be lost), and the way out of the level.
+  void openQuitPanel();
+  void quitPanelBack();
+  void quitPressed();
+  void showStreakWarning();
+  void leaveLevel();
+
+  engine::Node* quitPanel_ = nullptr;          // "fuhuo_layer" while shown (owned by the popup), or null
+  engine::Armature* quitHeart_ = nullptr;      // its "ArmatureNode_1", or null
+  engine::Node* quitGlow_ = nullptr;           // its "guang", or null
+  engine::ui::Button* quitButton_ = nullptr;   // its "Button_2", or null
 };

@@ -1,3 +1,130 @@
 // The quit panel of the settings popup in a normal level: back to the settings, or out of the level at the cost
-// of the win streak and a life.
+// of the win streak and a life. With a streak to lose, the first tap on quit only plays the warning (the heart
+// shrinks away and the glow turns into the streak medal); the next one quits. The streak's reset and the life are
+// stored in one write.
 #include "popups/meta/SetLayer.h"
+
+#include "app/LifeSystem.h"
+#include "app/MyUtils.h"
+#include "app/SDKUtil.h"
+#include "app/SdkTypes.h"
+#include "engine/action_ease.h"
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/armature.h"
+#include "engine/director.h"
+#include "engine/kvstore.h"
+#include "engine/layout.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "engine/widgets.h"
+#include "scenes/JumpScene.h"
+#include "scenes/LevelScene.h"
+
+namespace {
+
+constexpr const char* kQuitLayout = "csb/quit_layer.csb";
+constexpr const char* kQuitName = "fuhuo_layer";
+constexpr int kQuitZ = 121;
+constexpr int kQuitOpenFrom = 0;
+constexpr int kQuitOpenTo = 30;
+
+constexpr float kGlowTurn = 4.0f;         // seconds a turn while the panel waits
+constexpr float kWarningTime = 0.5f;      // seconds of the streak warning
+constexpr float kWarningSpin = 1080;      // degrees each kWarningTime while it plays
+constexpr float kWarningGlowScale = 0.5f;
+constexpr float kMedalScale = 1.2f;       // the glow as the streak medal
+constexpr const char* kMedalFrame = "quit/liansheng.png";
+constexpr float kBackHideDelay = 0.01f;   // seconds
+
+engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+
+}  // namespace
+
+void SetLayer::openQuitPanel() {
+  engine::Node* panel = engine::LayoutLoader::createNode(kQuitLayout);
+  engine::Timeline* line = panel != nullptr ? engine::LayoutLoader::createTimeline(kQuitLayout) : nullptr;
+  if (panel == nullptr || line == nullptr) {
+    engine::log("SetLayer: no quit panel \"%s\"; the settings stay", kQuitLayout);
+    if (exitButton != nullptr) exitButton->setTouchEnabled(true);
+    return;
+  }
+  if (rootNode != nullptr) rootNode->setVisible(false);
+  const engine::Size window = engine::Director::instance().getVisibleSize();
+  panel->setPosition(engine::Vec2{window.width / 2, window.height / 2});
+  addChild(panel, kQuitZ, kQuitName);
+  panel->runAction(line);
+  line->gotoFrameAndPlay(kQuitOpenFrom, kQuitOpenTo, false);
+  quitPanel_ = panel;
+
+  engine::Node* board = panel->getChildByName("quitbg");
+  quitHeart_ = board != nullptr ? board->getChildByName<engine::Armature>("ArmatureNode_1") : nullptr;
+  quitGlow_ = board != nullptr ? board->getChildByName("guang") : nullptr;
+  quitButton_ = board != nullptr ? board->getChildByName<engine::ui::Button>("Button_2") : nullptr;
+  if (quitGlow_ != nullptr) quitGlow_->runAction(engine::RepeatForever::create(engine::RotateBy::create(kGlowTurn, 360)));
+  if (board != nullptr) onTap(board->getChildByName<engine::ui::Widget>("Button_1"), Feedback::Plain, [this] { quitPanelBack(); });
+  onTap(quitButton_, Feedback::Plain, [this] { quitPressed(); });
+  SDKUtil::getInstance()->addUserEvent("bonus", "game_exit");
+}
+
+void SetLayer::quitPanelBack() {
+  engine::Node* panel = quitPanel_;
+  if (panel == nullptr) return;
+  if (exitButton != nullptr) exitButton->setTouchEnabled(true);
+  quitPanel_ = nullptr;
+  quitHeart_ = nullptr;
+  quitGlow_ = nullptr;
+  quitButton_ = nullptr;
+  auto* hide = dynamic_cast<engine::FiniteTimeAction*>(MyUtils::hideLayer(kBackHideDelay));
+  const float seconds = hide != nullptr ? hide->getDuration() : 0.0f;
+  // The hide ends by removing the panel; the settings come back as it goes.
+  if (hide != nullptr) {
+    panel->runAction(hide);
+  } else {
+    panel->removeFromParent();
+  }
+  runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([this] {
+    if (rootNode != nullptr) rootNode->setVisible(true);
+  })));
+}
+
+void SetLayer::quitPressed() {
+  if (quitButton_ != nullptr) quitButton_->setTouchEnabled(false);
+  if (quitHeart_ != nullptr && quitHeart_->isVisible() && store().getInt("liansheng_level", 0) > 0) {
+    showStreakWarning();
+    return;
+  }
+  leaveLevel();
+}
+
+void SetLayer::showStreakWarning() {
+  if (engine::Node* glow = quitGlow_) {
+    glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(kWarningTime, kWarningSpin)));
+    glow->runAction(engine::Sequence::create(
+        engine::EaseBackOut::create(engine::ScaleTo::create(kWarningTime, kWarningGlowScale)),
+        engine::CallFunc::create([glow] {
+          glow->stopAllActions();
+          glow->setRotation(0);
+          if (auto* sprite = dynamic_cast<engine::Sprite*>(glow)) sprite->setSpriteFrame(kMedalFrame);
+          glow->setScale(kMedalScale);
+        })));
+  }
+  engine::ui::Button* quit = quitButton_;
+  quitHeart_->runAction(engine::Sequence::create(
+      engine::EaseBackIn::create(engine::ScaleTo::create(kWarningTime, 0)), engine::Hide::create(),
+      engine::CallFunc::create([quit] {
+        if (quit != nullptr) quit->setTouchEnabled(true);
+      })));
+}
+
+void SetLayer::leaveLevel() {
+  if (!settle()) return;
+  {
+    engine::KeyValueStore::WriteScope oneWrite;
+    store().setInt("liansheng_level", 0);
+    store().setInt("liansheng_now_level", 0);
+    LifeSystem::takeLife();
+  }
+  JumpScene::leaveTo(&LevelScene::createScene);
+  SDKUtil::getInstance()->addInterstitialEvent(interLeaveLevel);
+}
