@@ -1,10 +1,9 @@
 // The map's other buttons: the event icon at the bottom right with its tickets of the day, the settings button at
 // the bottom left and, when a rewarded video is ready, the video-for-coins button under the right column.
-#include "scenes/LevelScene.h"
-
 #include "app/AudioUtils.h"
 #include "app/MyUtils.h"
 #include "app/SDKUtil.h"
+#include "app/SdkTypes.h"
 #include "app/TimeRecorder.h"
 #include "engine/action_interval.h"
 #include "engine/armature.h"
@@ -12,14 +11,12 @@
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/MetaPopups.h"
+#include "scenes/LevelScene.h"
 #include "scenes/MapButtonRules.h"
 
 namespace {
 
-constexpr int kButtonZ = 2;
-constexpr int kBannerPreLevel = 0;      // the banner placement hidden on the way to the event
 constexpr float kVideoSide = 120;
-constexpr float kRightInset = 80;       // the video button's centre from the right edge
 constexpr const char* kEventIconName = "jiannianhua";
 
 engine::Action* eventIconWobble() {
@@ -39,7 +36,7 @@ void LevelScene::initJnh() {
   icon->setName(kEventIconName);
   const engine::Size size = icon->getContentSize();
   icon->setPosition(winSize.width - size.width / 1.5f, size.height / 1.5f);
-  addChild(icon, kButtonZ);
+  addChild(icon, mapbuttons::kButtonZ);
   icon->addTouchEventListener([this, icon](engine::Ref*, engine::ui::TouchEventType type) {
     if (type == engine::ui::TouchEventType::Ended) onEventIcon(icon);
   });
@@ -72,7 +69,7 @@ void LevelScene::onEventIcon(engine::ui::Button* icon) {
   AudioUtils::playClickSound();
   icon->setTouchEnabled(false);
   if (!mapbuttons::eventIcon(maxLevel, 0).locked) {
-    SDKUtil::getInstance()->hideBanner(kBannerPreLevel);
+    SDKUtil::getInstance()->hideBanner(bannerPreLevel);
     // The event map is not there to leave for: the request is recorded and the icon stays usable.
     metapopups::openEventMap();
   } else {
@@ -106,7 +103,7 @@ void LevelScene::hasVideo(int show) {
     coins->getAnimation()->setSpeedScale(0.8f);
     video->addChild(coins, 10);
   }
-  const float x = winSize.width - kRightInset;
+  const float x = winSize.width - mapbuttons::kRightInset;
   const bool wheelShown = spinButton != nullptr && spinButton->isVisible();
   const bool taskShown = taskButton != nullptr && taskButton->isVisible();
   switch (mapbuttons::videoPlace(wheelShown, taskShown)) {

@@ -1,8 +1,6 @@
 // The map's left column: the VIP, offer, daily-reward and win-streak buttons, each under the one above, their
 // handlers, and the VIP button's no-connection toast. A hidden button leaves its place to the ones below it.
 // Also the two looks the columns share: the offer and task buttons' pulse and the one-time glow.
-#include "scenes/LevelScene.h"
-
 #include "app/DesignSize.h"
 #include "app/MyLabel.h"
 #include "app/MyUtils.h"
@@ -15,13 +13,12 @@
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/MetaPopups.h"
+#include "scenes/LevelScene.h"
 #include "scenes/MapButtonRules.h"
 #include "scenes/PopupTags.h"
 
 namespace {
 
-constexpr int kButtonZ = 2;
-constexpr float kColumnStep = 1.2f;   // a button sits this many of its own heights under the one above
 constexpr float kVipSide = 120;
 constexpr float kLeftX = 80;
 constexpr const char* kOfferPicture = "super/super_btn.png";
@@ -36,8 +33,8 @@ constexpr int kToastZ = 10;
 engine::ui::Button* columnButton(engine::Node* map, const char* picture, const char* name, float x, float aboveY) {
   engine::ui::Button* button = engine::ui::Button::create(picture);
   button->setName(name);
-  button->setPosition(x, aboveY - kColumnStep * button->getContentSize().height);
-  map->addChild(button, kButtonZ);
+  button->setPosition(x, aboveY - mapbuttons::kColumnStep * button->getContentSize().height);
+  map->addChild(button, mapbuttons::kButtonZ);
   return button;
 }
 
@@ -74,8 +71,8 @@ void LevelScene::initButtonLeft() {
   vipButton->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   vipButton->setContentSize(engine::Size(kVipSide, kVipSide));
   const float livesY = livesBar != nullptr ? livesBar->getPositionY() : winSize.height;
-  vipButton->setPosition(kLeftX, livesY - kColumnStep * kVipSide);
-  addChild(vipButton, kButtonZ);
+  vipButton->setPosition(kLeftX, livesY - mapbuttons::kColumnStep * kVipSide);
+  addChild(vipButton, mapbuttons::kButtonZ);
   if (engine::Armature* candy = engine::Armature::create("vipcandy")) {
     candy->setPosition(kVipSide / 2, kVipSide / 2);
     candy->getAnimation()->playWithIndex(0);
@@ -114,8 +111,7 @@ void LevelScene::initButtonLeft() {
     propshow = true;
     metapopups::openDaily(this);
   });
-  streakButton =
-      columnButton(this, "level/lianshengicon.png", "streakButton", kLeftX, dailyButton->getPositionY());
+  streakButton = columnButton(this, "level/lianshengicon.png", "streakButton", kLeftX, dailyButton->getPositionY());
   MyUtils::onRelease(streakButton, [this] {
     propshow = true;
     metapopups::openStreak(this);
@@ -151,10 +147,10 @@ void LevelScene::showNoConnectionToast() {
   }
   if (winSize.width < design::kWidth) toast->setScale(winSize.width / design::kWidth);
   addChild(toast, kToastZ);
-  toast->runAction(engine::Sequence::create(
-      engine::FadeIn::create(kToastFade), engine::DelayTime::create(kToastHold), engine::FadeOut::create(kToastFade),
-      engine::CallFunc::create([this, toast] {
-        if (tipSprite == toast) tipSprite = nullptr;
-      }),
-      engine::RemoveSelf::create()));
+  toast->runAction(engine::Sequence::create(engine::FadeIn::create(kToastFade), engine::DelayTime::create(kToastHold),
+                                            engine::FadeOut::create(kToastFade),
+                                            engine::CallFunc::create([this, toast] {
+                                              if (tipSprite == toast) tipSprite = nullptr;
+                                            }),
+                                            engine::RemoveSelf::create()));
 }

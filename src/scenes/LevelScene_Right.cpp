@@ -2,8 +2,6 @@
 // progress bar and its three states (in progress, full at once, full after the level just won, which plays the
 // task reward animation), and the prize-wheel button with its ready badge and the clock of the play time left
 // before the free video spin.
-#include "scenes/LevelScene.h"
-
 #include "app/Fonts.h"
 #include "app/GlobalSchedule.h"
 #include "app/MyUtils.h"
@@ -20,13 +18,11 @@
 #include "popups/meta/MetaPopups.h"
 #include "popups/meta/RewardTable.h"
 #include "popups/meta/TaskModel.h"
+#include "scenes/LevelScene.h"
 #include "scenes/MapButtonRules.h"
 
 namespace {
 
-constexpr int kButtonZ = 2;
-constexpr float kColumnStep = 1.2f;   // a button sits this many of its own heights under the one above
-constexpr float kRightInset = 80;     // the prize-wheel button's centre from the right edge
 constexpr const char* kTaskPicture = "level/bunengkaixiangzi.png";
 constexpr const char* kTaskFullPicture = "level/keyikaixiangzi.png";
 constexpr const char* kBarBackName = "sp_jindutiao";
@@ -37,7 +33,7 @@ constexpr const char* kGlowName = "task_guang";
 constexpr const char* kReadyBadge = "spin_tishi";
 constexpr float kBarX = 120;
 constexpr float kBarY = 45;
-constexpr float kFullPulse = 1.5f;    // seconds of each half of the full look's elastic pulse
+constexpr float kFullPulse = 1.5f;  // seconds of each half of the full look's elastic pulse
 const engine::Color4B kOutline{165, 42, 42, 255};
 
 engine::Label* outlinedLabel(float size) {
@@ -57,8 +53,8 @@ void LevelScene::initButtonRight() {
   taskButton->setName("task_btn");
   taskButton->setAnchorPoint(engine::Vec2(1, 0.5f));
   const float coinY = coinBar != nullptr ? coinBar->getPositionY() : winSize.height;
-  taskButton->setPosition(winSize.width, coinY - kColumnStep * taskButton->getContentSize().height);
-  addChild(taskButton, kButtonZ);
+  taskButton->setPosition(winSize.width, coinY - mapbuttons::kColumnStep * taskButton->getContentSize().height);
+  addChild(taskButton, mapbuttons::kButtonZ);
   taskButton->runAction(pulseForever());
   MyUtils::onRelease(taskButton, [this] {
     propshow = true;
@@ -66,7 +62,7 @@ void LevelScene::initButtonRight() {
       removeChildByName("grade_hand");
       removeChildByName("task_layout");
       removeChildByName("sp_gradeBg");
-      taskButton->setLocalZOrder(kButtonZ);
+      taskButton->setLocalZOrder(mapbuttons::kButtonZ);
     }
     metapopups::openTasks(this);
   });
@@ -178,14 +174,15 @@ void LevelScene::taskFullLook() {
 void LevelScene::initSpinButton(int level) {
   spinButton = engine::ui::Button::create("level/btn_spin.png");
   spinButton->setName("spinBtn");
-  const float x = winSize.width - kRightInset;
+  const float x = winSize.width - mapbuttons::kRightInset;
   if (taskButton->isVisible()) {
-    spinButton->setPosition(x, taskButton->getPositionY() - kColumnStep * spinButton->getContentSize().height);
+    spinButton->setPosition(x,
+                            taskButton->getPositionY() - mapbuttons::kColumnStep * spinButton->getContentSize().height);
   } else {
     const float coinY = coinBar != nullptr ? coinBar->getPositionY() : winSize.height;
-    spinButton->setPosition(x, coinY - kColumnStep * taskButton->getContentSize().height);
+    spinButton->setPosition(x, coinY - mapbuttons::kColumnStep * taskButton->getContentSize().height);
   }
-  addChild(spinButton, kButtonZ);
+  addChild(spinButton, mapbuttons::kButtonZ);
   MyUtils::onRelease(spinButton, [this] {
     propshow = true;
     spinButton->stopAllActions();

@@ -8,26 +8,31 @@
 
 namespace mapbuttons {
 
+// ---- the buttons' layout on the map ----
+constexpr int kButtonZ = 2;          // the columns' and the event icon's z-order on the map
+constexpr float kColumnStep = 1.2f;  // a column button sits this many of its own heights under the one above
+constexpr float kRightInset = 80;    // the prize-wheel and video buttons' centres from the right edge
+
 // ---- level gates (against the map's "maxlevel") ----
-constexpr int kOfferLevel = 10;       // the offer button from here
-constexpr int kDailyLevel = 7;        // the daily-reward button from here
-constexpr int kStreakLevel = 35;      // the win-streak button from here
-constexpr int kTaskLevel = 6;         // the task button from here
-constexpr int kSpinLevel = 13;        // the prize-wheel button from here
-constexpr int kEventLevel = 22;       // the event icon from here
-constexpr int kEventOpenLevel = 46;   // from here the event icon leads to the event and shows its tickets
-constexpr int kEventTickets = 3;      // the event's tickets of a new day
-constexpr int kSpinSeconds = 3000;    // play seconds until the free video spin
+constexpr int kOfferLevel = 10;      // the offer button from here
+constexpr int kDailyLevel = 7;       // the daily-reward button from here
+constexpr int kStreakLevel = 35;     // the win-streak button from here
+constexpr int kTaskLevel = 6;        // the task button from here
+constexpr int kSpinLevel = 13;       // the prize-wheel button from here
+constexpr int kEventLevel = 22;      // the event icon from here
+constexpr int kEventOpenLevel = 46;  // from here the event icon leads to the event and shows its tickets
+constexpr int kEventTickets = 3;     // the event's tickets of a new day
+constexpr int kSpinSeconds = 3000;   // play seconds until the free video spin
 
 // The left column: the VIP button at place 0, then the offer, daily and streak buttons at places 1, 2, 3; a
 // hidden button leaves its place to the ones below it.
 struct LeftColumn {
   bool offerShown = false;
-  bool specialLook = false;   // the offer button shows the Special Sale picture
+  bool specialLook = false;  // the offer button shows the Special Sale picture
   bool dailyShown = false;
   bool streakShown = false;
-  int dailyPlace = 2;         // the place (0..3) whose first position the daily button takes
-  int streakPlace = 3;        // the same for the streak button
+  int dailyPlace = 2;   // the place (0..3) whose first position the daily button takes
+  int streakPlace = 3;  // the same for the streak button
 };
 LeftColumn leftColumn(int maxLevel, bool superOffer, bool easterOffer);
 
@@ -48,17 +53,17 @@ enum class TaskLook {
 
 struct TaskFacts {
   int maxLevel = 1;
-  int storedIndex = 1;   // "task_target_index" as stored
-  int progress = 0;      // "task_<index>_target" of the shown task
-  int goal = 1;          // the shown task's goal
-  int gained = 0;        // LevelScene::cur_task_num
+  int storedIndex = 1;      // "task_target_index" as stored
+  int progress = 0;         // "task_<index>_target" of the shown task
+  int goal = 1;             // the shown task's goal
+  int gained = 0;           // LevelScene::cur_task_num
   bool popupShown = false;  // LevelScene::propshow
 };
 
 struct TaskButton {
   TaskLook look = TaskLook::Hidden;
-  int index = 1;   // the task shown: the index, or 8 once all chests are paid
-  int goal = 1;    // the goal used for the bar, at least 1
+  int index = 1;  // the task shown: the index, or 8 once all chests are paid
+  int goal = 1;   // the goal used for the bar, at least 1
 };
 TaskButton taskButton(const TaskFacts& facts);
 
@@ -86,9 +91,9 @@ VideoPlace videoPlace(bool wheelShown, bool taskShown);
 
 // The event icon for one visit.
 struct EventIcon {
-  bool built = false;     // level 22 or more
-  bool locked = false;    // below level 46: the locked look, no tickets
-  bool shown = false;     // built, and from level 46 with at least one ticket
+  bool built = false;   // level 22 or more
+  bool locked = false;  // below level 46: the locked look, no tickets
+  bool shown = false;   // built, and from level 46 with at least one ticket
 };
 EventIcon eventIcon(int maxLevel, int tickets);
 // "jiannianhua/tickets%d.png" of the tickets, brought into 0..3.

@@ -19,16 +19,16 @@ TEST(MapButtonRules, TheLeftColumnShowsByLevelAndOffersAndCloseUpUnderHiddenButt
     int dailyPlace, streakPlace;
   };
   const Case cases[] = {
-      {1, false, false, false, false, false, false, 1, 1},   // only the VIP button; both hidden ones close up
+      {1, false, false, false, false, false, false, 1, 1},  // only the VIP button; both hidden ones close up
       {6, false, false, false, false, false, false, 1, 1},
       {7, false, false, false, false, true, false, 1, 2},
-      {9, false, false, false, false, true, false, 1, 2},    // the daily button takes the offer's place
+      {9, false, false, false, false, true, false, 1, 2},  // the daily button takes the offer's place
       {10, false, false, true, false, true, false, 2, 3},
       {34, false, false, true, false, true, false, 2, 3},
       {35, false, false, true, false, true, true, 2, 3},
-      {35, true, false, true, true, true, true, 2, 3},       // the Special Sale look
+      {35, true, false, true, true, true, true, 2, 3},  // the Special Sale look
       {35, false, true, true, false, true, true, 2, 3},
-      {35, true, true, false, true, true, true, 1, 2},       // both bought: daily and streak move up one place
+      {35, true, true, false, true, true, true, 1, 2},  // both bought: daily and streak move up one place
       {1750, true, true, false, true, true, true, 1, 2},
   };
   for (const Case& c : cases) {
@@ -100,9 +100,9 @@ TEST(MapButtonRules, TheIndexAndThePercentagesStayInRange) {
   struct Percent {
     int value, goal, percent;
   };
-  for (const Percent& c : {Percent{0, 20, 0}, Percent{10, 20, 50}, Percent{2, 3, 66}, Percent{20, 20, 100},
-                           Percent{-5, 20, 0}, Percent{25, 20, 100}, Percent{1, 0, 100}, Percent{0, 0, 0},
-                           Percent{INT_MAX, 1, 100}, Percent{INT_MIN, 1, 0}}) {
+  for (const Percent& c :
+       {Percent{0, 20, 0}, Percent{10, 20, 50}, Percent{2, 3, 66}, Percent{20, 20, 100}, Percent{-5, 20, 0},
+        Percent{25, 20, 100}, Percent{1, 0, 100}, Percent{0, 0, 0}, Percent{INT_MAX, 1, 100}, Percent{INT_MIN, 1, 0}}) {
     EXPECT_EQ(mapbuttons::percentOf(c.value, c.goal), c.percent) << c.value << "/" << c.goal;
   }
   EXPECT_EQ(mapbuttons::progressText(17, 40), "17/40");
@@ -115,6 +115,7 @@ TEST(MapButtonRules, TheWheelIsReadyOnANewDayOrAfter3000PlaySeconds) {
     bool ready, reset;
     const char* clock;
   };
+  // clang-format off
   const Case cases[] = {
       {true, 0, false, false, "50:00"},
       {true, 1, false, false, "49:59"},
@@ -122,9 +123,10 @@ TEST(MapButtonRules, TheWheelIsReadyOnANewDayOrAfter3000PlaySeconds) {
       {true, 2999, false, false, "00:01"},
       {true, 3000, true, false, ""},
       {true, 4000, true, false, ""},
-      {false, 2999, true, true, "00:01"},   // a new day without a video spin: ready at once, the counter restarts
+      {false, 2999, true, true, "00:01"},  // a new day without a video spin: ready at once, the counter restarts
       {false, 0, true, true, "50:00"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.spunToday << " " << c.play);
     const mapbuttons::WheelState state = mapbuttons::wheelState(c.spunToday, c.play);

@@ -130,8 +130,8 @@ TEST_F(MapButtons, TheTaskButtonShowsTheProgressOrTheFullLook) {
   struct Case {
     const char* what;
     int level, stored;
-    int progress;   // stored under the shown task
-    int gained;     // LevelScene::cur_task_num
+    int progress;  // stored under the shown task
+    int gained;    // LevelScene::cur_task_num
     bool visible, full;
     const char* label;
     float percent;
@@ -254,11 +254,11 @@ TEST_F(MapButtons, TheEventIconShowsItsTicketsOfTheDay) {
     const char* what;
     int level;
     bool sameDay;
-    int stored;   // "carnival-ticket"
+    int stored;  // "carnival-ticket"
     bool built, visible;
     const char* normal;
-    const char* tickets;   // the ticket picture, "" for none
-    int after;             // "carnival-ticket" after the set-up
+    const char* tickets;  // the ticket picture, "" for none
+    int after;            // "carnival-ticket" after the set-up
   };
   const Case cases[] = {
       {"level 21", 21, true, 2, false, false, "", "", 2},
@@ -333,9 +333,10 @@ TEST_F(MapButtons, EachButtonOpensItsPopupOnTheMap) {
     const char* button;
     int level;
     bool superOffer;
-    const char* wanted;   // what a popup still to come records, "" for a real one
-    int tag;              // the real popup's tag on the map
+    const char* wanted;  // what a popup still to come records, "" for a real one
+    int tag;             // the real popup's tag on the map
   };
+  // clang-format off
   const Case cases[] = {
       {"super_btn", 20, false, "super_sale:10005", 0},
       {"super_btn", 20, true, "special_sale:10005", 0},
@@ -346,6 +347,7 @@ TEST_F(MapButtons, EachButtonOpensItsPopupOnTheMap) {
       {"task_btn", 20, false, "", PopupTag::kTasks},
       {"settings", 5, false, "", PopupTag::kSettings},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     store().setBool("super_offer", c.superOffer);
