@@ -118,6 +118,21 @@ class LevelScene : public engine::Layer {
 
   // ---- the buttons (LevelScene_Left.cpp, LevelScene_Right.cpp, LevelScene_Extras.cpp) -------------------------
 
+  // The offer and task buttons' pulse, for ever (autoreleased).
+  static engine::Action* pulseForever();
+  // The one-time glow on `button` while the bool `key` (default true) is true; writes it false.
+  void glowOnce(engine::Node* button, const char* key);
+  // The VIP button's no-connection toast, replacing one still shown (tipSprite).
+  void showNoConnectionToast();
+  // The task button's glow, bar, label and element icon, first at the goal minus the units just gained.
+  void buildTaskContents();
+  // The task button's label and bar at `value` of taskGoal.
+  void showTaskProgress(int value);
+  // The prize-wheel button with its badge and clock, shown from `level` 13.
+  void initSpinButton(int level);
+  // The event icon's tap (touch ended).
+  void onEventIcon(engine::ui::Button* icon);
+
   // ---- the timers, the automatic popups, the back key and the task reward animation (LevelScene_Timers.cpp,
   // LevelScene_Policy.cpp, LevelScene_BackKey.cpp, LevelScene_TaskReward.cpp) ------------------------------------
 

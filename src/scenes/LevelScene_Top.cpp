@@ -9,8 +9,6 @@
 #include "app/LifeSystem.h"
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
-#include "engine/action_interval.h"
-#include "engine/kvstore.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
@@ -65,22 +63,12 @@ void LevelScene::initTop() {
   shownCoins = PropSystem::getInstance()->coin;
   coinLabel = topbar::addCount(coinBar, std::to_string(shownCoins));
 
-  engine::KeyValueStore& store = engine::KeyValueStore::instance();
   if (maxLevel < kCoinShopLevel) {
     coinBar->setTouchEnabled(false);
     if (coinAdd != nullptr) coinAdd->setTexture(topbar::kGreyAdd);
   } else {
     coinBar->setTouchEnabled(true);
-    if (store.getBool("first-show-shop", true)) {
-      store.setBool("first-show-shop", false);
-      if (engine::Sprite* glow = engine::Sprite::create("quit/guang23.png")) {
-        glow->setName("first-show-shop");
-        glow->setPosition(bar.width / 2, bar.height / 2);
-        glow->setScale(0.4f);
-        coinBar->addChild(glow, -1);
-        glow->runAction(engine::Sequence::create(engine::RotateBy::create(4, 300), engine::FadeOut::create(0.3f)));
-      }
-    }
+    glowOnce(coinBar, "first-show-shop");
   }
   updata(0);
 }

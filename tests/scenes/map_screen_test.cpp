@@ -225,14 +225,25 @@ TEST_F(MapScreen, AfterAWinTheNextLevelsPopupKeepsPrecedenceOverTheDailyReward) 
 }
 
 TEST_F(MapScreen, TheTutorialsWaitForTheButtonsThatEndThem) {
-  // The task tutorial would be due, the event intro too: neither button is on the map yet.
+  // The task tutorial is due and its button is on the map; the event intro would be due too, but its icon leads
+  // nowhere yet.
   store().setBool("task_frist_tip", false);
   store().setInt("maxlevel", 50);
   LevelScene* map = openMap();
   ASSERT_NE(map, nullptr);
+  EXPECT_NE(map->getChildByName("task_layout"), nullptr);
+  EXPECT_EQ(map->taskButton->getLocalZOrder(), 501);
+  EXPECT_TRUE(store().getBool("first-jiannianhua", true));
+  EXPECT_FALSE(map->firstShowPending);
+
+  // Once the tutorial is seen, the event intro still waits for the event map: the choice goes on to the daily
+  // reward.
+  store().setBool("task_frist_tip", true);
+  map = openMap();
+  ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->getChildByName("task_layout"), nullptr);
   EXPECT_TRUE(store().getBool("first-jiannianhua", true));
-  EXPECT_TRUE(map->firstShowPending);  // the choice went on to the daily reward
+  EXPECT_TRUE(map->firstShowPending);
 
   // With a task button, the tutorial dims the map around it.
   engine::ui::Button* task = engine::ui::Button::create("level/bt00.png");
@@ -292,12 +303,9 @@ TEST_F(MapScreen, TheEventIntroDimsTheMapAroundTheEventIcon) {
   store().setInt("maxlevel", 50);
   LevelScene* map = openMap();
   ASSERT_NE(map, nullptr);
-  // A stand-in for the event icon, which the buttons' set-up will make.
-  engine::Sprite* icon = engine::Sprite::create("level/bt00.png");
+  // The event icon of the buttons' set-up.
+  engine::Node* icon = map->getChildByName("jiannianhua");
   ASSERT_NE(icon, nullptr);
-  icon->setName("jiannianhua");
-  icon->setPosition(600, 700);
-  map->addChild(icon, 2);
   map->popJnhLayer();
   EXPECT_FALSE(store().getBool("first-jiannianhua", true));
   EXPECT_EQ(icon->getLocalZOrder(), 2001);
