@@ -371,13 +371,9 @@ void TaskLayer::videoCards() {
   close2();
 }
 
+// The base takes an answer once, only for the popup's own request, and none once close2 has settled the popup.
 void TaskLayer::getReward(engine::Ref* /*sender*/) {
-  if (!takeVideoAnswer(videoTaskCards)) return;
-  if (cardScreenUp == 0 || videoDeals != 0) {
-    engine::log("TaskLayer: a card video answer with no video deal on offer; nothing granted");
-    return;
-  }
-  getReward();
+  if (takeVideoAnswer(videoTaskCards)) getReward();
 }
 
 void TaskLayer::getReward() {

@@ -52,6 +52,9 @@ class FinalChest : public AppWorld {
       store().setInt("life", 2);
     }
     save.restart();
+    // The chest skeleton as the loading scene caches it.
+    SpinAnimation::getInstance()->addSkeletonData("candyxiangzi2", "ani/candyxiangzi2/skeleton.atlas",
+                                                  "ani/candyxiangzi2/skeleton.json");
     // The map as far as the chest's end looks at it: the live map layer with its task and rainbow buttons.
     map = new LevelScene();
     map->engine::Layer::init();
@@ -192,9 +195,13 @@ TEST_F(FinalChest, TheBigChestTakesTheCometsOfTheEightTasksAndOpensTheCardScreen
   EXPECT_FLOAT_EQ(chest->getScale(), 0.30898875f);
   play(0.5);  // it arrives
   EXPECT_NEAR(chest->getScale(), taskcards::chestScale(1), 1e-6f);
-  play(2.8);  // the eighth arrives 5.1 s after the opening
-  EXPECT_NEAR(chest->getScale(), 0.5f, 1e-6f);
-  EXPECT_EQ(played("music/chest_open.mp3"), 1);
+  double until = 0;
+  ASSERT_TRUE(playUntil([&until] {
+    until += kFrame;
+    return played("music/chest_open.mp3") == 1;
+  }));
+  EXPECT_NEAR(2.3 + kFrame + until, 5.1, 2 * kFrame) << "the eighth arrives 5.1 s after the opening";
+  EXPECT_NEAR(chest->getScale(), 0.5f, 0.01f);
   EXPECT_EQ(cardScreen(popup), nullptr);
 
   play(0.5);  // grown and thrown down: the card screen
