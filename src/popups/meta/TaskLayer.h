@@ -125,4 +125,27 @@ class TaskLayer : public BaseLayer {
   bool leaving_ = false;
 
   // ---- the final chest (TaskLayer_Final.cpp) --------------------------------------------------------------------
+  // The comet of task `task` (1..8) into `chest` (held by the comet's steps); the eighth opens the chest.
+  void shootComet(int task, engine::Node* chest);
+  // The big chest grows and jumps down, then the card screen replaces it.
+  void openBigChest(engine::Node* chest);
+  // The card screen (the child of tag 800), or null.
+  engine::Node* cardScreen() const;
+  // Where the chest skeleton stands, or would stand without its data, in the card screen.
+  engine::Vec2 chestSpot() const;
+  // One of the card screen's buttons: hidden, named, at z 10 of `screen`, its feedback and act given.
+  engine::ui::Button* cardButton(engine::Node* screen, const char* picture, const char* name, const engine::Vec2& at,
+                                 std::function<void()> act);
+  // The deal itself, 0.6 s after flykapai: cards first .. first + 2 fly out of the chest and turn.
+  void dealCards(int first);
+  // Card `k` of the deal (0..2), showing card index `card` once turned.
+  void dealCard(int k, int card);
+  // The four sparkles behind a turned card.
+  static void sparkle(engine::Node* card);
+  // The third card has turned: the claim button (free deal) or the video button (after the video deal) fades in.
+  void offerNext();
+  // The claim button: the free cards leave, the video offer and the close button come.
+  void claimCards();
+  // The video button: asks for the video deal, or, once it is taken, ends the chest.
+  void videoCards();
 };
