@@ -42,6 +42,7 @@ constexpr Grammar kGrammar[] = {
     {"video", CommandKind::Video, 1, 2, "ok|fail [DELAY]"},
     {"buy", CommandKind::Buy, 1, 2, "ok|fail [DELAY]"},
     {"press", CommandKind::Press, 1, 1, "NAME"},
+    {"netdate", CommandKind::NetDate, 1, 1, "none|clock"},
 };
 
 const Grammar* findGrammar(const std::string& name) {
@@ -103,6 +104,16 @@ class ArgumentReader {
       return true;
     }
     problem = name_ + ": expected ok or fail, got '" + tokens_[index] + "'";
+    return false;
+  }
+
+  // "clock" (answered) or "none".
+  bool dateAnswer(size_t index, bool& answered) {
+    if (tokens_[index] == "clock" || tokens_[index] == "none") {
+      answered = tokens_[index] == "clock";
+      return true;
+    }
+    problem = name_ + ": expected none or clock, got '" + tokens_[index] + "'";
     return false;
   }
 
@@ -212,6 +223,9 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
       break;
     case CommandKind::Press:
       command.name = tokens[1];
+      break;
+    case CommandKind::NetDate:
+      ok = read.dateAnswer(1, command.ok);
       break;
     case CommandKind::Back:
     case CommandKind::Background:
@@ -393,6 +407,11 @@ std::vector<Step> expandCommand(const Command& command) {
       Step answer = bareStep(command.kind == CommandKind::Video ? Step::Kind::Video : Step::Kind::Buy);
       answer.ok = command.ok;
       answer.seconds = command.seconds;
+      return {answer};
+    }
+    case CommandKind::NetDate: {
+      Step answer = bareStep(Step::Kind::NetDate);
+      answer.ok = command.ok;
       return {answer};
     }
     case CommandKind::Press: {
