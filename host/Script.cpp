@@ -97,23 +97,13 @@ class ArgumentReader {
     return integer(index, 0, kBoosterSlots - 1, "a booster slot 0.." + std::to_string(kBoosterSlots - 1), slot);
   }
 
-  // "ok" or "fail".
-  bool answer(size_t index, bool& ok) {
-    if (tokens_[index] == "ok" || tokens_[index] == "fail") {
-      ok = tokens_[index] == "ok";
+  // One of two words: `yes` (out = true) or `no` (out = false); "ok" or "fail", "clock" or "none".
+  bool choice(size_t index, const char* yes, const char* no, bool& out) {
+    if (tokens_[index] == yes || tokens_[index] == no) {
+      out = tokens_[index] == yes;
       return true;
     }
-    problem = name_ + ": expected ok or fail, got '" + tokens_[index] + "'";
-    return false;
-  }
-
-  // "clock" (answered) or "none".
-  bool dateAnswer(size_t index, bool& answered) {
-    if (tokens_[index] == "clock" || tokens_[index] == "none") {
-      answered = tokens_[index] == "clock";
-      return true;
-    }
-    problem = name_ + ": expected none or clock, got '" + tokens_[index] + "'";
+    problem = name_ + ": expected " + yes + " or " + no + ", got '" + tokens_[index] + "'";
     return false;
   }
 
@@ -219,13 +209,13 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
     case CommandKind::Video:
     case CommandKind::Buy:
       command.seconds = kDefaultAnswerSeconds;
-      ok = read.answer(1, command.ok) && (argCount < 2 || read.delay(2, command.seconds));
+      ok = read.choice(1, "ok", "fail", command.ok) && (argCount < 2 || read.delay(2, command.seconds));
       break;
     case CommandKind::Press:
       command.name = tokens[1];
       break;
     case CommandKind::NetDate:
-      ok = read.dateAnswer(1, command.ok);
+      ok = read.choice(1, "clock", "none", command.ok);
       break;
     case CommandKind::Back:
     case CommandKind::Background:

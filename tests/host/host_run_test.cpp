@@ -366,7 +366,7 @@ TEST_F(HostRun, BadInputIsNamedAndEndsWithCodeOne) {
       {{"--time", "2023-02-29 00:00:00"}, "host: --time: expected \"YYYY-MM-DD HH:MM:SS\" (from 1970 on)"},
       {{"--bogus"}, "host: unknown option '--bogus' (try --help)\n"},
       {{"--set", "music=yes"}, "host: --set: expected KEY=VALUE with an integer, true or false, got 'music=yes'\n"},
-      {{"-e", "netdate off"}, "host: -e:1: netdate: expected none or clock, got 'off'\n"},
+      {{"-e", "netdate off"}, "host: -e:1: netdate: expected clock or none, got 'off'\n"},
   };
   for (const Case& c : cases) {
     const HostOutput run = host(c.args);

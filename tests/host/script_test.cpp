@@ -155,7 +155,7 @@ TEST(HostScript, BadInputNamesSourceLineAndProblem) {
       {"press", "t.txt:1: press: expected NAME, got 0 arguments"},
       {"press a b", "t.txt:1: press: expected NAME, got 2 arguments"},
       {"netdate", "t.txt:1: netdate: expected none|clock, got 0 arguments"},
-      {"netdate off", "t.txt:1: netdate: expected none or clock, got 'off'"},
+      {"netdate off", "t.txt:1: netdate: expected clock or none, got 'off'"},
       {"netdate none 1", "t.txt:1: netdate: expected none|clock, got 2 arguments"},
       {"state now", "t.txt:1: state: expected no arguments, got 1 argument"},
       {"scroll", "t.txt:1: scroll: expected DY [SECONDS], got 0 arguments"},
