@@ -60,6 +60,7 @@ bool openGameLibrary(const std::string& path, GameLibrary& out, std::string& err
   lookUpOptional(library.handle, kDebugFindEntry, library.debugFind);
   lookUpOptional(library.handle, kDebugLoadingEntry, library.debugLoading);
   lookUpOptional(library.handle, kDebugSceneEntry, library.debugScene);
+  lookUpOptional(library.handle, kDebugSetEntry, library.debugSet);
   out = library;
   return true;
 }

@@ -50,6 +50,9 @@ struct GameLibrary {
   int (*debugLoading)() = nullptr;  // 1 while the running scene is the loading scene, else 0
   // "scene=.. level=.. coins=.. lives=.. maxlevel=.. popups=..": the running scene and the player's state
   const char* (*debugScene)() = nullptr;
+  // Stores `value` under `key` in the game's key-value store, as a bool (1 true, 0 false) when `isBool` is 1, else
+  // as an integer: 1 written, 0 refused or not written (logged). Called before the game starts.
+  int (*debugSet)(const char* key, int isBool, int value) = nullptr;
 };
 
 // The symbol names of the debugging entries, for the lines that say one is missing.
@@ -64,6 +67,7 @@ constexpr const char* kDebugOutcomeEntry = "tolvane_debug_outcome";
 constexpr const char* kDebugFindEntry = "tolvane_debug_find";
 constexpr const char* kDebugLoadingEntry = "tolvane_debug_loading";
 constexpr const char* kDebugSceneEntry = "tolvane_debug_scene";
+constexpr const char* kDebugSetEntry = "tolvane_debug_set";
 
 #undef HOST_ENTRY
 

@@ -1,5 +1,5 @@
 // The host's command-line parser. Options take their value from the next argument; a repeated single-value
-// option keeps the last value, except --assets, -e and --script, which accumulate in order.
+// option keeps the last value, except --assets, -e, --script and --set, which accumulate in order.
 #include "Options.h"
 
 #include <utility>
@@ -66,6 +66,25 @@ bool parseScreenSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+bool parseStoreSetting(const std::string& text, StoreSetting& out) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0) return false;
+  StoreSetting setting;
+  setting.key = text.substr(0, equals);
+  const std::string value = text.substr(equals + 1);
+  long long number = 0;
+  if (value == "true" || value == "false") {
+    setting.isBool = true;
+    setting.value = value == "true" ? 1 : 0;
+  } else if (parseInteger(value, -2147483648LL, 2147483647LL, number)) {
+    setting.value = static_cast<int>(number);
+  } else {
+    return false;
+  }
+  out = setting;
+  return true;
+}
+
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
   Options options;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -83,7 +102,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       continue;
     }
     const bool takesValue = name == "--assets" || name == "--screen" || name == "--time" || name == "--seed" ||
-                            name == "--save" || name == "--lib" || name == "--script" || name == "-e";
+                            name == "--save" || name == "--lib" || name == "--script" || name == "-e" ||
+                            name == "--set";
     if (!takesValue) {
       error = "unknown option " + quoted(name) + " (try --help)";
       return false;
@@ -124,6 +144,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         return false;
       }
       (name == "--save" ? options.saveDir : options.libPath) = value;
+    } else if (name == "--set") {
+      StoreSetting setting;
+      if (!parseStoreSetting(value, setting)) {
+        error = "--set: expected KEY=VALUE with an integer, true or false, got " + quoted(value);
+        return false;
+      }
+      options.storeSettings.push_back(setting);
     } else {
       options.scripts.push_back(ScriptSource{name == "-e", value});
     }
@@ -141,6 +168,8 @@ std::string usageText() {
       "  --seed N            seed of the C library's rand\n"
       "  --save DIR          the writable folder (default: a fresh temporary one, removed at exit)\n"
       "  --lib PATH          the game library (default: the one of this build tree)\n"
+      "  --set KEY=VALUE     store KEY (an integer, true or false) in the save's store before start-up\n"
+      "                      (repeatable; a later one of a key wins)\n"
       "  --script FILE       play the commands of FILE (repeatable)\n"
       "  -e 'cmd; cmd'       play these commands (repeatable)\n"
       "  --until-idle        after start-up, run until nothing is pending (at most 600 s of game time)\n"

@@ -19,6 +19,13 @@ struct LocalTime {
   int hour = 0, minute = 0, second = 0;  // 0-23, 0-59, 0-59
 };
 
+// One key the game's store is given before start-up (--set KEY=VALUE): an integer or a bool.
+struct StoreSetting {
+  std::string key;
+  bool isBool = false;  // VALUE was true or false
+  int value = 0;        // the integer, or 1 / 0 for true / false
+};
+
 struct Options {
   std::vector<std::string> assetDirs;  // --assets, in order; earlier directories win
   int screenWidth = 720;               // --screen, pixels
@@ -30,6 +37,7 @@ struct Options {
   std::string saveDir;  // --save; "" means a fresh temporary folder
   std::string libPath;  // --lib; "" means the game library of the build tree
   std::vector<ScriptSource> scripts;  // -e and --script, in command-line order
+  std::vector<StoreSetting> storeSettings;  // --set, in command-line order (a later one of a key wins)
   bool untilIdle = false;             // --until-idle
   bool quiet = false;                 // --quiet: the library's log lines are not echoed as they come
   bool help = false;                  // --help / -h
@@ -41,6 +49,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 
 // Reads "YYYY-MM-DD HH:MM:SS" into `out`; false when malformed or out of range (month 13, 30 February, 24:00:00).
 bool parseLocalTime(const std::string& text, LocalTime& out);
+
+// Reads "KEY=VALUE" (KEY not empty, VALUE a 32-bit integer, true or false); false when malformed.
+bool parseStoreSetting(const std::string& text, StoreSetting& out);
 
 // Reads "WxH" (both 1..16384 pixels); false when malformed.
 bool parseScreenSize(const std::string& text, int& width, int& height);

@@ -42,6 +42,7 @@ constexpr Grammar kGrammar[] = {
     {"video", CommandKind::Video, 1, 2, "ok|fail [DELAY]"},
     {"buy", CommandKind::Buy, 1, 2, "ok|fail [DELAY]"},
     {"press", CommandKind::Press, 1, 1, "NAME"},
+    {"netdate", CommandKind::NetDate, 1, 1, "none|clock"},
 };
 
 const Grammar* findGrammar(const std::string& name) {
@@ -96,13 +97,13 @@ class ArgumentReader {
     return integer(index, 0, kBoosterSlots - 1, "a booster slot 0.." + std::to_string(kBoosterSlots - 1), slot);
   }
 
-  // "ok" or "fail".
-  bool answer(size_t index, bool& ok) {
-    if (tokens_[index] == "ok" || tokens_[index] == "fail") {
-      ok = tokens_[index] == "ok";
+  // One of two words: `yes` (out = true) or `no` (out = false); "ok" or "fail", "clock" or "none".
+  bool choice(size_t index, const char* yes, const char* no, bool& out) {
+    if (tokens_[index] == yes || tokens_[index] == no) {
+      out = tokens_[index] == yes;
       return true;
     }
-    problem = name_ + ": expected ok or fail, got '" + tokens_[index] + "'";
+    problem = name_ + ": expected " + yes + " or " + no + ", got '" + tokens_[index] + "'";
     return false;
   }
 
@@ -208,10 +209,13 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
     case CommandKind::Video:
     case CommandKind::Buy:
       command.seconds = kDefaultAnswerSeconds;
-      ok = read.answer(1, command.ok) && (argCount < 2 || read.delay(2, command.seconds));
+      ok = read.choice(1, "ok", "fail", command.ok) && (argCount < 2 || read.delay(2, command.seconds));
       break;
     case CommandKind::Press:
       command.name = tokens[1];
+      break;
+    case CommandKind::NetDate:
+      ok = read.choice(1, "clock", "none", command.ok);
       break;
     case CommandKind::Back:
     case CommandKind::Background:
@@ -393,6 +397,11 @@ std::vector<Step> expandCommand(const Command& command) {
       Step answer = bareStep(command.kind == CommandKind::Video ? Step::Kind::Video : Step::Kind::Buy);
       answer.ok = command.ok;
       answer.seconds = command.seconds;
+      return {answer};
+    }
+    case CommandKind::NetDate: {
+      Step answer = bareStep(Step::Kind::NetDate);
+      answer.ok = command.ok;
       return {answer};
     }
     case CommandKind::Press: {

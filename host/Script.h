@@ -29,7 +29,7 @@ constexpr double kAutoplayWaitSeconds = 120.0;
 
 enum class CommandKind {
   Wait, Frames, Touch, Down, Move, Up, Drag, Scroll, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
-  Swap, Tap, Booster, Autoplay, State, Video, Buy, Press
+  Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, NetDate
 };
 
 // One parsed command. Unused fields stay zero.
@@ -46,7 +46,7 @@ struct Command {
   int column2 = 0, row2 = 0;  // Swap: the neighbour the tile moves to
   int slot = 0;               // Booster: 0..kBoosterSlots-1
   int moves = 0;              // Autoplay: the most moves to play
-  bool ok = false;            // Video, Buy: the Java side answers with success
+  bool ok = false;            // Video, Buy: the Java side answers with success; NetDate: it answers at all
   double seconds = 0;         // Video, Buy: how long the Java side takes to answer
   std::string name;           // Press: the node's name or path ("A/B")
 };
@@ -69,14 +69,14 @@ bool neighbourCells(int column1, int row1, int column2, int row2);
 struct Step {
   enum class Kind {
     Frames, Down, Move, Up, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
-    Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, Scroll
+    Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, Scroll, NetDate
   };
   Kind kind = Kind::Frames;
   int count = 0;        // Frames, Scroll: how many; Level: the level; Booster: the slot; Autoplay: the most moves
   int touchId = 0;      // Down, Move, Up
   double x = 0, y = 0;  // Down, Move, Up: design points; Scroll: y is the command's DY
   int column = 0, row = 0, column2 = 0, row2 = 0;  // Swap, Tap: cells (Tap uses the first)
-  bool ok = false;      // Video, Buy: answer with success
+  bool ok = false;      // Video, Buy: answer with success; NetDate: answer the date requests
   double seconds = 0;   // Video, Buy: the answer's delay
   std::string name;     // Press: the node's name or path
   int line = 0;         // Press: the script line, for its error
@@ -86,11 +86,11 @@ struct Step {
 // next command (inputs reach the game through its main-thread queue, drained at the start of a frame): touch is
 // down, frame, up, frame; drag is down, frame, then one move and frame per frame of its duration ending exactly
 // at the end point, then up, frame; level opens the level, then one frame shows it. background, foreground,
-// dump, log, board, state, video, buy and quit run no frame. swap, tap, booster, autoplay and press stay one step
-// each: whether they can be played and where their cells or nodes lie on the screen only the running game can
-// say, so the session plays them (a drag or a touch of dragSteps, touchSteps; a booster selected and one frame),
-// or refuses them and runs no frame. scroll stays one step too: the session knows the design size it drags
-// through (scrollSteps).
+// dump, log, board, state, video, buy, netdate and quit run no frame. swap, tap, booster, autoplay and press stay
+// one step each: whether they can be played and where their cells or nodes lie on the screen only the running
+// game can say, so the session plays them (a drag or a touch of dragSteps, touchSteps; a booster selected and one
+// frame), or refuses them and runs no frame. scroll stays one step too: the session knows the design size it
+// drags through (scrollSteps).
 std::vector<Step> expandCommand(const Command& command);
 
 // The steps of a drag of finger 0 from (x1, y1) to (x2, y2), design points, over `frames` moves.

@@ -39,6 +39,7 @@ bool Session::start(const StartSettings& settings, std::string& error) {
   sdkPending_ = java_.findStaticMethod(sdkClass_, "hostPending", "()Z");
   sdkAnswerVideos_ = java_.findStaticMethod(sdkClass_, "hostAnswerVideos", "(ZD)V");
   sdkAnswerPurchases_ = java_.findStaticMethod(sdkClass_, "hostAnswerPurchases", "(ZD)V");
+  sdkAnswerDates_ = java_.findStaticMethod(sdkClass_, "hostAnswerDates", "(Z)V");
 
   const jint version = game_.onLoad(java_.vm(), nullptr);
   if (version < JNI_VERSION_1_1) {
@@ -52,6 +53,8 @@ bool Session::start(const StartSettings& settings, std::string& error) {
   jstring writable = java_.toJava(settings.writablePath);
   game_.nativeSetWritablePath(env, engineClass_, writable);
   env->DeleteLocalRef(writable);
+  // The store opens its file in the writable path at its first use, so the keys go in before anything reads them.
+  if (!writeStoreSettings(settings.storeSettings, error)) return false;
   if (settings.hasClock) {
     game_.nativeSetClock(env, engineClass_, static_cast<jlong>(settings.clock));
     // The Java side answers date requests from the same clock as the game.
@@ -249,6 +252,9 @@ bool Session::perform(const Step& step) {
     case Step::Kind::Buy:
       setJavaAnswer(sdkAnswerPurchases_, "buy", step.ok, step.seconds);
       break;
+    case Step::Kind::NetDate:
+      setDateAnswer(step.ok);
+      break;
     case Step::Kind::Press:
       if (!press(step)) return false;
       break;
@@ -265,6 +271,29 @@ void Session::setJavaAnswer(jmethodID method, const char* name, bool ok, double 
                                     static_cast<jdouble>(seconds));
   const std::string thrown = java_.takeException();
   if (!thrown.empty()) std::fprintf(stderr, "host: TolvaneSdk answer switch threw %s\n", thrown.c_str());
+}
+
+void Session::setDateAnswer(bool answered) {
+  if (sdkAnswerDates_ == nullptr) return refuse("netdate", "the host's Java side cannot be told how to answer");
+  const jboolean value = answered ? JNI_TRUE : JNI_FALSE;
+  java_.env()->CallStaticVoidMethod(sdkClass_, sdkAnswerDates_, value);
+  const std::string thrown = java_.takeException();
+  if (!thrown.empty()) std::fprintf(stderr, "host: TolvaneSdk date switch threw %s\n", thrown.c_str());
+}
+
+bool Session::writeStoreSettings(const std::vector<StoreSetting>& settings, std::string& error) {
+  if (settings.empty()) return true;
+  if (!game_.debugSet) {
+    error = "--set: " + lacksEntry(kDebugSetEntry);
+    return false;
+  }
+  for (const StoreSetting& setting : settings) {
+    if (game_.debugSet(setting.key.c_str(), setting.isBool ? 1 : 0, setting.value) != 1) {
+      error = "--set: the game did not store '" + setting.key + "' (see its log)";
+      return false;
+    }
+  }
+  return true;
 }
 
 bool Session::press(const Step& step) {

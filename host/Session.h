@@ -11,6 +11,7 @@
 
 #include "GameLibrary.h"
 #include "Jvm.h"
+#include "Options.h"
 #include "Script.h"
 
 namespace host {
@@ -25,6 +26,8 @@ struct StartSettings {
   int seed = 0;
   int screenWidth = 720, screenHeight = 1280;  // pixels
   bool echoLog = true;
+  // Written into the game's store (in the writable path) before the game starts, in order.
+  std::vector<StoreSetting> storeSettings;
 };
 
 // Flushes `out`; false when anything written to it was lost (errno tells why).
@@ -35,8 +38,9 @@ class Session {
   // `java` and `game` must outlive the session; output (dumps, logs) goes to `out`.
   Session(JavaRuntime& java, const GameLibrary& game, std::FILE* out);
 
-  // Finds the Java classes, links the library's SDK callbacks, then JNI_OnLoad, the settings, nativeInit and
-  // the first frame. False with `error` when the engine's Java class is missing or JNI_OnLoad refuses.
+  // Finds the Java classes, links the library's SDK callbacks, then JNI_OnLoad, the settings (the store's keys
+  // once the writable path is given), nativeInit and the first frame. False with `error` when the engine's Java
+  // class is missing, JNI_OnLoad refuses or a store key cannot be written.
   bool start(const StartSettings& settings, std::string& error);
 
   // Runs `count` frames: the Java side's tick, then the library's.
@@ -80,6 +84,11 @@ class Session {
   // Tells the host's Java side how to answer the next videos or purchases (`method`: hostAnswerVideos or
   // hostAnswerPurchases).
   void setJavaAnswer(jmethodID method, const char* name, bool ok, double seconds);
+  // Tells the host's Java side whether to answer the game's date requests from now on.
+  void setDateAnswer(bool answered);
+  // Writes the settings into the game's store through its debugging entry; false with `error` when the library
+  // lacks it or a key is not written.
+  bool writeStoreSettings(const std::vector<StoreSetting>& settings, std::string& error);
   // Taps the centre of the topmost visible node the step names; false (the run ends, commandFailed) when there
   // is none.
   bool press(const Step& step);
@@ -128,6 +137,7 @@ class Session {
   jmethodID sdkPending_ = nullptr;
   jmethodID sdkAnswerVideos_ = nullptr;
   jmethodID sdkAnswerPurchases_ = nullptr;
+  jmethodID sdkAnswerDates_ = nullptr;
   int screenWidth_ = 0, screenHeight_ = 0;
   double designWidth_ = 0, designHeight_ = 0;  // points, as the library last reported
   long long frames_ = 0;

@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
   settings.hasSeed = options.hasSeed;
   settings.seed = options.seed;
   settings.echoLog = !options.quiet;
+  settings.storeSettings = options.storeSettings;
   if (options.hasTime) {
     if (!toEpoch(options.time, settings.clock)) return fail(kExitBadInput, "--time: not a time of this machine");
     settings.hasClock = true;

@@ -475,7 +475,7 @@ bool setPiece(Builder& b, int n) {
       b.target(61, b.scatter(kTileSlot, 2, name("luobo_11"), 1, 6));
       return true;
     }
-    case 40: versus(b, 2); return true;
+    case 40: b.colours(4); b.moves(30); b.colourTarget(2); return true;
     default: return false;
   }
 }

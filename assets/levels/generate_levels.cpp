@@ -11,8 +11,8 @@
 //   8       numeric names: specials 11 22 33 44 52 41 13 24, colour ball 10, plain 30 and 1 2 3, levelled 101 104,
 //           names that put nothing (95, 110), empty start cells "0"
 //   9       cell kinds: void -1, spawner -2, closed -3
-//   10      versus (pk_1 player cells, pk_2 computer cells), computer level 1; also 40 (level 2) and every
-//           level n with n % 30 == 10 from 70 on
+//   10      versus (pk_1 player cells, pk_2 computer cells), computer level 1; also every level n with
+//           n % 30 == 10 from 70 on (computer level 3 at 70, 1 at 100, 2 at 130, and so on)
 //   11      preset plain tiles under cages cage_11
 //   12      chocolate obstacle_11..13 (target 41)
 //   13      levelled tiles 101, 103 and levelled spawns (show entry 105) (target 21)
@@ -43,6 +43,8 @@
 //   37      fired line clearers (target 82)
 //   38      a spawn weight of 1000 (counts as none)
 //   39      carrots luobo_11 (target 61)
+//   40      four colours and a colour target of colour 2, the first collection task's colour: the host's autoplay
+//           wins it under --seed 1 (from a save at "maxlevel" 40, with its candies counted for the task)
 //   41..    mixed: one or two of floors, blockers, chocolate, cages, bubbles, carrots, milk, a big blocker, jelly,
 //           gift boxes, levelled tiles, clouds, popcorn, preset specials; sometimes void corners
 //   251, 471, 622  mixed, with the cells of their swipe lessons: a line that one swap completes for each swipe

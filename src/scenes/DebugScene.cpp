@@ -1,7 +1,7 @@
 // The debugging entries the host program calls to press a node by its name (where the topmost visible node of that
-// name lies on the running scene), to say which scene runs with the player's state beside it, and whether the
-// launch is still loading. They hold no game rule: they only walk the scene the way it is drawn and read what the
-// services hold.
+// name lies on the running scene), to say which scene runs with the player's state beside it, whether the launch
+// is still loading, and to put a key into the store before the game starts. They hold no game rule: they only walk
+// the scene the way it is drawn, read what the services hold and write what the host was told to write.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "scenes/DebugEntry.h"
+#include "scenes/DebugMapState.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
@@ -147,10 +148,11 @@ std::string chosenBoosters() {
 // The running scene and the player's state as one line, "scene=loading|title|map|level|none level=<curLevel>
 // coins=<coins> lives=<lives> maxlevel=<maxlevel> popups=<tags,..>|- level-stars=<stars of "fail-level">
 // all-stars=<MyUtils::getAllStars> boosters=<out_tool_1>,<out_tool_2>,<out_tool_3> chosen=<0|1>,<0|1>,<0|1>
-// fail-level=<n> fail-count=<n> streak=<"liansheng_level">": the scene by the first of its layers of a known kind,
-// the popups open on that layer (and in a level on its controller), the stars of the last level that ended in a
-// result popup and of every level below "maxlevel", the pre-level boosters owned and chosen for the coming level,
-// the losses in a row and the win streak. The text stays valid until the next call.
+// fail-level=<n> fail-count=<n> streak=<"liansheng_level">" and the map's fields (debugmap::fields): the scene by
+// the first of its layers of a known kind, the popups open on that layer (and in a level on its controller), the
+// stars of the last level that ended in a result popup and of every level below "maxlevel", the pre-level boosters
+// owned and chosen for the coming level, the losses in a row and the win streak, then the map's buttons, task,
+// settings and statics. The text stays valid until the next call.
 TOLVANE_DEBUG_ENTRY const char* tolvane_debug_scene() {
   static std::string text;
   const char* kind = nullptr;
@@ -167,7 +169,8 @@ TOLVANE_DEBUG_ENTRY const char* tolvane_debug_scene() {
          "," + std::to_string(wallet->outTool2) + "," + std::to_string(wallet->outTool3) +
          " chosen=" + chosenBoosters() + " fail-level=" + std::to_string(failLevel) +
          " fail-count=" + std::to_string(store.getInt("fail-count", 0)) +
-         " streak=" + std::to_string(store.getInt("liansheng_level", 0));
+         " streak=" + std::to_string(store.getInt("liansheng_level", 0)) +
+         debugmap::fields(dynamic_cast<LevelScene*>(layer));
   return text.c_str();
 }
 
@@ -175,4 +178,15 @@ TOLVANE_DEBUG_ENTRY const char* tolvane_debug_scene() {
 TOLVANE_DEBUG_ENTRY int tolvane_debug_loading() {
   const char* kind = nullptr;
   return runningLayer(&kind) != nullptr && std::string(kind) == "loading" ? 1 : 0;
+}
+
+// Stores `value` under `key` in the key-value store (the file in the writable path), as a bool when `isBool` is 1
+// (`value` 0 false, else true), else as an integer: 1 written, 0 refused (no key) or not written (the store logs
+// why). The host calls it after it gave the writable path and before the game starts, so that the game reads the
+// key as if it had always been saved.
+TOLVANE_DEBUG_ENTRY int tolvane_debug_set(const char* key, int isBool, int value) {
+  if (key == nullptr || *key == '\0') return 0;
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  const bool written = isBool == 1 ? store.setBool(key, value != 0) : store.setInt(key, value);
+  return written ? 1 : 0;
 }

@@ -26,4 +26,5 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Splash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TopBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DebugMapState.cpp
 )

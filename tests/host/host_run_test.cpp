@@ -309,10 +309,39 @@ TEST_F(HostRun, JavaAnswersReachTheLibrarysCallbacksBetweenFrames) {
   // The callbacks the library lacks are named once.
   EXPECT_CONTAINS(run.err,
                   "host: the game library does not implement com/tolvane/TolvaneSdk: AdCallBack, BuyCallBack, "
-                  "GetDateCallBack, HasCallBack\n");
+                  "HasCallBack\n");
   // --until-idle also waits for what the Java side still has to answer (the scene is idle after 1 s).
   const HostOutput idle = host({"--quiet", "--until-idle", "-e", "log"}, STUB_LIBRARY, classPath);
   EXPECT_CONTAINS(idle.out, "stub video answer 1 7");
+}
+
+// The blocks `log` printed, each without its title line, in order.
+std::vector<std::string> logBlocks(const std::string& out) {
+  std::vector<std::string> blocks;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("== log t=", 0) == 0) {
+      blocks.emplace_back();
+    } else if (!blocks.empty()) {
+      blocks.back() += line + "\n";
+    }
+  }
+  return blocks;
+}
+
+// The Java side answers the game's date requests (the stub asks at each foreground) with the clock's day 0.2 s of
+// game time later; after netdate none it answers none of them, after netdate clock again.
+TEST_F(HostRun, NetdateWithholdsTheDateOrAnswersWithTheClocksDay) {
+  const std::string visit = "background; foreground; wait 1; log; ";
+  const HostOutput run = host(
+      {"--quiet", "--time", "2024-04-09 10:00:00", "-e", visit + "netdate none; " + visit + "netdate clock; " + visit});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> blocks = logBlocks(run.out);
+  ASSERT_EQ(blocks.size(), 3u) << run.out;
+  EXPECT_CONTAINS(blocks[0], "stub date 2024100 at 0.208\n");
+  EXPECT_EQ(blocks[1].find("stub date"), std::string::npos) << blocks[1];
+  EXPECT_CONTAINS(blocks[2], "stub date 2024100 at 2.208\n");
 }
 
 TEST_F(HostRun, BadInputIsNamedAndEndsWithCodeOne) {
@@ -336,6 +365,8 @@ TEST_F(HostRun, BadInputIsNamedAndEndsWithCodeOne) {
       {{"--screen", "720"}, "host: --screen: expected WxH (1..16384 pixels each), got '720'\n"},
       {{"--time", "2023-02-29 00:00:00"}, "host: --time: expected \"YYYY-MM-DD HH:MM:SS\" (from 1970 on)"},
       {{"--bogus"}, "host: unknown option '--bogus' (try --help)\n"},
+      {{"--set", "music=yes"}, "host: --set: expected KEY=VALUE with an integer, true or false, got 'music=yes'\n"},
+      {{"-e", "netdate off"}, "host: -e:1: netdate: expected clock or none, got 'off'\n"},
   };
   for (const Case& c : cases) {
     const HostOutput run = host(c.args);
@@ -355,6 +386,12 @@ TEST_F(HostRun, SetUpFailureEndsWithCodeTwo) {
   const HostOutput wrong = host({"-e", "dump"}, "libc.so.6");
   EXPECT_EQ(wrong.exitCode, 2);
   EXPECT_CONTAINS(wrong.err, "host: the game library has no entry JNI_OnLoad");
+  // A library that cannot take the store's keys does not start without them.
+  const HostOutput older = host({"--set", "coin=5", "-e", "dump"}, STUB_LIBRARY_WITHOUT_DEBUG);
+  EXPECT_EQ(older.exitCode, 2);
+  EXPECT_CONTAINS(older.err, "host: --set: the game library lacks tolvane_debug_set\n");
+  EXPECT_EQ(older.err.find("stub launched"), std::string::npos) << older.err;
+  EXPECT_TRUE(older.out.empty()) << older.out;
 }
 
 TEST_F(HostRun, TheRealGameLibraryStartsAndStops) {
@@ -571,6 +608,8 @@ TEST_F(HostRun, HelpListsEveryOptionAndCommand) {
                            "video ok|fail [DELAY]",
                            "buy ok|fail [DELAY]",
                            "press NAME",
+                           "--set KEY=VALUE",
+                           "netdate none|clock",
                            "exit codes"}) {
     EXPECT_CONTAINS(run.out, item);
   }
@@ -669,7 +708,8 @@ TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
       "offer=(none|continue|revive|hard_gift) popup=[^ \n]+ lesson=(none|swipe|panel|spotlight|tip)\n"
       "scene=level level=1 coins=[0-9]+ lives=[0-9]+ maxlevel=[0-9]+ popups=(-|[0-9]+(,[0-9]+)*) level-stars=[0-3] "
       "all-stars=[0-9]+ boosters=[0-9]+,[0-9]+,[0-9]+ chosen=[01],[01],[01] fail-level=[0-9]+ fail-count=[0-9]+ "
-      "streak=[0-9]+\n");
+      "streak=[0-9]+ buttons=- task=[0-9]+:([0-9]+/[0-9]+|-/-)\\+[0-9]+ streak-shown=[0-9]+ music=(on|off) "
+      "sound=(on|off) propshow=[01] rewarding=[01] managelayer=[0-9]+ wheel=- tickets=[0-9]+ wanted=[^ \n]+\n");
   std::smatch first;
   ASSERT_TRUE(std::regex_search(run.out, first, stateLine)) << run.out;
   // A fresh save's rank mode stands at level 1; a level below 1 plays level 1.
@@ -705,9 +745,147 @@ TEST_F(HostRun, TheRealGamesSceneLineWithoutAndWithALevel) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::regex before("== state t=0\\.021\nno board\nscene=loading level=[0-9]+ coins=[0-9]+ lives=[0-9]+ "
                           "maxlevel=1 popups=(-|[0-9]+(,[0-9]+)*) level-stars=0 all-stars=0 boosters=0,0,0 "
-                          "chosen=0,0,0 fail-level=1 fail-count=0 streak=0\n");
+                          "chosen=0,0,0 fail-level=1 fail-count=0 streak=0 buttons=- task=1:0/20\\+0 "
+                          "streak-shown=0 music=on sound=on propshow=0 rewarding=0 managelayer=0 wheel=- tickets=0 "
+                          "wanted=-\n");
   EXPECT_TRUE(std::regex_search(run.out, before)) << run.out;
   EXPECT_CONTAINS(run.out, " lesson=none\nscene=level level=12 coins=");
+}
+
+// The value of field `key` on the last line of `out` that starts with "scene=" ("" when none).
+std::string lastSceneField(const std::string& out, const std::string& key) {
+  const std::vector<std::string> scenes = linesStartingWith(out, "scene=");
+  if (scenes.empty()) return "";
+  const std::string prefix = " " + key + "=";
+  const size_t at = scenes.back().find(prefix);
+  if (at == std::string::npos) return "";
+  const size_t start = at + prefix.size();
+  return scenes.back().substr(start, scenes.back().find(' ', start) - start);
+}
+
+// --set writes each key through the game's own store after the writable path is given and before the game starts,
+// so the first frame already reads them: integers and bools, a later one of a key winning, any key (the wallet's
+// "coin", the task keys, the streak, the sound settings). Without --save they go into the fresh temporary folder;
+// with --save into its store file, beside what it held, where the next launch finds them.
+TEST_F(HostRun, SetPutsKeysIntoTheGamesStoreBeforeItStarts) {
+  const HostOutput fresh = host({"--quiet", "--set", "coin=777", "--set", "maxlevel=3", "--set", "maxlevel=40", "--set",
+                                 "music=false", "--set", "liansheng_now_level=4", "--set", "carnival-ticket=2", "-e",
+                                 "state"},
+                                GAME_LIBRARY);
+  ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+  EXPECT_CONTAINS(fresh.out, "\nscene=loading level=1 coins=777 lives=5 maxlevel=40 ");
+  EXPECT_CONTAINS(fresh.out, " streak-shown=4 music=off sound=on ");
+  EXPECT_CONTAINS(fresh.out, " tickets=2 wanted=-\n");
+
+  const std::string save = dir_ + "/save";
+  std::filesystem::create_directories(save);
+  writeFile("save/UserDefault.json", R"({"maxlevel": 40, "isOneComeOn1Level": false, "vision-2.9.6": false})");
+  const HostOutput set = host({"--quiet", "--save", save, "--set", "task_target_index=2", "--set", "task_2_target=5",
+                               "--set", "sound=false", "-e", "state"},
+                              GAME_LIBRARY);
+  ASSERT_EQ(set.exitCode, 0) << set.err;
+  const std::string file = readAll(save + "/UserDefault.json");
+  for (const char* stored : {"\"task_target_index\":2", "\"task_2_target\":5", "\"sound\":false", "\"maxlevel\":40"}) {
+    EXPECT_CONTAINS(file, stored);
+  }
+  const HostOutput later = host({"--quiet", "--save", save, "-e", "state"}, GAME_LIBRARY);
+  ASSERT_EQ(later.exitCode, 0) << later.err;
+  for (const HostOutput* run : {&set, &later}) {
+    EXPECT_EQ(lastSceneField(run->out, "task"), "2:5/30+0") << run->out;
+    EXPECT_EQ(lastSceneField(run->out, "sound"), "off") << run->out;
+    EXPECT_EQ(lastSceneField(run->out, "maxlevel"), "40") << run->out;
+  }
+}
+
+// The task field: the stored index as the task model reads it (0 outside 1..10, which indexes nothing), the stored
+// progress and the reward table's goal of task min(index, 8), and the units not yet shown on the map.
+TEST_F(HostRun, TheTaskFieldReadsTheIndexAsTheTaskModelDoes) {
+  struct Case {
+    std::vector<std::string> sets;
+    const char* task;
+  };
+  const Case cases[] = {
+      {{}, "1:0/20+0"},
+      {{"task_target_index=3", "task_target_index=1", "task_1_target=7"}, "1:7/20+0"},
+      {{"task_target_index=9", "task_8_target=120"}, "9:120/120+0"},
+      {{"task_target_index=10", "task_8_target=11"}, "10:11/120+0"},
+      {{"task_target_index=11"}, "0:-/-+0"},
+      {{"task_target_index=-3"}, "0:-/-+0"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--quiet"};
+    for (const std::string& set : c.sets) args.insert(args.end(), {"--set", set});
+    args.insert(args.end(), {"-e", "state"});
+    const HostOutput run = host(args, GAME_LIBRARY);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(lastSceneField(run.out, "task"), c.task) << run.out;
+  }
+}
+
+// True when the comma-separated `names` are some of the map's buttons, each once, in the line's order.
+bool inButtonOrder(const std::string& names) {
+  static const std::vector<std::string> order = {"vipButton", "super_btn", "dailyButton", "streakButton", "task_btn",
+                                                 "spinBtn",   "jiannianhua", "settings", "video_free"};
+  if (names == "-") return true;
+  size_t next = 0;
+  std::istringstream list(names);
+  std::string name;
+  while (std::getline(list, name, ',')) {
+    while (next < order.size() && order[next] != name) ++next;
+    if (next == order.size()) return false;
+    ++next;
+  }
+  return true;
+}
+
+// The map's fields on the title, on the map of a save at "maxlevel" 40 (its statics after one visit: the daily
+// reward's 1 s has set propshow and recorded what it would open; the coin bar's tap records the coin shop) and in a
+// level, which starts the game world anew: no map, so no buttons and no prize wheel, the statics and the record
+// cleared, the store's keys as they are.
+TEST_F(HostRun, TheSceneLineGivesTheMapsButtonsTaskSettingsAndStatics) {
+  const std::string save = dir_ + "/map";
+  std::filesystem::create_directories(save);
+  writeFile("map/UserDefault.json", R"({"maxlevel": 40, "isOneComeOn1Level": false, "vision-2.9.6": false})");
+  const HostOutput run = host({"--quiet", "--save", save, "--until-idle", "--set", "task_1_target=4", "--set",
+                               "liansheng_now_level=2", "--set", "sound=false", "-e",
+                               "state; press playButton; wait 3; state; press coinBar; state; level 12; state"},
+                              GAME_LIBRARY);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
+  ASSERT_EQ(scenes.size(), 4u) << run.out;
+  const std::string common = " task=1:4/20+0 streak-shown=2 music=on sound=off ";
+  EXPECT_CONTAINS(scenes[0], "scene=title ");
+  EXPECT_CONTAINS(scenes[0], " buttons=-" + common +
+                                 "propshow=0 rewarding=0 managelayer=0 wheel=- tickets=0 wanted=-");
+  const std::regex map("^scene=map .* buttons=([a-zA-Z_,]+|-) task=1:4/20\\+0 streak-shown=2 music=on sound=off "
+                       "propshow=1 rewarding=0 managelayer=1 wheel=(-|ready|[0-9]{2}:[0-9]{2}) tickets=[0-3] "
+                       "wanted=(daily:10003|shop:10001)$");
+  for (size_t i : {1u, 2u}) {
+    std::smatch fields;
+    ASSERT_TRUE(std::regex_match(scenes[i], fields, map)) << scenes[i];
+    EXPECT_TRUE(inButtonOrder(fields[1])) << fields[1];
+  }
+  EXPECT_EQ(lastSceneField(scenes[1] + "\n", "wanted"), "daily:10003");
+  EXPECT_EQ(lastSceneField(scenes[2] + "\n", "wanted"), "shop:10001");
+  EXPECT_CONTAINS(scenes[3], "scene=level level=12 ");
+  EXPECT_CONTAINS(scenes[3], " buttons=-" + common +
+                                 "propshow=0 rewarding=0 managelayer=0 wheel=- tickets=0 wanted=-");
+}
+
+// Level 40 of the sample levels is won by autoplay under --seed 1, and its candies of colour 2 count for the first
+// collection task.
+TEST_F(HostRun, SampleLevelFortyIsWonUnderSeedOneAndCountsForTheFirstTask) {
+  const HostOutput run =
+      host({"--quiet", "--seed", "1", "--set", "maxlevel=40", "-e", "level 40; autoplay; state"}, GAME_LIBRARY);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_CONTAINS(run.out, "host: autoplay: stopped after ");
+  EXPECT_CONTAINS(run.out, " moves: the level is won\n");
+  const std::regex counted("task=1:([0-9]+)/20\\+([0-9]+)");
+  std::smatch task;
+  const std::string field = "task=" + lastSceneField(run.out, "task");
+  ASSERT_TRUE(std::regex_match(field, task, counted)) << run.out;
+  EXPECT_GT(std::stoi(task[1]), 0);
+  EXPECT_EQ(task[1], task[2]) << "counted in this level, not yet shown on a map";
 }
 
 }  // namespace

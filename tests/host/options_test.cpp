@@ -76,12 +76,43 @@ TEST(HostOptions, RejectsBadInputWithAMessageNamingTheOption) {
       {{"--time", "2024-01-01"}, "--time: expected"},
       {{"--assets", ""}, "--assets: empty"},
       {{"--save", ""}, "--save: empty"},
+      {{"--set"}, "--set: missing value"},
+      {{"--set", "coin"}, "--set: expected KEY=VALUE"},
+      {{"--set", "=5"}, "--set: expected KEY=VALUE"},
+      {{"--set", "coin="}, "--set: expected KEY=VALUE"},
+      {{"--set", "coin=ten"}, "--set: expected KEY=VALUE"},
+      {{"--set", "coin=1.5"}, "--set: expected KEY=VALUE"},
+      {{"--set", "coin=2147483648"}, "--set: expected KEY=VALUE"},
+      {{"--set", "music=TRUE"}, "--set: expected KEY=VALUE"},
   };
   for (const Case& c : cases) {
     Options o;
     std::string error;
     EXPECT_FALSE(parse(c.args, o, error)) << c.args[0];
     EXPECT_EQ(error.rfind(c.messageStart, 0), 0u) << "got: " << error;
+  }
+}
+
+// --set keeps every key in command-line order (the session writes them so, a later one of a key winning); a
+// VALUE is a 32-bit integer or a bool.
+TEST(HostOptions, SetKeepsEachKeyWithItsTypeInOrder) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(
+      parse({"--set", "coin=500", "--set", "music=false", "--set", "sound=true", "--set", "coin=-2147483648"}, o, error))
+      << error;
+  struct Expected {
+    const char* key;
+    bool isBool;
+    int value;
+  };
+  const Expected expected[] = {
+      {"coin", false, 500}, {"music", true, 0}, {"sound", true, 1}, {"coin", false, -2147483647 - 1}};
+  ASSERT_EQ(o.storeSettings.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(o.storeSettings[i].key, expected[i].key) << i;
+    EXPECT_EQ(o.storeSettings[i].isBool, expected[i].isBool) << i;
+    EXPECT_EQ(o.storeSettings[i].value, expected[i].value) << i;
   }
 }
 

@@ -154,6 +154,9 @@ TEST(HostScript, BadInputNamesSourceLineAndProblem) {
       {"buy ok 1 2", "t.txt:1: buy: expected ok|fail [DELAY], got 3 arguments"},
       {"press", "t.txt:1: press: expected NAME, got 0 arguments"},
       {"press a b", "t.txt:1: press: expected NAME, got 2 arguments"},
+      {"netdate", "t.txt:1: netdate: expected none|clock, got 0 arguments"},
+      {"netdate off", "t.txt:1: netdate: expected clock or none, got 'off'"},
+      {"netdate none 1", "t.txt:1: netdate: expected none|clock, got 2 arguments"},
       {"state now", "t.txt:1: state: expected no arguments, got 1 argument"},
       {"scroll", "t.txt:1: scroll: expected DY [SECONDS], got 0 arguments"},
       {"scroll 1 2 3", "t.txt:1: scroll: expected DY [SECONDS], got 3 arguments"},
@@ -211,6 +214,7 @@ std::string describe(const std::vector<Step>& steps) {
         break;
       }
       case Step::Kind::Press: text += "press:" + s.name + "@line" + std::to_string(s.line); break;
+      case Step::Kind::NetDate: text += std::string("netdate-") + (s.ok ? "clock" : "none"); break;
       case Step::Kind::Scroll: {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "scroll%g/F%d", s.y, s.count);
@@ -254,6 +258,8 @@ TEST(HostScript, CommandsExpandIntoInputsAndFrames) {
       {"video fail 5", "video-fail@5"},
       {"buy fail", "buy-fail@0.5"},
       {"buy ok 0", "buy-ok@0"},
+      {"netdate none", "netdate-none"},
+      {"netdate clock", "netdate-clock"},
       // Where the node lies only the running game knows.
       {"press Button_3", "press:Button_3@line1"},
       {"press fuhuo_layer/Button_2", "press:fuhuo_layer/Button_2@line1"},

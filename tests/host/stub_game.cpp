@@ -1,7 +1,8 @@
 // A small game for the host's end-to-end test: it defines the start-up hook and an application that shows two
 // nodes (one moving for a second), logs its lifecycle, its touches and the back key, and reports what the phone
-// told it (clock, seed, folders) so that the test can check each crossing of the native entries. It implements
-// one Java callback of the SDK class, and the game's debugging entries over a fixed board (left out when built
+// told it (clock, seed, folders) so that the test can check each crossing of the native entries. It asks the SDK
+// class for the network date whenever it comes to the foreground and implements two of the SDK class's Java
+// callbacks (the video's and the date's), and the game's debugging entries over a fixed board (left out when built
 // with STUB_WITHOUT_DEBUG_ENTRIES, as an older library would be; the scene's entry alone is left out with
 // STUB_WITHOUT_SCENE_ENTRY). With STUB_LOADING_SECONDS set it reports a loading launch until that much game time
 // has passed ("forever": for ever).
@@ -16,6 +17,7 @@
 #include "engine/event.h"
 #include "engine/files.h"
 #include "engine/glview.h"
+#include "engine/jni.h"
 #include "engine/kvstore.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -137,6 +139,13 @@ class StubApp : public engine::Application {
   void applicationWillEnterForeground() override {
     engine::log("stub foreground at %s", localTimeText().c_str());
     engine::Director::instance().startAnimation();
+    // As the map does at each visit: the answer comes through GetDateCallBack, or never.
+    engine::jni::StaticMethodInfo date;
+    if (engine::jni::getStaticMethodInfo(date, "com/tolvane/TolvaneSdk", "getDate", "()V")) {
+      date.env->CallStaticVoidMethod(date.classId, date.methodId);
+      engine::jni::clearException(date.env);
+      engine::jni::deleteLocalRef(date.env, date.classId);
+    }
   }
 };
 
@@ -158,6 +167,11 @@ extern "C" JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_VideoCallBack(JNIE
     leakedBlock = new int[16]();
     leakedBlock = nullptr;
   }
+}
+
+extern "C" JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_GetDateCallBack(JNIEnv* /*env*/, jclass /*type*/,
+                                                                               jlong date) {
+  engine::log("stub date %lld at %.3f", static_cast<long long>(date), engine::Director::instance().elapsed());
 }
 
 #ifndef STUB_WITHOUT_DEBUG_ENTRIES

@@ -2,7 +2,8 @@
 // the native callbacks below, as a phone's SDK would, so the game can be played end to end on this machine:
 // rewarded videos are watched to the end and purchases succeed, each after a short virtual delay, until the host
 // says otherwise (hostAnswerVideos, hostAnswerPurchases: the script's "video ok|fail", "buy ok|fail"), and the
-// network date is the day of the game's clock. Ads, analytics and the cloud copy are accepted and dropped.
+// network date is the day of the game's clock, or never comes once the host says so (hostAnswerDates: the script's
+// "netdate none|clock"). Ads, analytics and the cloud copy are accepted and dropped.
 // The host calls hostTick once a frame, on the game's main thread, so delayed answers arrive between frames as a
 // phone's main-thread posts would.
 package com.tolvane;
@@ -32,6 +33,8 @@ public final class TolvaneSdk {
     private static double purchaseDelay = 0.5;
     // The date answer comes quicker, as a network round trip would.
     private static final double DATE_DELAY = 0.2;
+    // Whether date requests are answered at all (no network: they are not).
+    private static boolean dateAnswered = true;
 
     private static final class Answer {
         final double due;
@@ -90,6 +93,11 @@ public final class TolvaneSdk {
         purchaseDelay = delay;
     }
 
+    // From now on date requests are answered with the clock's day (true) or not at all (false).
+    public static void hostAnswerDates(boolean answered) {
+        dateAnswered = answered;
+    }
+
     // Today on the game clock as a day stamp: year x 1000 + day of the year, local time.
     static long today() {
         long now = clockAtStart + (long) virtualSeconds;
@@ -107,6 +115,7 @@ public final class TolvaneSdk {
         answerLater(purchaseDelay, () -> BuyCallBack(result, product));
     }
     public static void getDate() {
+        if (!dateAnswered) return;
         long stamp = today();
         answerLater(DATE_DELAY, () -> GetDateCallBack(stamp));
     }
