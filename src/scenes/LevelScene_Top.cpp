@@ -20,14 +20,13 @@
 
 namespace {
 
-constexpr int kBarZ = 100;
 constexpr float kBarBelowTop = 60;  // the bars' centres lie this far below the window's top
 
 // A top bar button at (x, y) on `map`, named `name`.
 engine::ui::Button* makeBar(engine::Node* map, const char* name, float x, float y) {
   engine::ui::Button* bar = topbar::makeBar(name);
   bar->setPosition(x, y);
-  map->addChild(bar, kBarZ);
+  map->addChild(bar, topbar::kBarZ);
   return bar;
 }
 
