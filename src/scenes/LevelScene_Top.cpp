@@ -45,8 +45,9 @@ void LevelScene::initTop() {
     propshow = true;
     metapopups::openLives(this, LifeSystem::lives() == 0);
   });
-  livesLabel = topbar::label("5");
-  if (livesLabel != nullptr && heartSprite != nullptr) {
+  // The count sits on the heart; without the heart it is left out (the timers skip a null label).
+  livesLabel = heartSprite != nullptr ? topbar::label("5") : nullptr;
+  if (livesLabel != nullptr) {
     const engine::Size heart = heartSprite->getContentSize();
     if (heartSprite->getScale() != 0) livesLabel->setScale(1 / heartSprite->getScale());
     livesLabel->setPosition(heart.width / 2, heart.height / 2 + 5);
