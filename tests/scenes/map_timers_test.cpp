@@ -5,6 +5,7 @@
 // ones of the popup base among them, the coin shop's re-arming, the raised coin bar, rewarding set, the title).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/SDKUtil.h"
 #include "app/TimeRecorder.h"
 #include "engine/director.h"
+#include "engine/files.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
@@ -104,6 +106,22 @@ TEST_F(MapTimers, AFreshStoreShowsTheStartingLivesFullAndLocked) {
   EXPECT_EQ(map->livesLabel->getString(), "5");
   EXPECT_EQ(map->livesTimeLabel->getString(), "Full");
   EXPECT_FALSE(map->livesBar->isTouchEnabled());
+}
+
+TEST_F(MapTimers, WithoutTheHeartPictureTheCountIsLeftOutAndTheTimerRuns) {
+  // The sample assets alone lack the heart picture.
+  const char* assets = std::getenv("TOLVANE_ASSETS");
+  engine::FileUtils::instance().setSearchPaths({save.path(), assets != nullptr ? assets : ""});
+  store().setInt("life", 2);
+  LevelScene* map = mapAt(3, false);
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->heartSprite, nullptr);
+  EXPECT_EQ(map->livesLabel, nullptr);
+  LifeSystem::getInstance()->timeNow = 600;
+  map->updata(0);
+  EXPECT_EQ(map->livesTimeLabel->getString(), "10:00");
+  play(1.5);
+  EXPECT_TRUE(map->livesBar->isTouchEnabled());
 }
 
 TEST_F(MapTimers, TheCoinLabelClimbsTo12345AndFallsBackOnItsTimer) {
