@@ -136,6 +136,21 @@ class LevelScene : public engine::Layer {
   // ---- the timers, the automatic popups, the back key and the task reward animation (LevelScene_Timers.cpp,
   // LevelScene_Policy.cpp, LevelScene_BackKey.cpp, LevelScene_TaskReward.cpp) ------------------------------------
 
+  // The automatic popup policy, on every tick of the coin counter: opens at most one popup by itself per visit.
+  void openAutomaticPopup();
+  // The task panel has reached the window's centre: the units of `n` fly into `panel` one after another.
+  void countTaskUnits(engine::Sprite* panel, int n, int goal);
+  // The unit bringing in index `c` of `n` has landed on `panel`: the counts and bars show it; the last one sends
+  // the panel into the task button.
+  void landTaskUnit(engine::Sprite* panel, int n, int goal, int c);
+  // The panel has landed on the task button: the burst and the button's bump.
+  void landTaskPanel(engine::Sprite* panel);
+  // The end of the task reward animation: the shield given back and the task button's full look.
+  void finishTaskReward();
+  // Gives back the task reward animation's hold on the touch shield, once (the finish, or the panel gone first).
+  void releaseRewardShield();
+  bool rewardHoldsShield_ = false;  // the task reward animation holds the touch shield
+
   // ---- the top bar, the first-show choice and its overlays -----------------------------------------------------
 
   // The daily reward's 1 s is up: it opens unless a popup came first (LevelScene::propshow) or the map still leads

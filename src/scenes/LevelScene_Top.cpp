@@ -18,14 +18,13 @@
 
 namespace {
 
-constexpr int kBarZ = 100;
 constexpr float kBarBelowTop = 60;  // the bars' centres lie this far below the window's top
 
 // A top bar button at (x, y) on `map`, named `name`.
 engine::ui::Button* makeBar(engine::Node* map, const char* name, float x, float y) {
   engine::ui::Button* bar = topbar::makeBar(name);
   bar->setPosition(x, y);
-  map->addChild(bar, kBarZ);
+  map->addChild(bar, topbar::kBarZ);
   return bar;
 }
 
@@ -44,8 +43,9 @@ void LevelScene::initTop() {
     propshow = true;
     metapopups::openLives(this, LifeSystem::lives() == 0);
   });
-  livesLabel = topbar::label("5");
-  if (livesLabel != nullptr && heartSprite != nullptr) {
+  // The count sits on the heart; without the heart it is left out (the timers skip a null label).
+  livesLabel = heartSprite != nullptr ? topbar::label("5") : nullptr;
+  if (livesLabel != nullptr) {
     const engine::Size heart = heartSprite->getContentSize();
     if (heartSprite->getScale() != 0) livesLabel->setScale(1 / heartSprite->getScale());
     livesLabel->setPosition(heart.width / 2, heart.height / 2 + 5);

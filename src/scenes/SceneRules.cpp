@@ -47,4 +47,9 @@ int coinStepByOnes(int shown, int coins) {
   return shown + (by > 0 ? by : 1);
 }
 
+int mapCoinStep(int shown, int coins) {
+  constexpr int kFallStep = 5;
+  return coins < shown ? shown - kFallStep : coinStepByOnes(shown, coins);
+}
+
 }  // namespace scenes

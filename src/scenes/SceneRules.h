@@ -22,5 +22,8 @@ int coinStep(int shown, int coins);
 // The next count of a counter that only rises and ends by ones: up by 5000, 500, 50 or 5 while the gap to `coins`
 // is above 10000, 1000, 100 or 10, else by 1, so that it never passes `coins`. A count at or above `coins` stays.
 int coinStepByOnes(int shown, int coins);
+// The next count of the map's coin counter: down by 5 while `coins` is below it (a fall of 100 a second at its
+// 0.05 s tick; a step below `coins` is made good by the rises that follow), up as coinStepByOnes.
+int mapCoinStep(int shown, int coins);
 
 }  // namespace scenes

@@ -16,6 +16,8 @@ class Button;
 
 namespace topbar {
 
+// The z-order of the map's bars (popups that raise the coin bar above themselves put it back here).
+constexpr int kBarZ = 100;
 constexpr const char* kCoinIcon = "level/jinbi.png";
 constexpr const char* kCoinIconName = "dia_sp";
 constexpr const char* kGreyAdd = "level/add_hui.png";

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "MapWorld.h"
+#include "app/LifeSystem.h"
 #include "app/MyLabel.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
@@ -100,6 +101,7 @@ TEST_F(MapScreen, TheRankKeysAreCorrectedAndAMaxLevelOutsideTheMapIsBroughtIntoI
 
 TEST_F(MapScreen, TheTopBarsTapsOpenTheLivesPopupAndTheCoinShop) {
   store().setInt("maxlevel", 9);
+  store().setInt("life", 3);  // below the cap: the lives bar takes taps
   store().setInt("coin", 250);
   LevelScene* map = openMap();
   ASSERT_NE(map, nullptr);
@@ -399,6 +401,7 @@ TEST_F(MapScreen, ACorruptTaskIndexDoesNotMarkTheTaskTutorialSeen) {
 TEST_F(MapScreen, AMapTornDownWithTheVersionBonusOpenLeavesNoNodeBehind) {
   store().setBool("vision-2.9.6", true);
   store().setInt("maxlevel", 3);
+  LifeSystem::getInstance();  // the lives service (a node kept until exit) is counted before the map
   // Torn down: with the bonus unclaimed, during the showcase, and during the coin flight.
   for (double afterClaim : {-1.0, 0.5, 2.2}) {
     SCOPED_TRACE(afterClaim);

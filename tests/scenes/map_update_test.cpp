@@ -7,6 +7,7 @@
 
 #include "JavaVm.h"
 #include "MapWorld.h"
+#include "app/LifeSystem.h"
 #include "app/SDKUtil.h"
 #include "engine/action.h"
 
@@ -86,6 +87,7 @@ TEST_F(MapUpdate, EachCandidateThatTestsTheUpdateAsksAgainAndTheNoticeShowsOnceA
 }
 
 TEST_F(MapUpdate, AMapTornDownWithTheNoticeUpLeavesNoNodeBehind) {
+  LifeSystem::getInstance();  // the lives service (a node kept until exit) is counted before the map
   // Torn down with the notice waiting for its tap, and during its button's way out.
   for (bool tapped : {false, true}) {
     SCOPED_TRACE(tapped);
