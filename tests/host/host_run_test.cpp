@@ -847,7 +847,7 @@ TEST_F(HostRun, TheSceneLineGivesTheMapsButtonsTaskSettingsAndStatics) {
   std::filesystem::create_directories(save);
   writeFile("map/UserDefault.json", R"({"maxlevel": 40, "isOneComeOn1Level": false, "vision-2.9.6": false})");
   const HostOutput run = host({"--quiet", "--save", save, "--until-idle", "--set", "task_1_target=4", "--set",
-                               "liansheng_now_level=2", "--set", "sound=false", "-e",
+                               "liansheng_now_level=2", "--set", "sound=false", "--set", "task_frist_tip=true", "-e",
                                "state; press playButton; wait 3; state; press coinBar; state; level 12; state"},
                               GAME_LIBRARY);
   ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -397,9 +397,10 @@ TEST_F(MapButtons, TheEventIconRecordsWhereItLeadsAndStaysUsable) {
     auto* icon = map->getChildByName<engine::ui::Button>("jiannianhua");
     ASSERT_NE(icon, nullptr);
     play(1.0);  // the icon has grown in
+    const bool shownBefore = LevelScene::propshow;  // the automatic popups may have opened one by now
     tap(icon);
     EXPECT_EQ(levelpopups::wanted(), c.wanted);
-    EXPECT_FALSE(LevelScene::propshow);
+    EXPECT_EQ(LevelScene::propshow, shownBefore);
     EXPECT_TRUE(icon->isTouchEnabled());
     EXPECT_FLOAT_EQ(icon->getScale(), 1);  // no press feedback
   }

@@ -35,10 +35,14 @@ class MapTimers : public MapWorld {
   }
 
   // A map at `level` on a visit of parity `even` (the visit counter as the set-up leaves it).
+  // The map at `level` on an even or odd visit, without the video-for-coins button it builds when a video is
+  // ready: the cases that want one add it.
   static LevelScene* mapAt(int level, bool even) {
     store().setInt("maxlevel", level);
     LevelScene::managelayer = even ? 1 : 0;
-    return openMap();
+    LevelScene* map = openMap();
+    if (map != nullptr && map->getChildByName("video_free") != nullptr) map->removeChildByName("video_free");
+    return map;
   }
 
   // A plain node with `tag` on `map`, standing for a popup not built yet.

@@ -77,13 +77,12 @@ class FinalChest : public AppWorld {
     AppWorld::TearDown();
   }
 
-  // The task popup on the map as its task button opens it, playing the final chest.
+  // The task popup on the map as its task button opens it; with the index 9 it starts the final chest itself.
   TaskLayer* openChest() {
     TaskLayer* popup = TaskLayer::create();
     EXPECT_NE(popup, nullptr);
     if (popup == nullptr) return nullptr;
     popup->openOn(map, 500, 10010);
-    popup->initdabaoxiang();
     return popup;
   }
   template <typename Done>
