@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/PropSystem.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
 #include "engine/widgets.h"
@@ -58,12 +59,15 @@ std::string wheel(const LevelScene* map) {
 std::string fields(const LevelScene* map) {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   const std::string& wanted = levelpopups::wanted();
+  const PropSystem* wallet = PropSystem::getInstance();
   return " buttons=" + buttons(map) + " task=" + task() +
          " streak-shown=" + std::to_string(store.getInt("liansheng_now_level", 0)) +
          " music=" + onOff(store.getBool("music", true)) + " sound=" + onOff(store.getBool("sound", true)) +
          " propshow=" + flag(LevelScene::propshow) + " rewarding=" + flag(LevelScene::rewarding) +
          " managelayer=" + std::to_string(LevelScene::managelayer) + " wheel=" + wheel(map) +
-         " tickets=" + std::to_string(store.getInt("carnival-ticket", 0)) + " wanted=" + (wanted.empty() ? "-" : wanted);
+         " tickets=" + std::to_string(store.getInt("carnival-ticket", 0)) + " wanted=" + (wanted.empty() ? "-" : wanted) +
+         " tools=" + std::to_string(wallet->tool0) + "," + std::to_string(wallet->tool1) + "," +
+         std::to_string(wallet->tool2);
 }
 
 }  // namespace debugmap

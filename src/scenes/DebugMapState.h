@@ -1,6 +1,6 @@
 // The map's part of the host's scene line (tolvane_debug_scene): its visible buttons, the collection task, the win
 // streak shown, the sound settings, the map's statics, the prize-wheel clock, the event tickets and the popup an
-// opener would have opened. Read only: nothing here changes what it reads.
+// opener would have opened, and the in-level boosters owned (which the task chests pay). Read only: nothing here changes what it reads.
 #pragma once
 
 #include <string>
@@ -19,7 +19,8 @@ std::string task();
 // button shown, or with no clock text.
 std::string wheel(const LevelScene* map);
 // The fields in their order, each after one space: " buttons=.. task=.. streak-shown=.. music=on|off
-// sound=on|off propshow=0|1 rewarding=0|1 managelayer=.. wheel=.. tickets=.. wanted=<what:tag>|-".
+// sound=on|off propshow=0|1 rewarding=0|1 managelayer=.. wheel=.. tickets=.. wanted=<what:tag>|-
+// tools=<n>,<n>,<n>" (the in-level boosters owned, -1 while locked).
 std::string fields(const LevelScene* map);
 
 }  // namespace debugmap

@@ -445,6 +445,91 @@ TEST_F(HostRun, TheResultPopupsScriptPlaysFromTheMapToTheRetryOfALostLevel) {
   EXPECT_CONTAINS(later.out, " all-stars=3 boosters=2,0,0 chosen=0,0,0 fail-level=19 fail-count=1 streak=0");
 }
 
+// The host's command line that plays the committed script `script` on the save folder `save` with the options
+// the script names on its first line, "# args: OPTIONS" (split at spaces); empty when it names none.
+std::vector<std::string> scriptCommand(const std::string& script, const std::string& save) {
+  std::istringstream lines(readAll(script));
+  std::string first;
+  std::getline(lines, first);
+  const std::string prefix = "# args: ";
+  if (first.compare(0, prefix.size(), prefix) != 0) return {};
+  std::vector<std::string> args = {"--quiet", "--save", save};
+  std::istringstream words(first.substr(prefix.size()));
+  for (std::string word; words >> word;) args.push_back(word);
+  args.insert(args.end(), {"--script", script});
+  return args;
+}
+
+// The committed script of the map's buttons and the collection task: the gated buttons, the streak popup growing,
+// music and sound switched, the title and back, level 40 won into the first task's completion, the task reward
+// animation, the chest paid once with the index raised, the back key closing the popup and then leaving for the
+// title. A later launch of the same save finds the same keys, and its task button opens no second chest.
+TEST_F(HostRun, TheMapTasksScriptPlaysTheButtonsTheStreakTheSettingsAndTheFirstTasksChest) {
+  const std::string save = dir_ + "/tasks";
+  const std::vector<std::string> command = scriptCommand(HOST_SCRIPTS "/map_tasks.txt", save);
+  ASSERT_FALSE(command.empty()) << "the script names its options";
+  const HostOutput run = host(command, GAME_LIBRARY);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
+  ASSERT_EQ(scenes.size(), 10u) << run.out;
+  EXPECT_CONTAINS(scenes[0], " buttons=vipButton,super_btn,dailyButton,streakButton,task_btn,spinBtn,jiannianhua,"
+                             "settings,video_free task=1:18/20+0 streak-shown=1 ");
+  EXPECT_CONTAINS(scenes[1], " popups=10003 ");
+  EXPECT_CONTAINS(scenes[1], " streak-shown=2 ");
+  EXPECT_CONTAINS(scenes[2], " popups=10008 ");
+  EXPECT_CONTAINS(scenes[2], " music=off sound=off ");
+  EXPECT_CONTAINS(scenes[3], " music=on sound=on ");
+  EXPECT_CONTAINS(scenes[4], "scene=title ");
+  EXPECT_CONTAINS(run.out, "the level is won");
+  EXPECT_CONTAINS(scenes[5], " task=1:20/20+2 ");
+  EXPECT_CONTAINS(scenes[6], "scene=map level=41 coins=30 ");
+  EXPECT_CONTAINS(scenes[6], " task=1:20/20+0 ");
+  EXPECT_CONTAINS(scenes[7], "scene=map level=41 coins=80 ");
+  EXPECT_CONTAINS(scenes[7], " task=2:0/30+0 ");
+  EXPECT_CONTAINS(scenes[7], " tools=1,-1,-1");
+  EXPECT_CONTAINS(scenes[8], " popups=- ");
+  EXPECT_CONTAINS(scenes[9], "scene=title level=41 coins=80 ");
+
+  const HostOutput later =
+      host({"--quiet", "--save", save, "--until-idle", "-e", "state; press playButton; wait 3; press task_btn; wait 3; state"},
+           GAME_LIBRARY);
+  ASSERT_EQ(later.exitCode, 0) << later.err;
+  const std::vector<std::string> again = linesStartingWith(later.out, "scene=");
+  ASSERT_EQ(again.size(), 2u) << later.out;
+  EXPECT_CONTAINS(again[0], "scene=title level=1 coins=80 lives=5 maxlevel=41 ");
+  EXPECT_CONTAINS(again[0], " task=2:0/30+0 streak-shown=3 music=on sound=on ");
+  EXPECT_CONTAINS(again[1], " popups=10010 ");
+  EXPECT_CONTAINS(again[1], " coins=80 ");
+  EXPECT_CONTAINS(again[1], " task=2:0/30+0 ");
+}
+
+// The committed script of the final chest: from the index 9 the task popup deals the free cards with the index
+// 10, the video deal pays three more once, and closing the chest takes the task button off the map.
+TEST_F(HostRun, TheFinalChestScriptPlaysBothDealsAndTheMapLosesItsTaskButton) {
+  const std::string save = dir_ + "/final";
+  const std::vector<std::string> command = scriptCommand(HOST_SCRIPTS "/final_chest.txt", save);
+  ASSERT_FALSE(command.empty()) << "the script names its options";
+  const HostOutput run = host(command, GAME_LIBRARY);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
+  ASSERT_EQ(scenes.size(), 4u) << run.out;
+  EXPECT_CONTAINS(scenes[0], " task=9:");
+  EXPECT_CONTAINS(scenes[1], " coins=50 ");
+  EXPECT_CONTAINS(scenes[1], " boosters=1,0,0 ");
+  EXPECT_CONTAINS(scenes[1], " task=10:");
+  EXPECT_CONTAINS(scenes[2], " boosters=1,0,1 ");
+  EXPECT_CONTAINS(scenes[3], " popups=- ");
+  EXPECT_CONTAINS(scenes[3], " buttons=vipButton,super_btn,dailyButton,streakButton,spinBtn,");
+
+  const HostOutput later = host({"--quiet", "--save", save, "--until-idle", "-e", "press playButton; wait 3; state"},
+                                GAME_LIBRARY);
+  ASSERT_EQ(later.exitCode, 0) << later.err;
+  EXPECT_CONTAINS(later.out, " coins=50 ");
+  EXPECT_CONTAINS(later.out, " boosters=1,0,1 ");
+  EXPECT_CONTAINS(later.out, " task=10:");
+  EXPECT_EQ(later.out.find("task_btn"), std::string::npos) << later.out;
+}
+
 // The stub's board (tests/host/stub_game.cpp): 5 x 4 cells, cell (c, r) centred at (100 + 60c, 300 + 60r).
 TEST_F(HostRun, SwapDragsAFingerFromCellCentreToCellCentre) {
   const HostOutput run = host({"--quiet", "-e", "level 4; swap 1 1 2 1; swap 1 1 1 0; log; state"});
@@ -709,7 +794,7 @@ TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
       "scene=level level=1 coins=[0-9]+ lives=[0-9]+ maxlevel=[0-9]+ popups=(-|[0-9]+(,[0-9]+)*) level-stars=[0-3] "
       "all-stars=[0-9]+ boosters=[0-9]+,[0-9]+,[0-9]+ chosen=[01],[01],[01] fail-level=[0-9]+ fail-count=[0-9]+ "
       "streak=[0-9]+ buttons=- task=[0-9]+:([0-9]+/[0-9]+|-/-)\\+[0-9]+ streak-shown=[0-9]+ music=(on|off) "
-      "sound=(on|off) propshow=[01] rewarding=[01] managelayer=[0-9]+ wheel=- tickets=[0-9]+ wanted=[^ \n]+\n");
+      "sound=(on|off) propshow=[01] rewarding=[01] managelayer=[0-9]+ wheel=- tickets=[0-9]+ wanted=[^ \n]+ tools=-?[0-9]+,-?[0-9]+,-?[0-9]+\n");
   std::smatch first;
   ASSERT_TRUE(std::regex_search(run.out, first, stateLine)) << run.out;
   // A fresh save's rank mode stands at level 1; a level below 1 plays level 1.
@@ -747,7 +832,7 @@ TEST_F(HostRun, TheRealGamesSceneLineWithoutAndWithALevel) {
                           "maxlevel=1 popups=(-|[0-9]+(,[0-9]+)*) level-stars=0 all-stars=0 boosters=0,0,0 "
                           "chosen=0,0,0 fail-level=1 fail-count=0 streak=0 buttons=- task=1:0/20\\+0 "
                           "streak-shown=0 music=on sound=on propshow=0 rewarding=0 managelayer=0 wheel=- tickets=0 "
-                          "wanted=-\n");
+                          "wanted=- tools=-1,-1,-1\n");
   EXPECT_TRUE(std::regex_search(run.out, before)) << run.out;
   EXPECT_CONTAINS(run.out, " lesson=none\nscene=level level=12 coins=");
 }
@@ -775,7 +860,7 @@ TEST_F(HostRun, SetPutsKeysIntoTheGamesStoreBeforeItStarts) {
   ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
   EXPECT_CONTAINS(fresh.out, "\nscene=loading level=1 coins=777 lives=5 maxlevel=40 ");
   EXPECT_CONTAINS(fresh.out, " streak-shown=4 music=off sound=on ");
-  EXPECT_CONTAINS(fresh.out, " tickets=2 wanted=-\n");
+  EXPECT_CONTAINS(fresh.out, " tickets=2 wanted=- tools=-1,-1,-1\n");
 
   const std::string save = dir_ + "/save";
   std::filesystem::create_directories(save);
@@ -859,7 +944,7 @@ TEST_F(HostRun, TheSceneLineGivesTheMapsButtonsTaskSettingsAndStatics) {
                                  "propshow=0 rewarding=0 managelayer=0 wheel=- tickets=0 wanted=-");
   const std::regex map("^scene=map .* buttons=([a-zA-Z_,]+|-) task=1:4/20\\+0 streak-shown=2 music=on sound=off "
                        "propshow=1 rewarding=0 managelayer=1 wheel=(-|ready|[0-9]{2}:[0-9]{2}) tickets=[0-3] "
-                       "wanted=(daily:10003|shop:10001)$");
+                       "wanted=(daily:10003|shop:10001) tools=-1,-1,-1$");
   for (size_t i : {1u, 2u}) {
     std::smatch fields;
     ASSERT_TRUE(std::regex_match(scenes[i], fields, map)) << scenes[i];
