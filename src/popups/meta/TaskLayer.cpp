@@ -12,10 +12,12 @@
 #include "engine/director.h"
 #include "engine/event.h"
 #include "engine/kvstore.h"
+#include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/MetaPopups.h"
 #include "popups/meta/RewardTable.h"
+#include "popups/meta/TaskLayerParts.h"
 #include "popups/meta/TaskModel.h"
 #include "popups/meta/TaskRules.h"
 #include "scenes/LevelScene.h"
@@ -27,7 +29,6 @@ constexpr const char* kTipSeenKey = "task_frist_tip";
 constexpr int kOpenFrom = 0;
 constexpr int kOpenTo = 45;
 constexpr float kHideDelay = 0.1f;
-constexpr const char* kHitArmature = "dorsk5mubiao";
 
 // The preview bubble: its anchor, its lift above "Button_get", and its steps.
 const engine::Vec2 kBubbleAnchor(0.73f, 0.0f);
@@ -65,6 +66,11 @@ bool TaskLayer::init() {
   goal = 999;
   AudioUtils::playSound("music/show_task.mp3");
   initUi();
+  if (taskPanel == nullptr) {
+    // Without its panel the popup would be a dim with no way out.
+    engine::log("TaskLayer: no layout \"%s\" with \"taskbg\"; no task popup", kLayout);
+    return false;
+  }
   observeVideo([this](engine::Ref* sender) { getReward(sender); });
   return true;
 }
@@ -160,7 +166,7 @@ void TaskLayer::setIconFrame(int task, const char* suffix) {
 void TaskLayer::flashIcon(int task, const engine::Vec2& offset, float scale, float stay) {
   engine::Sprite* icon = taskIconSprite(task);
   if (icon == nullptr) return;
-  engine::Armature* hit = engine::Armature::create(kHitArmature);
+  engine::Armature* hit = engine::Armature::create(taskparts::kHitArmature);
   if (hit == nullptr) return;
   hit->setPosition(icon->getPosition() + offset);
   hit->setScale(scale);

@@ -8,6 +8,7 @@
 #include "engine/types.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Label;
@@ -24,11 +25,13 @@ class Text;
 
 class TaskLayer : public BaseLayer {
  public:
-  // A new popup, or null when it cannot be set up. Autoreleased.
+  // A new popup, or null (logged) when it cannot be set up: its layout or the layout's "taskbg" is missing.
+  // Autoreleased.
   static TaskLayer* create();
   ~TaskLayer() override;
 
-  // The base's initialiser, the opening sound, the layout and the task's state, and the "VideoCallback" observer.
+  // The base's initialiser, the opening sound, the layout and the task's state, and the "VideoCallback" observer;
+  // false without the layout or its "taskbg".
   bool init();
   // The layout, its widgets and handlers, the tutorial or the lit icons, the current task's progress, and the
   // task chest or the final chest when one is due.
@@ -125,7 +128,8 @@ class TaskLayer : public BaseLayer {
   bool leaving_ = false;
 
   // ---- the final chest (TaskLayer_Final.cpp) --------------------------------------------------------------------
-  // The comet of task `task` (1..8) into `chest` (held by the comet's steps); the eighth opens the chest.
+  // The comet of task `task` (1..8) into `chest`, timed on the popup (which holds the chest for it); the eighth
+  // opens the chest.
   void shootComet(int task, engine::Node* chest);
   // The big chest grows and jumps down, then the card screen replaces it.
   void openBigChest(engine::Node* chest);

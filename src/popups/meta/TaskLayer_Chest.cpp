@@ -2,6 +2,7 @@
 // and shows one icon for each, then the popup and the map's task button show the next task. The rewards and the
 // raised index are written together, in one store write, so a game that ends at any moment afterwards finds the
 // chest paid and the next task current; the closing step only shows what that write left.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/widgets.h"
 #include "popups/meta/RewardTable.h"
 #include "popups/meta/TaskLayer.h"
+#include "popups/meta/TaskLayerParts.h"
 #include "popups/meta/TaskModel.h"
 #include "popups/meta/TaskRules.h"
 #include "scenes/LevelScene.h"
@@ -38,7 +40,6 @@ constexpr int kShineZ = 102;
 constexpr int kIconZ = 103;
 constexpr int kLabelZ = 1;
 constexpr std::uint8_t kDimOpacity = 99;
-constexpr float kChestSpotDrop = 50;
 constexpr float kClaimDrop = 250;
 constexpr float kIconLift = 80;
 constexpr float kChestWait = 0.3f;
@@ -47,6 +48,8 @@ constexpr float kChestJumpHeight = 300;
 constexpr float kChestScale = 2.8636363f;
 constexpr float kClaimReady = 1.0f;  // after the open chest shows
 constexpr float kElastic = 0.3f;
+constexpr float kElasticSeconds = 1.0f;
+constexpr float kGrowWait = 0.2f;  // before a button grows in: the claim, or "Button_ok" back
 constexpr float kPayDelay = 0.5f;
 constexpr float kLabelSize = 30;
 const engine::Color4B kOutline(165, 42, 42, 255);
@@ -54,7 +57,7 @@ const engine::Color4B kOutline(165, 42, 42, 255);
 enum ChestMovement { kOpening = 0, kShowing = 1, kWaiting = 2 };
 
 engine::FiniteTimeAction* elasticTo(float scale, bool in) {
-  engine::ScaleTo* to = engine::ScaleTo::create(1.0f, scale);
+  engine::ScaleTo* to = engine::ScaleTo::create(kElasticSeconds, scale);
   if (in) return engine::EaseElasticIn::create(to, kElastic);
   return engine::EaseElasticOut::create(to, kElastic);
 }
@@ -71,7 +74,7 @@ rewards::RewardValues entryValues(const std::string& entry) {
 
 void TaskLayer::showxiangzi() {
   holdRewarding(true);
-  const engine::Vec2 spot(winSize.width / 2, winSize.height / 2 - kChestSpotDrop);
+  const engine::Vec2 spot = taskparts::chestSpot(winSize);
 
   engine::ui::Panel* dim = MyUtils::dimPanel(winSize, kDimOpacity);
   dim->setName(kDimName);
@@ -87,7 +90,7 @@ void TaskLayer::showxiangzi() {
   chest->setPosition(from);
   addChild(chest, kChestZ);
 
-  chestClaimButton = engine::ui::Button::create("task/open/claimbtn.png");
+  chestClaimButton = engine::ui::Button::create(taskparts::kClaimPicture);
   chestClaimButton->setName(kClaimName);
   chestClaimButton->setPosition(winSize.width / 2, winSize.height / 2 - kClaimDrop);
   chestClaimButton->setScale(0);
@@ -101,7 +104,7 @@ void TaskLayer::showxiangzi() {
     open->setVisible(false);
     addChild(open, kOpenChestZ);
   }
-  AudioUtils::playSound("music/chest_appear.mp3");
+  AudioUtils::playSound(taskparts::kChestAppearSound);
 
   engine::ui::Button* claim = chestClaimButton;
   chest->runAction(engine::Sequence::create(
@@ -118,17 +121,18 @@ void TaskLayer::showxiangzi() {
        }),
        engine::RemoveSelf::create()}));
 
+  // "Button_ok" shrinks away while the chest jumps; the claim button grows in its place on a clock of its own, so
+  // that it comes without "Button_ok" too.
   if (playButton != nullptr) {
-    playButton->runAction(engine::Sequence::create({engine::DelayTime::create(kChestWait), elasticTo(0, true),
-                                                    engine::Hide::create(), engine::CallFunc::create([claim] {
-                                                      claim->runAction(engine::Sequence::create(
-                                                          {engine::DelayTime::create(0.2f), elasticTo(1, false)}));
-                                                    })}));
+    playButton->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kChestWait), elasticTo(0, true), engine::Hide::create()}));
   }
+  claim->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(kChestWait + kElasticSeconds + kGrowWait), elasticTo(1, false)}));
 }
 
 void TaskLayer::claimChest() {
-  AudioUtils::playSound("music/chest_open.mp3");
+  AudioUtils::playSound(taskparts::kChestOpenSound);
   chestClaimButton->setTouchEnabled(false);
   if (auto* open = dynamic_cast<engine::Armature*>(getChildByName(kOpenChestName))) {
     open->getAnimation()->playWithIndex(kOpening);
@@ -139,7 +143,7 @@ void TaskLayer::claimChest() {
        engine::DelayTime::create(2.0f), engine::CallFunc::create([play] {
          if (play == nullptr) return;
          play->setVisible(true);
-         play->runAction(engine::Sequence::create({engine::DelayTime::create(0.2f), elasticTo(1, false)}));
+         play->runAction(engine::Sequence::create({engine::DelayTime::create(kGrowWait), elasticTo(1, false)}));
        })}));
 }
 
@@ -191,7 +195,7 @@ void TaskLayer::showRewardIcon(int key, int amount, bool closes) {
     steps = {engine::ScaleTo::create(0.2f, 1.2f), engine::ScaleTo::create(0.2f, 1.0f), engine::DelayTime::create(1.2f)};
   } else {
     // Without its picture the icon keeps its time, so that the chest still closes when it should.
-    steps = {engine::DelayTime::create(1.6f)};
+    steps = {engine::DelayTime::create(taskrules::kIconSpacing)};
   }
   if (closes) steps.push_back(engine::CallFunc::create([this] { closeChest(); }));
   if (icon != nullptr) {

@@ -1,7 +1,9 @@
 // The final chest: the big chest with the comets of the eight tasks, and the card screen with its two deals (three
 // free cards, three more for a rewarded video). Each deal is granted in one store write together with the index
-// 10 the moment it is dealt, so a close or a kill during the cards' flight loses nothing and pays nothing twice.
-// The steps of the sequence run on the popup's own nodes, so a popup that goes takes them along.
+// 10 when flykapai starts it, 0.6 s before its cards fly out: a close or a kill in those 0.6 s or during the
+// cards' flight loses no earned card and pays nothing twice. The steps of the sequence run on the popup or on its
+// own nodes that stay until the step is done (never on a comet, which may end first), so a popup that goes takes
+// them along.
 #include "popups/meta/TaskLayer.h"
 
 #include <cstdint>
@@ -15,13 +17,13 @@
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
-#include "engine/armature.h"
 #include "engine/log.h"
 #include "engine/particle.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/TaskCards.h"
+#include "popups/meta/TaskLayerParts.h"
 #include "popups/meta/TaskModel.h"
 #include "scenes/LevelScene.h"
 
@@ -33,7 +35,6 @@ constexpr int kBigChestZ = 99;
 constexpr float kChestWait = 0.5f;
 constexpr float kChestDrop = 0.6f;       // seconds of the jump to the middle
 constexpr float kChestDropHeight = 200;
-constexpr float kChestBelowCentre = 50;
 constexpr float kCometGap = 0.4f;        // seconds between two tasks' comets
 constexpr float kHitStay = 0.5f;         // seconds the icon's hit plays
 constexpr float kCometAfterHit = 0.3f;
@@ -41,7 +42,6 @@ constexpr float kCometFlight = 0.5f;
 constexpr float kCometHeight = 100;
 constexpr float kHitBelowIcon = 30;
 constexpr int kCometZ = 20;
-constexpr const char* kHit = "dorsk5mubiao";
 constexpr const char* kComet = "lizi/FX_Hero_Comet.plist";
 constexpr engine::Color3B kCometColour{164, 25, 64};
 constexpr float kChestOpen = 0.5f;       // seconds of the last growth and jump
@@ -63,7 +63,6 @@ constexpr float kChestMix = 0.1f;
 constexpr float kSkeletonScale = 0.8f;
 constexpr int kButtonZ = 10;
 constexpr const char* kClosePicture = "play/close.png";
-constexpr const char* kClaimPicture = "task/open/claimbtn.png";
 constexpr const char* kVideoPicture = "task/open/claimshiping.png";
 constexpr float kCloseFromRight = 80;
 constexpr float kCloseBelowTop = 100;
@@ -121,21 +120,18 @@ void TaskLayer::initdabaoxiang() {
   engine::Vec2 from(winSize.width / 2, winSize.height / 2);
   if (previewButton != nullptr) {
     previewButton->setVisible(false);
-    if (engine::Node* panel = previewButton->getParent()) {
-      from = convertToNodeSpace(panel->convertToWorldSpace(previewButton->getPosition()));
-    }
+    from = inPopup(previewButton);
   }
   engine::Sprite* chest = frameOrEmpty(kBigChest);
   chest->setScale(taskcards::chestScale(0));
   chest->setPosition(from);
   addChild(chest, kBigChestZ);
-  AudioUtils::playSound("music/chest_appear.mp3");
+  AudioUtils::playSound(taskparts::kChestAppearSound);
 
   engine::RefPtr<engine::Node> held(chest);
   chest->runAction(engine::Sequence::create(
       {engine::DelayTime::create(kChestWait),
-       engine::JumpTo::create(kChestDrop, engine::Vec2(winSize.width / 2, winSize.height / 2 - kChestBelowCentre),
-                              kChestDropHeight, 1),
+       engine::JumpTo::create(kChestDrop, taskparts::chestSpot(winSize), kChestDropHeight, 1),
        engine::CallFunc::create([this, held] {
          for (int task = 1; task <= tasks::kTaskCount; ++task) shootComet(task, held.get());
        })}));
@@ -143,47 +139,37 @@ void TaskLayer::initdabaoxiang() {
 
 void TaskLayer::shootComet(int task, engine::Node* chest) {
   engine::Node* row = iconRow != nullptr ? iconRow : this;
-  engine::Node* icon = iconRow != nullptr ? iconRow->getChildByName("Sprite_3" + std::to_string(task)) : nullptr;
+  const engine::Sprite* icon = taskIconSprite(task);
   const engine::Vec2 at = icon != nullptr ? icon->getPosition() : engine::Vec2();
   const engine::Size rowSize = row->getContentSize();
   const engine::Vec2 centre(rowSize.width / 2, rowSize.height / 2);
   engine::RefPtr<engine::Node> held(chest);
   engine::RefPtr<engine::Node> heldRow(row);
 
-  auto hit = [heldRow, at] {
-    engine::Armature* flash = engine::Armature::create(kHit);
-    if (flash == nullptr) return;
-    flash->getAnimation()->playWithIndex(0);
-    flash->setPosition(at.x, at.y - kHitBelowIcon);
-    heldRow->addChild(flash);
-    flash->runAction(engine::Sequence::create({engine::DelayTime::create(kHitStay), engine::RemoveSelf::create()}));
-  };
-  auto comet = [this, heldRow, held, at, centre, task] {
+  auto hit = [this, task] { flashIcon(task, engine::Vec2(0, -kHitBelowIcon), 1.0f, kHitStay); };
+  // The trail only shows the flight: it goes when it arrives (or sooner, when its particles end first).
+  auto comet = [heldRow, at, centre] {
     engine::ParticleSystem* particles = engine::ParticleSystem::create(kComet);
-    engine::Node* trail = particles;
-    if (particles != nullptr) {
-      particles->setAutoRemoveOnFinish(true);
-      particles->setColor(kCometColour);
-    } else {
-      trail = engine::Node::create();  // the chest still grows on time without the picture
-    }
-    trail->setPosition(at);
-    heldRow->addChild(trail, kCometZ);
-    trail->runAction(engine::Sequence::create(
-        {engine::JumpTo::create(kCometFlight, centre, kCometHeight, 1), engine::CallFunc::create([this, held, task] {
-           held->setScale(taskcards::chestScale(task));
-           if (task == tasks::kTaskCount) openBigChest(held.get());
-         })}));
-    if (particles == nullptr) trail->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kCometFlight), engine::RemoveSelf::create()}));
+    if (particles == nullptr) return;
+    particles->setAutoRemoveOnFinish(true);
+    particles->setColor(kCometColour);
+    particles->setPosition(at);
+    heldRow->addChild(particles, kCometZ);
+    particles->runAction(engine::Sequence::create(
+        {engine::JumpTo::create(kCometFlight, centre, kCometHeight, 1), engine::RemoveSelf::create()}));
+  };
+  auto arrive = [this, held, task] {
+    held->setScale(taskcards::chestScale(task));
+    if (task == tasks::kTaskCount) openBigChest(held.get());
   };
   runAction(engine::Sequence::create({engine::DelayTime::create(kCometGap * static_cast<float>(task)),
                                       engine::CallFunc::create(hit), engine::DelayTime::create(kCometAfterHit),
-                                      engine::CallFunc::create(comet)}));
+                                      engine::CallFunc::create(comet), engine::DelayTime::create(kCometFlight),
+                                      engine::CallFunc::create(arrive)}));
 }
 
 void TaskLayer::openBigChest(engine::Node* chest) {
-  AudioUtils::playSound("music/chest_open.mp3");
+  AudioUtils::playSound(taskparts::kChestOpenSound);
   chest->runAction(engine::Sequence::create(
       {engine::Spawn::create(
            engine::ScaleTo::create(kChestOpen, 1.0f),
@@ -232,7 +218,7 @@ void TaskLayer::initclaimui() {
                                  close2();
                                });
   const engine::Vec2 claimAt(winSize.width / 2, kClaimY);
-  claimButton = cardButton(screen, kClaimPicture, "claimButton", claimAt, [this] { claimCards(); });
+  claimButton = cardButton(screen, taskparts::kClaimPicture, "claimButton", claimAt, [this] { claimCards(); });
   claimButton->setOpacity(0);
   claimButton->setTouchEnabled(false);
   videoButton = cardButton(screen, kVideoPicture, "videoButton", claimAt, [this] { videoCards(); });
@@ -398,7 +384,6 @@ void TaskLayer::close2() {
   videoButton = nullptr;
   cardCloseButton = nullptr;
   close();
-  settle();
 
   LevelScene* map = LevelScene::myLevelScene;
   if (map == nullptr) return;
