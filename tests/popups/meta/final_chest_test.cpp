@@ -5,6 +5,7 @@
 // skeleton.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/kvstore.h"
+#include "engine/manifest.h"
 #include "engine/particle.h"
 #include "engine/scene.h"
 #include "engine/skeleton.h"
@@ -42,7 +44,8 @@ class FinalChest : public AppWorld {
   void SetUp() override {
     AppWorld::SetUp();
     ASSERT_NE(testjvm::env(), nullptr);
-    popuptest::useAssets({});
+    // The save folder first: a test may put a manifest of its own there.
+    popuptest::useAssets({save.path()});
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("plist/task2.plist");
     {
       engine::KeyValueStore::WriteScope fixture;
@@ -52,10 +55,21 @@ class FinalChest : public AppWorld {
       store().setInt("life", 2);
     }
     save.restart();
-    // The chest skeleton as the loading scene caches it.
+    startRun();
+    testjvm::takeCalls();
+    engine::AudioEngine::clearCalls();
+  }
+  void TearDown() override {
+    LevelScene::myLevelScene = nullptr;
+    AppWorld::TearDown();
+  }
+
+  // What a run of the game sets up before the chest: the chest skeleton as the loading scene caches it, and the map
+  // as far as the chest's end looks at it (the live map layer with its task and rainbow buttons) in the running
+  // scene.
+  void startRun() {
     SpinAnimation::getInstance()->addSkeletonData("candyxiangzi2", "ani/candyxiangzi2/skeleton.atlas",
                                                   "ani/candyxiangzi2/skeleton.json");
-    // The map as far as the chest's end looks at it: the live map layer with its task and rainbow buttons.
     map = new LevelScene();
     map->engine::Layer::init();
     map->autorelease();
@@ -69,12 +83,18 @@ class FinalChest : public AppWorld {
     videoFree->setPosition(100, 900);
     map->addChild(videoFree);
     LevelScene::myLevelScene = map;
-    testjvm::takeCalls();
-    engine::AudioEngine::clearCalls();
   }
-  void TearDown() override {
+  // Ends the game at once, as a kill would: the scene goes with every pending step and the store is read anew
+  // from the save folder; then the next run starts.
+  void killAndRestart() {
+    map = nullptr;
+    taskButton = nullptr;
+    videoFree = nullptr;
     LevelScene::myLevelScene = nullptr;
-    AppWorld::TearDown();
+    showNewScene();
+    play(kFrame);
+    save.restart();
+    startRun();
   }
 
   // The task popup on the map as its task button opens it; with the index 9 it starts the final chest itself.
@@ -498,6 +518,117 @@ TEST_F(FinalChest, APopupRemovedDuringTheCometsGivesTheRewardingFlagBack) {
   play(6.0);
   EXPECT_FALSE(LevelScene::rewarding);
   EXPECT_EQ(store().getInt("task_target_index", 1), 9) << "no deal without the card screen";
+}
+
+// The comet's particles may end before the comet arrives: the chest still grows and opens on time, and no trail,
+// however long its particles last, stays after its flight.
+TEST_F(FinalChest, CometsOfAnyLengthLeadToTheCardScreenAndLeaveNoTrail) {
+  struct Case {
+    const char* what;
+    float particleSeconds;  // the comet's particle duration; -1: endless, as the sample's
+  };
+  const Case cases[] = {{"endless particles", -1}, {"particles ending after 0.1 s", 0.1f}};
+  const auto comets = [](const TaskLayer* popup) {
+    int n = 0;
+    for (const engine::Node* child : popup->iconRow->getChildren()) {
+      const auto* p = dynamic_cast<const engine::ParticleSystem*>(child);
+      n += p != nullptr && p->descriptionFile() == "lizi/FX_Hero_Comet.plist";
+    }
+    return n;
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_directories(save.path() + "manifest");
+    save.write("manifest/comet.json", "{\"particles\": {\"lizi/FX_Hero_Comet.plist\": {\"duration\": " +
+                                          std::to_string(c.particleSeconds) + "}}}");
+    engine::AssetManifest::instance().reload();
+    store().setInt("task_target_index", 9);
+    TaskLayer* popup = openChest();
+    ASSERT_NE(popup, nullptr) << c.what;
+    ASSERT_NE(popup->iconRow, nullptr) << c.what;
+    play(1.1 + 0.4 + 0.3 + 0.2);  // task 1's comet is on its way
+    EXPECT_EQ(comets(popup), c.particleSeconds < 0 ? 1 : 0) << c.what;
+    play(0.3 + kFrame);  // it has arrived
+    const engine::Sprite* chest = bigChest(popup);
+    ASSERT_NE(chest, nullptr) << c.what;
+    EXPECT_NEAR(chest->getScale(), taskcards::chestScale(1), 1e-6f) << c.what;
+    EXPECT_LE(comets(popup), 1) << c.what << ": only task 2's";
+    ASSERT_TRUE(playUntil([popup] { return cardScreen(popup) != nullptr; }, 4)) << c.what;
+    EXPECT_EQ(comets(popup), 0) << c.what;
+    EXPECT_EQ(store().getInt("task_target_index", 1), 10) << c.what;
+    popup->removeFromParent();
+    play(kFrame);
+  }
+}
+
+// The eighth task's chest pays its entry with the index 9 and its closing step starts the final chest at once.
+TEST_F(FinalChest, TheEighthChestPaysItsEntryThenTheFinalChestFollows) {
+  {
+    engine::KeyValueStore::WriteScope eighth;
+    store().setInt("task_target_index", 8);
+    store().setInt("task_8_target", 120);  // the sample table's goal of task 8
+  }
+  TaskLayer* popup = openChest();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(bigChest(popup), nullptr);
+  ASSERT_TRUE(playUntil([popup] { return popup->chestClaimButton != nullptr && popup->chestClaimButton->isTouchEnabled(); }, 3));
+  testjvm::takeCalls();
+  tap(popup->chestClaimButton);
+  play(0.5 + kFrame);
+  std::string calls = testjvm::takeCalls();
+  EXPECT_EQ(count(calls, "UMUserAgent(bonus,bracelet_box_8)"), 1) << calls;
+  EXPECT_EQ(count(calls, "showInters("), 0) << calls;
+  EXPECT_EQ(store().getInt("task_target_index", 1), 9);
+  EXPECT_EQ(store().getInt("coin", 0), 300);
+  EXPECT_EQ(bigChest(popup), nullptr);
+
+  play(1.6);  // the second icon starts
+  EXPECT_EQ(count(testjvm::takeCalls(), "showInters("), 0);
+  EXPECT_EQ(bigChest(popup), nullptr);
+  play(1.6);  // and ends with the closing step
+  calls = testjvm::takeCalls();
+  EXPECT_EQ(count(calls, "showInters(5)"), 1) << calls;
+  EXPECT_NE(bigChest(popup), nullptr);
+  EXPECT_TRUE(LevelScene::rewarding);
+  ASSERT_TRUE(playUntil([popup] { return cardScreen(popup) != nullptr; }, 6));
+  EXPECT_EQ(store().getInt("task_target_index", 1), 10);
+  EXPECT_EQ(store().getInt("coin", 0), 350);
+  EXPECT_EQ(count(testjvm::takeCalls(), "bracelet_box_"), 0);
+}
+
+// A kill during the comets finds nothing paid and the chest to play again; a kill just after the video deal finds
+// both deals paid once with the index 10.
+TEST_F(FinalChest, AKillDuringTheCometsOrAfterTheVideoDealPaysEachDealOnce) {
+  {
+    TaskLayer* popup = openChest();
+    ASSERT_NE(popup, nullptr);
+    play(3.0);
+    ASSERT_NE(bigChest(popup), nullptr);
+    killAndRestart();
+    EXPECT_FALSE(LevelScene::rewarding);
+    EXPECT_EQ(store().getInt("task_target_index", 1), 9);
+    EXPECT_EQ(store().getInt("coin", 0), 0);
+    EXPECT_EQ(store().getInt("tool_1", -1), -1);
+    EXPECT_TRUE(nothingOfTheVideoDeal());
+  }
+  {
+    SCOPED_TRACE("the next run plays the chest again");
+    TaskLayer* popup = toVideoOffer();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(store().getInt("coin", 0), 50);
+    tap(popup->videoButton);
+    answerVideo(1);
+    EXPECT_TRUE(videoCardsStored());
+    killAndRestart();
+    EXPECT_EQ(store().getInt("task_target_index", 1), 10);
+    EXPECT_EQ(store().getInt("coin", 0), 50);
+    EXPECT_EQ(store().getInt("tool_1", -1), 1);
+    EXPECT_EQ(store().getInt("out_tool_1", 0), 1);
+    EXPECT_TRUE(videoCardsStored());
+    EXPECT_EQ(PropSystem::getInstance()->tool0, 1);
+    EXPECT_EQ(LifeSystem::lives(), 5);
+    play(3);
+    EXPECT_TRUE(videoCardsStored()) << "the dealt cards pay nothing more";
+  }
 }
 
 }  // namespace
