@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "AppWorld.h"
@@ -45,8 +49,7 @@ class TaskWorld : public AppWorld {
  protected:
   void SetUp() override {
     AppWorld::SetUp();
-    popuptest::useAssets({save.path(), popuptest::folderOf("TOLVANE_GENERATED_ASSETS")});
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("plist/task2.plist");
+    useTaskAssets();
     writeTable(kTable);
     store().setInt("maxlevel", 30);
     store().setBool("task_frist_tip", true);
@@ -54,6 +57,32 @@ class TaskWorld : public AppWorld {
 
   static engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
   static PropSystem& wallet() { return *PropSystem::getInstance(); }
+
+  // The search path (the save folder, the generated levels, the sample assets), the manifest's armatures registered
+  // anew and the sheets the popup takes frames from loaded: all the popup's assets, whatever a test took away.
+  void useTaskAssets() const {
+    popuptest::useAssets({save.path(), popuptest::folderOf("TOLVANE_GENERATED_ASSETS")});
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("plist/task2.plist");
+  }
+
+  // Puts in the save folder (searched first) the popup's layout with `from` replaced by `to` in its text (the
+  // first time it occurs), or, with `from` null, `to` itself.
+  void writeLayout(const char* from, const std::string& to) const {
+    std::filesystem::create_directories(save.path() + "csb");
+    std::string text = to;
+    if (from != nullptr) {
+      std::ifstream in(popuptest::folderOf("TOLVANE_ASSETS") + "/csb/task_layer.csb");
+      std::ostringstream original;
+      original << in.rdbuf();
+      text = original.str();
+      const std::size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) text.replace(at, std::strlen(from), to);
+    }
+    save.write("csb/task_layer.csb", text);
+  }
+  // Takes the layout of writeLayout away again.
+  void dropLayout() const { std::filesystem::remove(save.path() + "csb/task_layer.csb"); }
 
   // Writes "renwu.xml" with the root dictionary's inner text `entries`.
   void writeTable(const std::string& entries) const {

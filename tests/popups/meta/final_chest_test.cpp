@@ -1,8 +1,9 @@
 // The final chest of the task popup on a bare map, through the real touch dispatch on the virtual clock, with the
 // recording SDK class answering its videos: the big chest and the comets of the eight tasks, the card screen and
 // the free deal (in the store before the faces show), the claim, the video deal (one request at a time, granted
-// once and only for its own answer), the end of the chest on the map, a kill at the deal, and a missing chest
-// skeleton.
+// once and only for its own answer), the end of the chest on the map, kills during the comets, at the deal and
+// after the video deal, a missing chest skeleton, comets whose particles end early, and the eighth task's chest
+// leading into the final chest.
 #include <gtest/gtest.h>
 
 #include <filesystem>

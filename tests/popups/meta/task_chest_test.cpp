@@ -1,7 +1,8 @@
 // The task chest on a bare map through the real touch dispatch on the virtual clock: its timing, the rewards and
 // the raised index written once in one store write, the icons 1.6 s apart with the panel and the map's task button
 // refreshed as the third starts; a kill at each step; entries paying one reward and none; the chest of a first
-// opening after its tutorial; and the chest without its armatures, pictures or map.
+// opening after its tutorial; the chest without its armatures, pictures or map; and its claim button with and
+// without "Button_ok".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -243,6 +244,10 @@ TEST_F(TaskChest, WithoutItsArmaturesPicturesOrMapItStillPaysAndCloses) {
       {"the map gone", true, true, true, false},
   };
   for (const Case& c : cases) {
+    // Each row starts from every asset, whatever the rows before took away.
+    useTaskAssets();
+    store().setInt("coin", 0);
+    ASSERT_NE(engine::ArmatureDataManager::instance().armatureData("candyxiangzi21"), nullptr) << c.what;
     if (!c.armatures) engine::ArmatureDataManager::instance().removeAll();
     if (!c.frames) engine::SpriteFrameCache::instance().removeSpriteFramesFromFile("plist/task.plist");
     showMap(c.button);
@@ -261,8 +266,47 @@ TEST_F(TaskChest, WithoutItsArmaturesPicturesOrMapItStillPaysAndCloses) {
       EXPECT_EQ(shown("task_guang"), !c.map) << c.what;
     }
     kill();
-    popuptest::useAssets({save.path(), popuptest::folderOf("TOLVANE_GENERATED_ASSETS")});
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("plist/task2.plist");
+  }
+}
+
+// The claim button grows on its own clock (0.3 s, the 1 s "Button_ok" takes to shrink, 0.2 s, then 1 s), so it
+// comes and takes the tap without "Button_ok" too; with it, "Button_ok" is hidden while the chest runs.
+TEST_F(TaskChest, TheClaimButtonGrowsWithOrWithoutThePlayButton) {
+  struct Case {
+    const char* what;
+    bool playButton;
+  };
+  const Case cases[] = {{"with \"Button_ok\"", true}, {"without \"Button_ok\"", false}};
+  for (const Case& c : cases) {
+    if (c.playButton) {
+      dropLayout();
+    } else {
+      writeLayout("\"name\": \"Button_ok\"", "\"name\": \"Button_other\"");
+    }
+    TaskLayer* popup = complete(1, 20);
+    ASSERT_NE(popup, nullptr) << c.what;
+    EXPECT_EQ(popup->playButton != nullptr, c.playButton) << c.what;
+    play(1.3 + kFrame);
+    if (c.playButton) {
+      EXPECT_FALSE(popup->playButton->isVisible()) << c.what;
+    }
+    EXPECT_FLOAT_EQ(popup->chestClaimButton->getScale(), 0.0f) << c.what << ": it waits 0.2 s more";
+    play(1.2);
+    EXPECT_FLOAT_EQ(popup->chestClaimButton->getScale(), 1.0f) << c.what;
+    if (c.playButton) {
+      EXPECT_FALSE(popup->playButton->isVisible()) << c.what;
+    }
+    ASSERT_TRUE(popup->chestClaimButton->isTouchEnabled()) << c.what;
+    popuptest::tapCentre(popup->chestClaimButton);
+    play(kPayDelay + kFrame);
+    EXPECT_EQ(store().getInt("task_target_index", 1), 2) << c.what;
+    EXPECT_EQ(store().getInt("coin", 0), 50) << c.what;
+    play(4);
+    EXPECT_FALSE(LevelScene::rewarding) << c.what;
+    if (c.playButton) {
+      EXPECT_TRUE(popup->playButton->isVisible()) << c.what << ": back after the chest";
+    }
+    kill();
     store().setInt("coin", 0);
   }
 }

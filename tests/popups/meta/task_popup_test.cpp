@@ -1,7 +1,7 @@
 // The task popup on a bare map through the real touch dispatch on the virtual clock: the first opening's tutorial
-// (the icons lit in turn, then the tasks reached, the panel and the preview), the preview bubble taken away by a
-// touch, the play and close buttons (and their silence while a reward runs, and a gone map), and what a broken
-// store or table shows.
+// (the icons lit in turn, then the tasks reached, the panel and the preview, the veil taking the taps), the preview
+// bubble taken away by a touch, the play and close buttons (and their silence while a reward runs, and a gone
+// map), what a broken store or table shows, and no popup without its layout.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +47,12 @@ TEST_F(TaskPopup, FirstOpeningPlaysTheTutorial) {
     EXPECT_EQ(iconPicture(popup, task), "task/yuansu" + std::to_string(task) + (task <= 3 ? ".png" : "_3.png"));
   }
   EXPECT_NE(child(popup, "task_tip_layout"), nullptr);
+  EXPECT_EQ(popup->rewardBubble, nullptr);
+  // A tap on the close or the preview button lands on the veil.
+  popuptest::tapCentre(popup->closeButton);
+  popuptest::tapCentre(popup->previewButton);
+  EXPECT_FALSE(popup->isSettled());
+  EXPECT_TRUE(popup->closeButton->isTouchEnabled());
   EXPECT_EQ(popup->rewardBubble, nullptr);
 
   // Its end: the tutorial's nodes go, the panel grows back, the current task's preview shows.
@@ -199,6 +205,34 @@ TEST_F(TaskPopup, BrokenStoreOrTableShowsATaskWithinBounds) {
     LevelScene::rewarding = false;
     writeTable(tasktest::kTable);
   }
+}
+
+// A layout that cannot be read, or one without "taskbg", makes no popup (a dim with no way out), and a first
+// opening then neither marks the tutorial seen nor holds LevelScene::rewarding.
+TEST_F(TaskPopup, NoPopupWithoutItsLayoutOrItsPanel) {
+  struct Case {
+    const char* what;
+    const char* from;  // replaced in the layout's text; null: the whole file is `to`
+    const char* to;
+  };
+  const Case cases[] = {
+      {"not a layout", nullptr, "not a layout"},
+      {"no \"taskbg\"", "\"name\": \"taskbg\"", "\"name\": \"otherbg\""},
+  };
+  store().setBool("task_frist_tip", false);
+  showMap();
+  for (const Case& c : cases) {
+    writeLayout(c.from, c.to);
+    testsupport::LogCapture log;
+    EXPECT_FALSE(metapopups::openTasks(map)) << c.what;
+    EXPECT_EQ(map->getChildByTag(PopupTag::kTasks), nullptr) << c.what;
+    EXPECT_TRUE(log.has("no task popup")) << c.what;
+    EXPECT_FALSE(store().getBool("task_frist_tip", false)) << c.what;
+    EXPECT_FALSE(LevelScene::rewarding) << c.what;
+  }
+  // The layout back: the popup opens.
+  dropLayout();
+  EXPECT_NE(openPopup(), nullptr);
 }
 
 }  // namespace
