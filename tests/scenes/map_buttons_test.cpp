@@ -387,7 +387,7 @@ TEST_F(MapButtons, TheEventIconRecordsWhereItLeadsAndStaysUsable) {
     int level;
     const char* wanted;
   };
-  for (const Case& c : {Case{30, "event_unlock:-"}, Case{50, "event_map:-"}}) {
+  for (const Case& c : {Case{30, "event_unlock:-"}, Case{50, "carnival:-"}}) {
     SCOPED_TRACE(c.level);
     store().setInt("carnival-ticket", 3);
     TimeRecorder::recordCurrentDate("JiaNianHua_Last_Date");

@@ -269,11 +269,15 @@ TEST_F(Title, PlayLeadsToTheMapBehindTheCurtain) {
 
 TEST_F(Title, TheSettingsButtonOpensTheSettingsPopup) {
   levelpopups::forget();
-  show();
+  StartScene* title = show();
   engine::EventDispatcher& touches = engine::Director::instance().eventDispatcher();
   touches.dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0, engine::Vec2(80, 75));
   touches.dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0, engine::Vec2(80, 75));
   EXPECT_EQ(levelpopups::lastOpened(), "settings");
+  engine::Node* popup = title->getChildByTag(10008);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->typeName(), "SetLayer");
+  EXPECT_EQ(popup->getLocalZOrder(), 500);
 }
 
 TEST_F(Title, TheTitleLeavesTheObserverListWithItsLayer) {

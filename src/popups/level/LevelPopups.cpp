@@ -117,7 +117,7 @@ void openCoinShop() { recordOpened("shop", "coin shop"); }
 
 void openSettings(engine::Node* parent) { metapopups::openSettings(parent); }
 
-void openEventMap() { recordOpened("carnival", "event map"); }
+void openEventMap() { metapopups::openEventMap(); }
 
 const std::string& lastOpened() { return last(); }
 

@@ -37,7 +37,7 @@ void openBoosterPurchase(engine::Node* parent, int booster);
 void openCoinShop();
 // The settings popup over the level controller `parent` (z 500, tag 10008): "settings".
 void openSettings(engine::Node* parent);
-// The event map, behind the transition curtain: "carnival".
+// The event map, behind the transition curtain: "carnival" (metapopups::openEventMap).
 void openEventMap();
 
 // Records that `what` opened; with a `popup` name, that it would open (the popup named so in the log line

@@ -21,6 +21,7 @@
 #include "popups/level/LoseRules.h"
 #include "popups/level/PlayLayer.h"
 #include "popups/meta/MetaPopups.h"
+#include "popups/meta/WinStreak.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/JumpScene.h"
@@ -87,8 +88,7 @@ void recordLoss() {
   if (scene != nullptr) scene->lossRecorded = true;
   engine::KeyValueStore::WriteScope oneWrite;
   if (record.takeLife) LifeSystem::takeLife();
-  store().setInt("liansheng_level", 0);
-  store().setInt("liansheng_now_level", 0);
+  winstreak::reset();
   store().setInt("fail-level", record.failLevel);
   store().setInt("fail-count", record.failCount);
 }

@@ -18,6 +18,7 @@
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/StreakRules.h"
+#include "popups/meta/WinStreak.h"
 #include "scenes/LevelScene.h"
 
 namespace {
@@ -28,8 +29,7 @@ constexpr int kOpenTo = 50;
 constexpr int kCloseFrom = 60;
 constexpr int kCloseTo = 80;
 
-constexpr const char* kStreakKey = "liansheng_level";
-constexpr const char* kShownKey = "liansheng_now_level";
+constexpr const char* kPanel = "bg";
 
 constexpr const char* kMedalSkeleton = "jiangpai";
 constexpr const char* kMedalGlow = "liansheng/guangxiao.png";
@@ -94,12 +94,12 @@ bool LianShengLyaer::init() {
   if (!BaseLayer::init()) return false;
   barValue = 0;
   barTarget = 0;
-  streak = store().getInt(kStreakKey, 0);
-  shownStep = store().getInt(kShownKey, 0);
+  streak = store().getInt(winstreak::kStreakKey, 0);
+  shownStep = store().getInt(winstreak::kShownKey, 0);
   medal = nullptr;
   initUi();
-  // Without its layout the popup would be a dim with no way out.
-  if (rootNode == nullptr) return false;
+  // Without its layout or its panel (the buttons' parent) the popup would be a dim with no way out.
+  if (rootNode == nullptr || panel == nullptr) return false;
   SDKUtil::getInstance()->addUserEvent("bonus", "lianshengshow");
   return true;
 }
@@ -111,9 +111,9 @@ engine::Node* LianShengLyaer::stepMedal(int step) const {
 void LianShengLyaer::initUi() {
   if (!loadLayout(kLayout, Fit::PopIn)) return;
   playRange(kOpenFrom, kOpenTo);
-  panel = rootNode->getChildByName("bg");
+  panel = rootNode->getChildByName(kPanel);
   if (panel == nullptr) {
-    engine::log("LianShengLyaer: the layout has no \"bg\"");
+    engine::log("LianShengLyaer: the layout \"%s\" has no \"%s\"", kLayout, kPanel);
     return;
   }
   for (const char* name : {"Button_x", "Button_get"}) {
@@ -155,7 +155,7 @@ void LianShengLyaer::initUi() {
   const engine::Vec2 markerOrigin = marker != nullptr ? marker->getPosition() : engine::Vec2{};
   const streakrules::Display display = streakrules::decide(streak, shownStep);
   shownStep = display.shownStep;
-  store().setInt(kShownKey, display.stored);
+  store().setInt(winstreak::kShownKey, display.stored);
   switch (display.show) {
     case streakrules::Show::None:
       for (engine::Node* node : {static_cast<engine::Node*>(bar), marker, barFrame}) showNode(node, false);
@@ -195,17 +195,21 @@ void LianShengLyaer::showStatic(int step) {
 }
 
 void LianShengLyaer::startGrowth(int from, int to, const engine::Vec2& markerOrigin) {
-  if (marker == nullptr) return;
   const float liftTo = static_cast<float>(markerLift[to - 1]);
   const int percentTo = barPercent[to - 1];
-  marker->runAction(engine::Sequence::create(
+  // The growth runs on the popup, so that a layout without the marker still grows and changes step.
+  runAction(engine::Sequence::create(
       engine::DelayTime::create(kGrowthDelay), engine::CallFunc::create([this, percentTo] {
         barTarget = percentTo;
         schedule([this](float dt) { updata(dt); }, kBarTimer, kBarTick);
         AudioUtils::playSound(kGrowSound);
       }),
-      engine::MoveTo::create(kMarkerRise, engine::Vec2{markerOrigin.x, markerOrigin.y + liftTo}),
-      engine::CallFunc::create([this, from, to] { changeStep(from, to); })));
+      engine::DelayTime::create(kMarkerRise), engine::CallFunc::create([this, from, to] { changeStep(from, to); })));
+  if (marker != nullptr) {
+    marker->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kGrowthDelay),
+        engine::MoveTo::create(kMarkerRise, engine::Vec2{markerOrigin.x, markerOrigin.y + liftTo})));
+  }
 }
 
 void LianShengLyaer::changeStep(int from, int to) {

@@ -22,7 +22,8 @@ class LianShengLyaer : public BaseLayer {
   // A new popup, or null when it cannot be set up. Autoreleased.
   static LianShengLyaer* create();
 
-  // The base's initialiser, the streak keys, the layout and the display decision.
+  // The base's initialiser, the streak keys, the layout and the display decision; false (logged) without the
+  // layout or its panel "bg".
   bool init();
   void initUi();
   // The first step's animation (the first win of a streak), 1 s after opening.
@@ -32,11 +33,11 @@ class LianShengLyaer : public BaseLayer {
   // The closing range, then the popup removed.
   void close();
 
-  engine::Node* panel = nullptr;                   // "bg"
+  engine::Node* panel = nullptr;                   // "bg", or null (then the popup is not made)
   engine::SkeletonAnimation* medal = nullptr;      // the "jiangpai" medal, or null without the skeleton
   std::int32_t shownStep = 0;                      // "liansheng_now_level" as read, then adjusted
   engine::ui::LoadingBar* bar = nullptr;           // "LoadingBar"
-  engine::Node* marker = nullptr;                  // "jiantou"
+  engine::Node* marker = nullptr;                  // "jiantou", or null (the growth runs without it)
   engine::Node* barFrame = nullptr;                // "jindu"
   engine::Node* highlight = nullptr;               // "jiaodian"
   engine::Node* stepMedals[3] = {nullptr, nullptr, nullptr};  // "jiangpai1".."jiangpai3"

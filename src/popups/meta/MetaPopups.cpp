@@ -39,7 +39,7 @@ bool openTasks(engine::Node* parent) {
 }
 
 bool openStreak(engine::Node* parent) {
-  return addPopup(parent, parent != nullptr ? LianShengLyaer::create() : nullptr, PopupTag::kDailyReward, "streak");
+  return addPopup(parent, parent != nullptr ? LianShengLyaer::create() : nullptr, PopupTag::kStreak, "streak");
 }
 
 bool openSettings(engine::Node* parent) {
@@ -66,7 +66,7 @@ void openPrizeWheel(engine::Node* /*parent*/) { want("wheel", PopupTag::kPrizeWh
 
 void openVideoCoins(engine::Node* /*parent*/) { want("video_coins", PopupTag::kVideoCoins, "video-for-coins popup"); }
 
-void openEventMap() { want("event_map", engine::kInvalidTag, "event map"); }
+void openEventMap() { want("carnival", engine::kInvalidTag, "event map"); }
 
 void openEventUnlock(engine::Node* /*parent*/) { want("event_unlock", engine::kInvalidTag, "event unlock popup"); }
 

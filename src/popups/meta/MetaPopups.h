@@ -39,7 +39,7 @@ void openVip(engine::Node* parent);
 void openPrizeWheel(engine::Node* parent);
 // The video-for-coins popup (tag 10011): "video_coins".
 void openVideoCoins(engine::Node* parent);
-// The event map, behind the transition curtain: "event_map".
+// The event map, behind the transition curtain: "carnival" (the one opener of it; the level's forwards here).
 void openEventMap();
 // The event unlock popup (z 500, no tag): "event_unlock".
 void openEventUnlock(engine::Node* parent);

@@ -14,7 +14,7 @@
 #include "engine/scene.h"
 #include "engine/widgets.h"
 #include "popups/meta/MetaPopups.h"
-#include "popups/meta/StreakRules.h"
+#include "popups/meta/SettingsRules.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/StartScene.h"
@@ -31,9 +31,9 @@ constexpr int kCloseTo = 90;
 engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
 SDKUtil* sdk() { return SDKUtil::getInstance(); }
 
-void showSwitch(engine::ui::Button* button, streakrules::Switch which, bool on) {
+void showSwitch(engine::ui::Button* button, settingsrules::Switch which, bool on) {
   if (button == nullptr) return;
-  const char* picture = streakrules::switchPicture(which, on);
+  const char* picture = settingsrules::switchPicture(which, on);
   button->loadTextures(picture, picture);
 }
 
@@ -43,8 +43,12 @@ SetLayer* SetLayer::create() { return engine::createWith<SetLayer>(); }
 
 bool SetLayer::init() {
   if (!BaseLayer::init()) return false;
-  // Without its layout the popup would be a dim with no way out.
+  // Without its layout or its panel (the close button's parent) the popup would be a dim with no way out.
   if (!loadLayout(kLayout, Fit::PopIn)) return false;
+  if (rootNode->getChildByName(kPanel) == nullptr) {
+    engine::log("SetLayer: the layout \"%s\" has no \"%s\"", kLayout, kPanel);
+    return false;
+  }
   initUi();
   sdk()->addBannerEvent(bannerSettings);
   return true;
@@ -54,10 +58,7 @@ void SetLayer::initUi() {
   if (rootNode == nullptr) return;
   playRange(kOpenFrom, kOpenTo);
   engine::Node* panel = rootNode->getChildByName(kPanel);
-  if (panel == nullptr) {
-    engine::log("SetLayer: the layout has no \"%s\"", kPanel);
-    return;
-  }
+  if (panel == nullptr) return;
   auto* closeButton = panel->getChildByName<engine::ui::Button>("Button_5");
   musicButton = panel->getChildByName<engine::ui::Button>("Button_m");
   soundButton = panel->getChildByName<engine::ui::Button>("Button_s");
@@ -74,8 +75,8 @@ void SetLayer::initUi() {
   soundOn = store().getBool("sound", true);
   musicOn = store().getBool("music", true);
   // The layout shows both switches on.
-  if (!soundOn) showSwitch(soundButton, streakrules::Switch::Sound, false);
-  if (!musicOn) showSwitch(musicButton, streakrules::Switch::Music, false);
+  if (!soundOn) showSwitch(soundButton, settingsrules::Switch::Sound, false);
+  if (!musicOn) showSwitch(musicButton, settingsrules::Switch::Music, false);
 }
 
 void SetLayer::close() {
@@ -89,7 +90,7 @@ void SetLayer::close() {
 }
 
 void SetLayer::flipMusic() {
-  showSwitch(musicButton, streakrules::Switch::Music, !musicOn);
+  showSwitch(musicButton, settingsrules::Switch::Music, !musicOn);
   musicOn = !musicOn;
   AudioUtils::music = musicOn;
   if (LevelScene::myLevelScene != nullptr) {
@@ -103,7 +104,7 @@ void SetLayer::flipMusic() {
 }
 
 void SetLayer::flipSound() {
-  showSwitch(soundButton, streakrules::Switch::Sound, !soundOn);
+  showSwitch(soundButton, settingsrules::Switch::Sound, !soundOn);
   soundOn = !soundOn;
   AudioUtils::sound = soundOn;
   store().setBool("sound", soundOn);

@@ -11,6 +11,7 @@ class Armature;
 class Node;
 namespace ui {
 class Button;
+class Widget;
 }
 }  // namespace engine
 
@@ -19,7 +20,8 @@ class SetLayer : public BaseLayer {
   // A new popup, or null when it cannot be set up. Autoreleased.
   static SetLayer* create();
 
-  // The base's initialiser, the layout with its switches, then the settings banner.
+  // The base's initialiser, the layout with its switches, then the settings banner; false (logged) without the
+  // layout or its panel "shezhijiem_1".
   bool init();
   void initUi();
   // The closing sequence: the banner hidden, the closing range, then the popup removed.
@@ -53,4 +55,5 @@ class SetLayer : public BaseLayer {
   engine::Armature* quitHeart_ = nullptr;      // its "ArmatureNode_1", or null
   engine::Node* quitGlow_ = nullptr;           // its "guang", or null
   engine::ui::Button* quitButton_ = nullptr;   // its "Button_2", or null
+  engine::ui::Widget* quitBack_ = nullptr;     // its "Button_1", or null
 };

@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
+#include "popups/meta/WinStreak.h"
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
 
@@ -61,8 +62,9 @@ void SetLayer::openQuitPanel() {
   quitHeart_ = board != nullptr ? board->getChildByName<engine::Armature>("ArmatureNode_1") : nullptr;
   quitGlow_ = board != nullptr ? board->getChildByName("guang") : nullptr;
   quitButton_ = board != nullptr ? board->getChildByName<engine::ui::Button>("Button_2") : nullptr;
+  quitBack_ = board != nullptr ? board->getChildByName<engine::ui::Widget>("Button_1") : nullptr;
   if (quitGlow_ != nullptr) quitGlow_->runAction(engine::RepeatForever::create(engine::RotateBy::create(kGlowTurn, 360)));
-  if (board != nullptr) onTap(board->getChildByName<engine::ui::Widget>("Button_1"), Feedback::Plain, [this] { quitPanelBack(); });
+  onTap(quitBack_, Feedback::Plain, [this] { quitPanelBack(); });
   onTap(quitButton_, Feedback::Plain, [this] { quitPressed(); });
   SDKUtil::getInstance()->addUserEvent("bonus", "game_exit");
 }
@@ -70,11 +72,16 @@ void SetLayer::openQuitPanel() {
 void SetLayer::quitPanelBack() {
   engine::Node* panel = quitPanel_;
   if (panel == nullptr) return;
+  // Both panel buttons go off at once: a quit tapped while the panel hides must not leave the level.
+  for (engine::ui::Widget* button : {static_cast<engine::ui::Widget*>(quitButton_), quitBack_}) {
+    if (button != nullptr) button->setTouchEnabled(false);
+  }
   if (exitButton != nullptr) exitButton->setTouchEnabled(true);
   quitPanel_ = nullptr;
   quitHeart_ = nullptr;
   quitGlow_ = nullptr;
   quitButton_ = nullptr;
+  quitBack_ = nullptr;
   auto* hide = dynamic_cast<engine::FiniteTimeAction*>(MyUtils::hideLayer(kBackHideDelay));
   const float seconds = hide != nullptr ? hide->getDuration() : 0.0f;
   // The hide ends by removing the panel; the settings come back as it goes.
@@ -89,8 +96,10 @@ void SetLayer::quitPanelBack() {
 }
 
 void SetLayer::quitPressed() {
+  // The panel is hiding (its back was pressed): nothing to quit from.
+  if (quitPanel_ == nullptr) return;
   if (quitButton_ != nullptr) quitButton_->setTouchEnabled(false);
-  if (quitHeart_ != nullptr && quitHeart_->isVisible() && store().getInt("liansheng_level", 0) > 0) {
+  if (quitHeart_ != nullptr && quitHeart_->isVisible() && store().getInt(winstreak::kStreakKey, 0) > 0) {
     showStreakWarning();
     return;
   }
@@ -121,8 +130,7 @@ void SetLayer::leaveLevel() {
   if (!settle()) return;
   {
     engine::KeyValueStore::WriteScope oneWrite;
-    store().setInt("liansheng_level", 0);
-    store().setInt("liansheng_now_level", 0);
+    winstreak::reset();
     LifeSystem::takeLife();
   }
   JumpScene::leaveTo(&LevelScene::createScene);

@@ -1,4 +1,4 @@
-// The win-streak popup's decisions and the settings switches' pictures; see StreakRules.h.
+// The win-streak popup's decisions; see StreakRules.h.
 #include "popups/meta/StreakRules.h"
 
 #include <algorithm>
@@ -48,11 +48,6 @@ BarTick barTick(int value, int target) {
   if (value >= end) return BarTick{value, true};
   const int next = std::min(value + std::max(1, (end - value) / kBarTickShare), end);
   return BarTick{next, next >= end};
-}
-
-const char* switchPicture(Switch which, bool on) {
-  if (which == Switch::Music) return on ? "game/yingyue1.png" : "game/yingyue2.png";
-  return on ? "game/yinxiao1.png" : "game/yinxiao2.png";
 }
 
 }  // namespace streakrules

@@ -1,6 +1,5 @@
 // The rules of the win-streak popup as plain values: which of the three medal steps it shows first and whether it
-// then grows one step, the bar's growth a tick at a time; and the pictures of the settings popup's two switches.
-// No engine needed: the popups play what these decide.
+// then grows one step, and the bar's growth a tick at a time. No engine needed: the popup plays what these decide.
 #pragma once
 
 namespace streakrules {
@@ -44,9 +43,5 @@ struct BarTick {
   bool done = false;
 };
 BarTick barTick(int value, int target);
-
-// The settings popup's switches and their pictures.
-enum class Switch { Music, Sound };
-const char* switchPicture(Switch which, bool on);
 
 }  // namespace streakrules

@@ -14,4 +14,5 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TaskLayer_Tutorial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinStreak.cpp
 )

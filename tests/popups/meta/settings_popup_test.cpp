@@ -1,8 +1,9 @@
 // The settings popup on the map, the title and a level of the sample levels, through the real touch dispatch on
 // the virtual clock, with the recording SDK class in a real JVM: the banner and the stored switches at opening;
 // music and sound by scene; the closing (banner, rewarding, interstitial) and its rewarding test; each exit; the
-// quit panel with and without a streak, its back button, quitting with a fresh store, unlimited lives and no life
-// (one store write); the back keys that remove the popup at once.
+// quit panel with and without a streak, its back button (which switches the panel's buttons off at once),
+// quitting with a fresh store, unlimited lives and no life (one store write); the back keys that remove the popup
+// at once; a layout without its panel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "AppWorld.h"
 #include "JavaVm.h"
+#include "LayoutCopy.h"
 #include "LogCapture.h"
 #include "../level/PopupTestWorld.h"
 #include "StoreWrites.h"
@@ -275,7 +277,7 @@ TEST_F(SettingsPopup, ExitInAnEventLevelLeavesForTheEventMapWithoutTakingALifeOr
   tap(exit);
   EXPECT_FALSE(exit->isTouchEnabled());
   EXPECT_EQ(quitPanel(popup), nullptr) << "no quit panel in an event level";
-  EXPECT_EQ(levelpopups::wanted(), "event_map:-");
+  EXPECT_EQ(levelpopups::wanted(), "carnival:-");
   const std::string calls = testjvm::takeCalls();
   EXPECT_TRUE(hasCall(calls, "hideBanner(1)")) << calls;
   EXPECT_TRUE(hasCall(calls, "showInters(3)")) << calls;
@@ -391,15 +393,66 @@ TEST_F(SettingsPopup, BackInTheQuitPanelReturnsToTheSettingsWithAWorkingExit) {
   EXPECT_FALSE(popup->rootNode->isVisible());
 }
 
-// The map's and the title's back keys remove the popup at once: no closing range, so no banner change and no
-// interstitial; removed while its closing holds rewarding, it gives the flag back.
+// A quit tapped while the panel hides after its back button (0.21 s) finds both panel buttons off: the level
+// stays, with its streak and life; also once the streak warning has played.
+TEST_F(SettingsPopup, AQuitTappedWhileThePanelHidesKeepsTheStreakAndTheLife) {
+  struct Case {
+    int streak;
+    bool warned;  // the warning played before the back button
+  };
+  for (const Case& c : {Case{0, false}, Case{2, true}}) {
+    SCOPED_TRACE(c.streak);
+    store().setInt("life", 3);
+    store().setInt("liansheng_level", c.streak);
+    store().setInt("liansheng_now_level", c.streak);
+    SetLayer* popup = openOn(Where::Level);
+    ASSERT_NE(popup, nullptr);
+    tap(popup->exitButton);
+    auto* quit = dynamic_cast<engine::ui::Widget*>(quitPart(popup, "Button_2"));
+    auto* back = dynamic_cast<engine::ui::Widget*>(quitPart(popup, "Button_1"));
+    ASSERT_NE(quit, nullptr);
+    ASSERT_NE(back, nullptr);
+    play(0.5);
+    if (c.warned) {
+      tap(quit);
+      play(0.6);
+      ASSERT_TRUE(quit->isTouchEnabled());
+    }
+
+    engine::Scene* level = director().getRunningScene();
+    tap(back);
+    EXPECT_FALSE(quit->isTouchEnabled());
+    EXPECT_FALSE(back->isTouchEnabled());
+    play(0.1);
+    ASSERT_NE(quitPanel(popup), nullptr) << "still hiding";
+    tap(quit);
+    EXPECT_EQ(store().getInt("life", -1), 3);
+    EXPECT_EQ(store().getInt("liansheng_level", -1), c.streak);
+    EXPECT_EQ(store().getInt("liansheng_now_level", -1), c.streak);
+    EXPECT_EQ(level->getChildByName("jump_scene"), nullptr) << "no curtain";
+    play(0.3);
+    EXPECT_EQ(quitPanel(popup), nullptr);
+    EXPECT_TRUE(popup->rootNode->isVisible());
+    EXPECT_TRUE(popup->exitButton->isTouchEnabled());
+    play(1.2);
+    EXPECT_EQ(runningLayer(), "GameScene");
+    EXPECT_EQ(store().getInt("life", -1), 3);
+  }
+}
+
+// The map's and the title's back keys remove the popup at once: no closing range, so no interstitial and no
+// hidden banner (the map's key shows the settings banner again, as it does for every settings popup it closes);
+// removed while its closing holds rewarding, it gives the flag back.
 TEST_F(SettingsPopup, ABackKeyRemovesThePopupAtOnceAndLeavesRewardingClear) {
   SetLayer* popup = openOn(Where::Map);
   ASSERT_NE(popup, nullptr);
-  popup->closeByBackKey();
-  play(1.0);
+  director().eventDispatcher().dispatchBackKey();
   EXPECT_EQ(LevelScene::myLevelScene->getChildByTag(PopupTag::kSettings), nullptr);
-  EXPECT_EQ(testjvm::takeCalls(), "");
+  play(1.0);
+  EXPECT_NE(LevelScene::myLevelScene, nullptr) << "the map stays";
+  const std::string mapCalls = testjvm::takeCalls();
+  EXPECT_EQ(mapCalls.find("hideBanner"), std::string::npos) << mapCalls;
+  EXPECT_EQ(mapCalls.find("showInters"), std::string::npos) << mapCalls;
   EXPECT_FALSE(LevelScene::rewarding);
 
   popup = openOn(Where::Title);
@@ -436,6 +489,20 @@ TEST_F(SettingsPopup, ALayoutThatCannotBeReadMakesNoPopupOrNoQuitPanel) {
   ASSERT_NE(map, nullptr);
   EXPECT_FALSE(metapopups::openSettings(map));
   EXPECT_EQ(map->getChildByTag(PopupTag::kSettings), nullptr);
+}
+
+TEST_F(SettingsPopup, ALayoutWithoutItsPanelMakesNoPopup) {
+  engine::Node* map = show(Where::Map);
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(popuptest::copyLayoutWithout(save.path(), "csb/set_layer.csb", "shezhijiem_1"));
+  testsupport::LogCapture log;
+  testjvm::takeCalls();
+  EXPECT_FALSE(metapopups::openSettings(map));
+  EXPECT_EQ(map->getChildByTag(PopupTag::kSettings), nullptr);
+  EXPECT_TRUE(log.has("has no \"shezhijiem_1\""));
+  EXPECT_TRUE(log.has("the settings cannot be opened"));
+  EXPECT_EQ(testjvm::takeCalls().find("showBanner"), std::string::npos) << "no banner for a popup not made";
+  EXPECT_NE(levelpopups::lastOpened(), "settings");
 }
 
 TEST_F(SettingsPopup, ThePauseButtonOpensItOnTheLevelController) {

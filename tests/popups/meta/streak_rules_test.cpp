@@ -1,5 +1,5 @@
 // The win-streak popup's rules in tables: the display decision for the streak and the step last shown, the medal
-// animations, the bar's ticks (ending exactly on the target, the timer then stopping) and the switch pictures.
+// animations, the bar's ticks (ending exactly on the target, the timer then stopping).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -95,14 +95,6 @@ TEST(StreakRules, TheBarMovesAFifthOfWhatIsLeftAtLeastOneATickAndEndsOnItsTarget
     EXPECT_EQ(tick.value, value);
     EXPECT_TRUE(tick.done);
   }
-}
-
-TEST(StreakRules, TheSwitchPictures) {
-  using streakrules::Switch;
-  EXPECT_STREQ(streakrules::switchPicture(Switch::Music, true), "game/yingyue1.png");
-  EXPECT_STREQ(streakrules::switchPicture(Switch::Music, false), "game/yingyue2.png");
-  EXPECT_STREQ(streakrules::switchPicture(Switch::Sound, true), "game/yinxiao1.png");
-  EXPECT_STREQ(streakrules::switchPicture(Switch::Sound, false), "game/yinxiao2.png");
 }
 
 }  // namespace
