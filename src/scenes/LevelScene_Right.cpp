@@ -38,7 +38,9 @@ engine::Label* outlinedLabel(float size) {
 }
 
 // The prize wheel's clock for the play seconds counted: the time left to the free video spin.
-std::string wheelClock(int playSeconds) { return maptimers::clockText(mapbuttons::kSpinSeconds - playSeconds, false); }
+std::string wheelClock(int playSeconds) {
+  return maptimers::clockText(mapbuttons::kSpinSeconds - playSeconds, false);
+}
 
 }  // namespace
 
@@ -131,7 +133,7 @@ void LevelScene::buildTaskContents() {
     taskButton->addChild(taskLabel, 2);
   }
   showTaskProgress(taskGoal - cur_task_num);
-  if (engine::Sprite* icon = engine::Sprite::create(board::pictureName(mapbuttons::kTaskIconPicture, taskIndex))) {
+  if (engine::Sprite* icon = engine::Sprite::create(board::pictureName(tasks::kBarIconPicture, taskIndex))) {
     icon->setName(mapbuttons::kTaskIcon);
     icon->setPosition(back->getPositionX() - back->getContentSize().width / 2, back->getPositionY() + 5);
     icon->setScale(0.6f);

@@ -140,7 +140,7 @@ void LevelScene::countTaskUnits(engine::Sprite* panel, int n, int goal) {
   const engine::Vec2 start(panel->getContentSize().width / 2, -200 - winSize.height / 2);
   for (size_t k = 0; k < indices.size(); ++k) {
     const int c = indices[k];
-    engine::Sprite* unit = board::spriteOrEmpty(board::pictureName(mapbuttons::kTaskIconPicture, taskIndex));
+    engine::Sprite* unit = board::spriteOrEmpty(board::pictureName(tasks::kBarIconPicture, taskIndex));
     unit->setName(kUnitName);
     unit->setScale(1.2f);
     unit->setPosition(start);

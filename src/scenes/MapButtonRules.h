@@ -27,8 +27,6 @@ constexpr const char* kTaskIcon = "sp_yuansu";           // the task's element i
 constexpr const char* kTaskGlow = "task_guang";
 constexpr const char* kTaskStars = "task_lizi";          // the full look's stars
 constexpr const char* kTaskChest = "level_xiangzi";      // the full look's chest armature
-// The element icon of task %d on progress bars (a sheet frame).
-constexpr const char* kTaskIconPicture = "task/yuansu%d_2.png";
 
 // ---- level gates (against the map's "maxlevel") ----
 constexpr int kOfferLevel = 10;      // the offer button from here

@@ -12,6 +12,8 @@ constexpr int kAllChestsPaid = 9;   // the index once the eighth chest is paid
 constexpr int kTasksOver = 10;      // the index once the final chest is opened
 constexpr int kFirstCountingLevel = 6;
 constexpr const char* kIndexKey = "task_target_index";
+// The icon of task %d on progress bars (a sheet frame, a printf pattern of the task number).
+constexpr const char* kBarIconPicture = "task/yuansu%d_2.png";
 
 // The candy colour (a tile colour 1..8) that task n collects, at n - 1.
 constexpr std::array<int, kTaskCount> taskElements = {2, 8, 7, 4, 1, 5, 3, 6};
