@@ -1,9 +1,14 @@
-// The game's font files.
+// The game's font files and the look its texts share.
 #pragma once
+
+#include "engine/types.h"
 
 namespace fonts {
 
 // The text font of every label and button.
 constexpr const char* kMikado = "fonts/MIKADO.TTF";
+
+// The brown outline of the game's labels (the level's texts, the map's counts and clocks).
+constexpr engine::Color4B kTextOutline{165, 42, 42, 255};
 
 }  // namespace fonts

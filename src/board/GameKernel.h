@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Fonts.h"
 #include "board/BoardGrid.h"
 #include "board/BoardModel.h"
 #include "board/MapObjectName.h"
@@ -953,7 +954,7 @@ class GameKernel : public engine::Layer {
   // ---- Level screen and start: their own steps ----
   struct StartBanner;
   // The outline colour of the level's texts.
-  static constexpr engine::Color4B kTextOutline{165, 42, 42, 255};
+  static constexpr engine::Color4B kTextOutline = fonts::kTextOutline;
   // A text of the level in its font ("fonts/MIKADO.TTF") at `size` points, with an outline of `outline` points
   // (0: none) in `colour` (the level's brown by default). Autoreleased; null only when the engine refuses the
   // size. Every label of the level screen, its plates, its booster bar and its panels is made here.

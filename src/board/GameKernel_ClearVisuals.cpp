@@ -14,7 +14,6 @@
 #include "board/Obstacle.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "level/OutcomeRules.h"
 #include "popups/meta/TaskModel.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
@@ -68,8 +67,10 @@ void GameKernel::collectDailyTask(int type, int column, int row) {
 
   LevelScene::cur_task_num += 1;
   task.taskProgress += 1;
-  task.taskLabel->setString(flow::taskCountText(task.taskProgress, task.taskTarget));
-  if (task.taskBar != nullptr) task.taskBar->setPercentage(flow::taskPercent(task.taskProgress, task.taskTarget));
+  task.taskLabel->setString(tasks::progressText(task.taskProgress, task.taskTarget));
+  if (task.taskBar != nullptr) {
+    task.taskBar->setPercentage(static_cast<float>(tasks::progressPercent(task.taskProgress, task.taskTarget)));
+  }
 
   engine::Node* icon = task.taskIndicator != nullptr ? task.taskIndicator->getChildByName("task_game_yuansu") : nullptr;
   if (icon != nullptr && !task.taskIconPulsing) {
@@ -102,7 +103,8 @@ void GameKernel::collectDailyTask(int type, int column, int row) {
   // The bar is shown again as the picture lands (the level screen may have changed it meanwhile).
   kernelplay::after(this, kTaskRise + kTaskFade, [this] {
     if (dailyTask.taskBar != nullptr) {
-      dailyTask.taskBar->setPercentage(flow::taskPercent(dailyTask.taskProgress, dailyTask.taskTarget));
+      dailyTask.taskBar->setPercentage(
+          static_cast<float>(tasks::progressPercent(dailyTask.taskProgress, dailyTask.taskTarget)));
     }
   });
 }

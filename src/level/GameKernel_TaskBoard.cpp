@@ -47,7 +47,7 @@ void GameKernel::initTaskBoard() {
     engine::Sprite* icon = board::spriteOrEmpty(board::pictureName("task/yuansu%d_2.png", task.taskIndex));
     icon->setPosition(0, size.height / 2);
     taskBoard->addChild(icon, kTaskContentZ, "task_game_yuansu");
-    if (engine::Label* label = screenLabel(flow::taskCountText(task.taskProgress, needed), 20, 3)) {
+    if (engine::Label* label = screenLabel(tasks::progressText(task.taskProgress, needed), 20, 3)) {
       label->setPosition(middle);
       taskBoard->addChild(label, kTaskContentZ);
       task.taskLabel = label;

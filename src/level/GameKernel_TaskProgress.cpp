@@ -81,10 +81,10 @@ bool GameKernel::playTaskProgress() {
   if (engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::create("task/jingdutiao.png"))) {
     bar->setType(engine::ProgressTimer::Type::Bar);
     bar->setPosition(barAt);
-    bar->setPercentage(flow::taskPercent(shown, task.taskTarget));
+    bar->setPercentage(static_cast<float>(tasks::progressPercent(shown, task.taskTarget)));
     panel->addChild(bar, kBarZ, kBarName);
   }
-  if (engine::Label* count = screenLabel(flow::taskCountText(shown, task.taskTarget), 36, 3)) {
+  if (engine::Label* count = screenLabel(tasks::progressText(shown, task.taskTarget), 36, 3)) {
     count->setPosition(barAt);
     panel->addChild(count, kCountZ, kCountName);
   }
@@ -144,10 +144,10 @@ bool GameKernel::playTaskProgress() {
 void GameKernel::showTaskCount(engine::Node* panel, int count, bool last, int step) {
   const DailyTask& task = dailyTask;
   if (auto* bar = panel->getChildByName<engine::ProgressTimer>(kBarName)) {
-    bar->setPercentage(flow::taskPercent(count, task.taskTarget));
+    bar->setPercentage(static_cast<float>(tasks::progressPercent(count, task.taskTarget)));
   }
   if (auto* label = panel->getChildByName<engine::Label>(kCountName))
-    label->setString(flow::taskCountText(count, task.taskTarget));
+    label->setString(tasks::progressText(count, task.taskTarget));
   if (!last) return;
   if (task.taskProgress == task.taskTarget) kernelplay::playTaskTick(panel->getChildByName(kIconName));
   engine::KeyValueStore::instance().setInt(tasks::progressKey(task.taskIndex), task.taskProgress);

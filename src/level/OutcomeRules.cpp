@@ -143,10 +143,4 @@ std::vector<int> taskCountSteps(int collected) {
   return steps;
 }
 
-float taskPercent(int count, int target) {
-  return target > 0 ? static_cast<float>(count) * 100.0f / static_cast<float>(target) : 0.0f;
-}
-
-std::string taskCountText(int count, int target) { return std::to_string(count) + "/" + std::to_string(target); }
-
 }  // namespace flow

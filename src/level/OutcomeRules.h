@@ -2,8 +2,8 @@
 // test does for the level's mode, targets, moves, owned cells and the specials left), the end bonus (which
 // tiles the moves left may turn into specials and with which kinds, what the moves count is after a pass,
 // which specials a detonation wave fires), the fruit throw of the celebrations, and the task progress shown at
-// the final win (when it is due, its count steps, its bar, its keys and count text). The controller plays them
-// with nodes (level/GameKernel_Decision.cpp, _TaskProgress, _EndBonus, _Celebration).
+// the final win (when it is due and its count steps). The controller plays them with nodes
+// (level/GameKernel_Decision.cpp, _TaskProgress, _EndBonus, _Celebration).
 #pragma once
 
 #include <array>
@@ -140,10 +140,7 @@ bool taskProgressDue(int level, int taskIndex, bool colourSpawns, int collected)
 // remain the count climbs by 100, while more than 10 by 10, then by 1, ending at `collected` (empty for none).
 std::vector<int> taskCountSteps(int collected);
 
-// The bar's percentage for `count` of a task needing `target`; 0 for a target of 0 or less.
-float taskPercent(int count, int target);
-
-// The count shown on the task's label and panel: "<count>/<target>".
-std::string taskCountText(int count, int target);
+// The bar's percentage and the count text of the task are the task model's: tasks::progressPercent and
+// tasks::progressText (popups/meta/TaskModel.h).
 
 }  // namespace flow

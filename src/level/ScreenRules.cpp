@@ -98,7 +98,7 @@ TaskBoardContent taskBoardContent(int taskIndex, int goal, int stored) {
   if (!tasks::isTaskIndex(taskIndex) || goal <= 0) return content;
   content.built = true;
   content.progress = std::clamp(stored, 0, goal);
-  content.percent = taskPercent(content.progress, goal);
+  content.percent = static_cast<float>(tasks::progressPercent(content.progress, goal));
   content.done = content.progress == goal;
   return content;
 }

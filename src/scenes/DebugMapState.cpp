@@ -1,8 +1,6 @@
 // The map's part of the host's scene line; see DebugMapState.h.
 #include "scenes/DebugMapState.h"
 
-#include <algorithm>
-
 #include "app/PropSystem.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
@@ -38,15 +36,10 @@ std::string buttons(const LevelScene* map) {
 
 std::string task() {
   const int index = tasks::checkedIndex(engine::KeyValueStore::instance().getInt(tasks::kIndexKey, 1));
-  const int task = std::min(index, tasks::kTaskCount);
-  std::string text = std::to_string(index) + ":";
-  if (tasks::isTaskIndex(task)) {
-    text += std::to_string(engine::KeyValueStore::instance().getInt(tasks::progressKey(task), 0)) + "/" +
-            std::to_string(rewards::taskGoal(task));
-  } else {
-    text += "-/-";
-  }
-  return text + "+" + std::to_string(LevelScene::cur_task_num);
+  const int task = tasks::shownTask(index);
+  const int progress = engine::KeyValueStore::instance().getInt(tasks::progressKey(task), 0);
+  return std::to_string(index) + ":" + tasks::progressText(progress, rewards::taskGoal(task)) + "+" +
+         std::to_string(LevelScene::cur_task_num);
 }
 
 std::string wheel(const LevelScene* map) {

@@ -12,8 +12,8 @@ namespace debugmap {
 // The map's visible buttons by node name, in the order vipButton, super_btn, dailyButton, streakButton, task_btn,
 // spinBtn, jiannianhua, settings, video_free, comma-separated; "-" without a map (null) or with none shown.
 std::string buttons(const LevelScene* map);
-// "<index>:<progress>/<goal>+<cur>": the stored task index (0 when outside 1..10), the stored progress and the goal
-// of task min(index, 8) ("-/-" when that is outside 1..8), and the task units not yet shown on the map.
+// "<index>:<progress>/<goal>+<cur>": the stored task index as the task model reads it (brought into 1..10), the
+// stored progress and the goal of task min(index, 8), and the task units not yet shown on the map.
 std::string task();
 // "ready" when the map's prize wheel is ready, else its clock's text; "-" without a map, without a prize-wheel
 // button shown, or with no clock text.

@@ -62,8 +62,8 @@ class LevelScene : public engine::Layer {
   void popJnhLayer();
   // Chooses the first-show popup or overlay of this visit and opens it (the daily reward 1 s later).
   void chooseFirstShow();
-  // Builds the video-for-coins button when `show` is 1.
-  void hasVideo(int show);
+  // Builds the video-for-coins button when `show` is 1 (other values build nothing). Returns true.
+  bool hasVideo(int show);
   // The timers: the lives display every 1 s, the coin counter and the automatic popups every 0.05 s.
   void updata(float dt);
   void updataCoin(float dt);
@@ -107,8 +107,8 @@ class LevelScene : public engine::Layer {
   int taskGoal = 999;
   int taskOldProgress = 0;
   int taskIndex = 1;
-  // Set while the daily reward chosen at set-up waits for its 1 s. The automatic popups must stay away while it
-  // is set, as they must while LevelScene::propshow is set (they are not built yet, so nothing reads it so far).
+  // Set while the daily reward chosen at set-up waits for its 1 s. The automatic popups stay away while it is set,
+  // as they do while LevelScene::propshow is set (openAutomaticPopup reads both).
   bool firstShowPending = false;
   LevelScroll* levelScroll = nullptr;  // the level map (owned by the tree), or null before initScroll
   engine::EventListenerKeyboard* backKeys = nullptr;  // the back key's listener (owned by the dispatcher), or null

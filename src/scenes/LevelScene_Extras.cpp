@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kVideoSide = 120;
 constexpr const char* kEventIconName = "jiannianhua";
 
 engine::Action* eventIconWobble() {
@@ -89,12 +88,12 @@ void LevelScene::initSetting() {
   });
 }
 
-void LevelScene::hasVideo(int show) {
-  if (show != 1) return;
+bool LevelScene::hasVideo(int show) {
+  if (show != 1) return true;
   engine::ui::Panel* video = engine::ui::Panel::create();
   video->setName("video_free");
   video->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-  video->setContentSize(engine::Size(kVideoSide, kVideoSide));
+  video->setContentSize(engine::Size(mapbuttons::kButtonSide, mapbuttons::kButtonSide));
   video->setTouchEnabled(true);
   addChild(video, 5);
   if (engine::Armature* coins = engine::Armature::create("candyadcoin")) {
@@ -108,10 +107,10 @@ void LevelScene::hasVideo(int show) {
   const bool taskShown = taskButton != nullptr && taskButton->isVisible();
   switch (mapbuttons::videoPlace(wheelShown, taskShown)) {
     case mapbuttons::VideoPlace::UnderWheel:
-      video->setPosition(x, spinButton->getPositionY() - kVideoSide);
+      video->setPosition(x, spinButton->getPositionY() - mapbuttons::kButtonSide);
       break;
     case mapbuttons::VideoPlace::UnderTask:
-      video->setPosition(x, taskButton->getPositionY() - kVideoSide);
+      video->setPosition(x, taskButton->getPositionY() - mapbuttons::kButtonSide);
       break;
     case mapbuttons::VideoPlace::BesideTask:
       if (taskButton != nullptr) video->setPosition(taskButton->getPositionX() - 75, taskButton->getPositionY());
@@ -121,4 +120,5 @@ void LevelScene::hasVideo(int show) {
     propshow = true;
     metapopups::openVideoCoins(this);
   });
+  return true;
 }

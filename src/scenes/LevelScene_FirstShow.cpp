@@ -1,7 +1,8 @@
 // The one popup or overlay the map opens by itself at set-up: the update notice, the version bonus, the task
-// tutorial, the event intro, or the daily reward 1 s later; otherwise the win-streak catch-up. Whatever is chosen
+// tutorial, the event intro, or the daily reward 1 s later; otherwise the win-streak catch-up. Whatever is opened
 // sets what the automatic popups must honour for this visit: LevelScene::propshow, and firstShowPending while the
-// daily reward waits.
+// daily reward waits. While the task reward animation runs nothing opens, and the catch-up waits for a visit that
+// would have chosen nothing.
 #include "scenes/LevelScene.h"
 
 #include "app/SDKUtil.h"
@@ -36,9 +37,11 @@ void LevelScene::chooseFirstShow() {
   const engine::Node* eventIcon = getChildByName("jiannianhua");
   facts.eventIconShown = eventIcon != nullptr && eventIcon->isVisible() && Carnival::eventMapReady();
 
-  // The task reward animation, started by the task button's set-up, owns this visit's screen.
-  const maprules::FirstShow chosen = propshow ? maprules::FirstShow::None : maprules::chooseFirstShow(facts);
-  switch (chosen) {
+  const maprules::FirstShow chosen = maprules::chooseFirstShow(facts);
+  // Only the task reward animation, started by the task button's set-up, has set LevelScene::propshow by now: it
+  // owns this visit's screen, so nothing opens; what would have opened still keeps the streak's catch-up away.
+  const maprules::FirstShow opened = propshow ? maprules::FirstShow::None : chosen;
+  switch (opened) {
     case maprules::FirstShow::UpdateNotice:
       bridge->updateShown = true;
       propshow = true;

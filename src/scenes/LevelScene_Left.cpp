@@ -19,11 +19,9 @@
 
 namespace {
 
-constexpr float kVipSide = 120;
 constexpr float kLeftX = 80;
 constexpr const char* kOfferPicture = "super/super_btn.png";
 constexpr const char* kSpecialPicture = "super/special_btn.png";
-constexpr const char* kOfferStars = "lizi/box_star.plist";
 constexpr const char* kToastText = "Can't connect! Please check your connection.";
 constexpr float kToastFade = 0.2f;
 constexpr float kToastHold = 1.5f;
@@ -69,12 +67,12 @@ void LevelScene::initButtonLeft() {
   vipButton->setName("vipButton");
   vipButton->setTouchEnabled(true);
   vipButton->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-  vipButton->setContentSize(engine::Size(kVipSide, kVipSide));
+  vipButton->setContentSize(engine::Size(mapbuttons::kButtonSide, mapbuttons::kButtonSide));
   const float livesY = livesBar != nullptr ? livesBar->getPositionY() : winSize.height;
-  vipButton->setPosition(kLeftX, livesY - mapbuttons::kColumnStep * kVipSide);
+  vipButton->setPosition(kLeftX, livesY - mapbuttons::kColumnStep * mapbuttons::kButtonSide);
   addChild(vipButton, mapbuttons::kButtonZ);
   if (engine::Armature* candy = engine::Armature::create("vipcandy")) {
-    candy->setPosition(kVipSide / 2, kVipSide / 2);
+    candy->setPosition(mapbuttons::kButtonSide / 2, mapbuttons::kButtonSide / 2);
     candy->getAnimation()->playWithIndex(0);
     candy->getAnimation()->setSpeedScale(0.8f);
     vipButton->addChild(candy, 10);
@@ -90,7 +88,7 @@ void LevelScene::initButtonLeft() {
 
   offerButton = columnButton(this, kOfferPicture, "super_btn", kLeftX, vipButton->getPositionY());
   offerButton->runAction(pulseForever());
-  engine::ParticleSystem* stars = engine::ParticleSystem::create(kOfferStars);
+  engine::ParticleSystem* stars = engine::ParticleSystem::create(mapbuttons::kBoxStars);
   if (stars != nullptr) {
     stars->setScale(1.12f);
     stars->setPosition(50, 60);

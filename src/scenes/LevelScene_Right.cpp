@@ -20,26 +20,26 @@
 #include "popups/meta/TaskModel.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MapButtonRules.h"
+#include "scenes/MapTimerRules.h"
 
 namespace {
 
 constexpr const char* kTaskPicture = "level/bunengkaixiangzi.png";
 constexpr const char* kTaskFullPicture = "level/keyikaixiangzi.png";
-constexpr const char* kBarBackName = "sp_jindutiao";
-constexpr const char* kBarName = "sp_lodingbar";
-constexpr const char* kLabelName = "m_task_jindu_btn";
-constexpr const char* kIconName = "sp_yuansu";
-constexpr const char* kGlowName = "task_guang";
 constexpr const char* kReadyBadge = "spin_tishi";
 constexpr float kBarX = 120;
 constexpr float kBarY = 45;
 constexpr float kFullPulse = 1.5f;  // seconds of each half of the full look's elastic pulse
-const engine::Color4B kOutline{165, 42, 42, 255};
 
 engine::Label* outlinedLabel(float size) {
   engine::Label* label = engine::Label::createWithTTF("", fonts::kMikado, size);
-  if (label != nullptr) label->enableOutline(kOutline, 3);
+  if (label != nullptr) label->enableOutline(fonts::kTextOutline, 3);
   return label;
+}
+
+// The prize wheel's clock for the play seconds counted: the time left to the free video spin.
+std::string wheelClock(int playSeconds) {
+  return maptimers::clockText(mapbuttons::kSpinSeconds - playSeconds, false);
 }
 
 }  // namespace
@@ -47,10 +47,10 @@ engine::Label* outlinedLabel(float size) {
 void LevelScene::initButtonRight() {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   const int L = store.getInt("maxlevel", 1);
-  const int stored = store.getInt(tasks::kIndexKey, 1);
+  const int index = tasks::storedIndex();
 
   taskButton = engine::ui::Button::create(kTaskPicture);
-  taskButton->setName("task_btn");
+  taskButton->setName(mapbuttons::kTaskButtonName);
   taskButton->setAnchorPoint(engine::Vec2(1, 0.5f));
   const float coinY = coinBar != nullptr ? coinBar->getPositionY() : winSize.height;
   taskButton->setPosition(winSize.width, coinY - mapbuttons::kColumnStep * taskButton->getContentSize().height);
@@ -69,11 +69,11 @@ void LevelScene::initButtonRight() {
 
   mapbuttons::TaskFacts facts;
   facts.maxLevel = L;
-  facts.storedIndex = stored;
+  facts.storedIndex = index;
   facts.gained = cur_task_num;
   facts.popupShown = propshow;
-  const int shown = mapbuttons::shownTask(mapbuttons::clampedTaskIndex(stored));
-  if (L >= mapbuttons::kTaskLevel && mapbuttons::clampedTaskIndex(stored) <= tasks::kAllChestsPaid) {
+  const int shown = tasks::shownTask(index);
+  if (L >= mapbuttons::kTaskLevel && index <= tasks::kAllChestsPaid) {
     facts.progress = store.getInt(tasks::progressKey(shown), 0);
     facts.goal = rewards::taskGoal(shown);
   }
@@ -88,7 +88,7 @@ void LevelScene::initButtonRight() {
     buildTaskContents();
     switch (task.look) {
       case mapbuttons::TaskLook::InProgress:
-        if (engine::Node* glow = taskButton->getChildByName(kGlowName)) glow->setVisible(false);
+        if (engine::Node* glow = taskButton->getChildByName(mapbuttons::kTaskGlow)) glow->setVisible(false);
         showTaskProgress(taskProgress);
         store.setInt(tasks::shownKey(taskIndex), taskProgress);
         break;
@@ -110,7 +110,7 @@ void LevelScene::initButtonRight() {
 void LevelScene::buildTaskContents() {
   const engine::Size size = taskButton->getContentSize();
   if (engine::Sprite* glow = engine::Sprite::create("level/keyikaixiangzi2.png")) {
-    glow->setName(kGlowName);
+    glow->setName(mapbuttons::kTaskGlow);
     glow->setPosition(size.width / 2 - 5, size.height / 2 + 2);
     glow->setScale(1.05f);
     taskButton->addChild(glow, -1);
@@ -118,23 +118,23 @@ void LevelScene::buildTaskContents() {
         engine::Sequence::create(engine::FadeTo::create(0.8f, 1), engine::FadeTo::create(0.8f, 255))));
   }
   engine::Sprite* back = board::spriteOrEmpty("level/jingdutia2.png");
-  back->setName(kBarBackName);
+  back->setName(mapbuttons::kTaskBarBack);
   back->setPosition(kBarX, kBarY);
   taskButton->addChild(back, 0);
   engine::ui::LoadingBar* bar = engine::ui::LoadingBar::create("level/jingdutiao.png");
-  bar->setName(kBarName);
+  bar->setName(mapbuttons::kTaskBar);
   bar->setDirection(engine::ui::LoadingBar::Direction::Left);
   bar->setPosition(kBarX, kBarY);
   taskButton->addChild(bar, 1);
   taskLabel = outlinedLabel(25);
   if (taskLabel != nullptr) {
-    taskLabel->setName(kLabelName);
+    taskLabel->setName(mapbuttons::kTaskLabel);
     taskLabel->setPosition(kBarX, kBarY);
     taskButton->addChild(taskLabel, 2);
   }
   showTaskProgress(taskGoal - cur_task_num);
-  if (engine::Sprite* icon = engine::Sprite::create(board::pictureName("task/yuansu%d_2.png", taskIndex))) {
-    icon->setName(kIconName);
+  if (engine::Sprite* icon = engine::Sprite::create(board::pictureName(tasks::kBarIconPicture, taskIndex))) {
+    icon->setName(mapbuttons::kTaskIcon);
     icon->setPosition(back->getPositionX() - back->getContentSize().width / 2, back->getPositionY() + 5);
     icon->setScale(0.6f);
     taskButton->addChild(icon, 3);
@@ -142,9 +142,9 @@ void LevelScene::buildTaskContents() {
 }
 
 void LevelScene::showTaskProgress(int value) {
-  if (taskLabel != nullptr) taskLabel->setString(mapbuttons::progressText(value, taskGoal));
-  auto* bar = taskButton != nullptr ? taskButton->getChildByName<engine::ui::LoadingBar>(kBarName) : nullptr;
-  if (bar != nullptr) bar->setPercent(static_cast<float>(mapbuttons::percentOf(value, taskGoal)));
+  if (taskLabel != nullptr) taskLabel->setString(tasks::progressText(value, taskGoal));
+  auto* bar = taskButton != nullptr ? taskButton->getChildByName<engine::ui::LoadingBar>(mapbuttons::kTaskBar) : nullptr;
+  if (bar != nullptr) bar->setPercent(static_cast<float>(tasks::progressPercent(value, taskGoal)));
 }
 
 void LevelScene::taskFullLook() {
@@ -155,18 +155,18 @@ void LevelScene::taskFullLook() {
   taskButton->loadTextures(kTaskFullPicture, kTaskFullPicture);
   const engine::Size size = taskButton->getContentSize();
   if (engine::Armature* chest = engine::Armature::create("candykaibaoxiang")) {
-    chest->setName("level_xiangzi");
+    chest->setName(mapbuttons::kTaskChest);
     chest->setPosition(size.width / 2 + 70, size.height / 2);
     chest->getAnimation()->playWithIndex(0, -1, 1);
     taskButton->addChild(chest, 21);
   }
-  if (engine::ParticleSystem* stars = engine::ParticleSystem::create("lizi/box_star.plist")) {
-    stars->setName("task_lizi");
+  if (engine::ParticleSystem* stars = engine::ParticleSystem::create(mapbuttons::kBoxStars)) {
+    stars->setName(mapbuttons::kTaskStars);
     stars->setScale(1.12f);
     stars->setPosition(250, 30);
     taskButton->addChild(stars, 1);
   }
-  for (const char* name : {kBarBackName, kBarName, kLabelName, kIconName}) {
+  for (const char* name : {mapbuttons::kTaskBarBack, mapbuttons::kTaskBar, mapbuttons::kTaskLabel, mapbuttons::kTaskIcon}) {
     if (engine::Node* part = taskButton->getChildByName(name)) part->setVisible(false);
   }
 }
@@ -217,7 +217,7 @@ void LevelScene::initSpinButton(int level) {
     if (badge != nullptr) badge->setVisible(true);
     clock->setVisible(false);
   } else {
-    if (spinTimeLabel != nullptr) spinTimeLabel->setString(mapbuttons::wheelClock(spinPlayTime));
+    if (spinTimeLabel != nullptr) spinTimeLabel->setString(wheelClock(spinPlayTime));
     if (badge != nullptr) badge->setVisible(false);
     schedule([this](float dt) { updataSpinTime(dt); }, "updataSpinTime", 1.0f);
   }
@@ -234,7 +234,7 @@ void LevelScene::updataSpinTime(float) {
   spinPlayTime = GlobalSchedule::getPlayTimes();
   engine::Node* badge = spinButton != nullptr ? spinButton->getChildByName(kReadyBadge) : nullptr;
   if (spinPlayTime < mapbuttons::kSpinSeconds) {
-    if (spinTimeLabel != nullptr) spinTimeLabel->setString(mapbuttons::wheelClock(spinPlayTime));
+    if (spinTimeLabel != nullptr) spinTimeLabel->setString(wheelClock(spinPlayTime));
     if (badge != nullptr) badge->setVisible(false);
     return;
   }

@@ -14,6 +14,7 @@
 
 #include "app/AudioUtils.h"
 #include "app/Fonts.h"
+#include "board/BoardLooks.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -21,7 +22,8 @@
 #include "engine/particle.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
-#include "level/OutcomeRules.h"
+#include "popups/meta/TaskModel.h"
+#include "scenes/MapButtonRules.h"
 #include "scenes/MapTimerRules.h"
 
 namespace {
@@ -40,21 +42,9 @@ constexpr const char* kGathering = "task/getani/jiangli/jianglishoulian.plist";
 constexpr const char* kBurst = "game/b014.png";
 constexpr const char* kPanelSound = "music/fly_xiangzi.mp3";
 constexpr const char* kFinishSound = "music/fly_yuansu.mp3";
-constexpr engine::Color4B kOutline{165, 42, 42, 255};
 constexpr float kUnitGap = 0.1f;  // seconds between two units' departures
-// The task button's nodes that the full look hides.
-constexpr const char* kButtonBarBackground = "sp_jindutiao";
-constexpr const char* kButtonBar = "sp_lodingbar";
-constexpr const char* kButtonIcon = "sp_yuansu";
-
-// A sprite of `picture`, or an empty sprite when the picture is missing, so that the steps run on it still run.
-engine::Sprite* spriteOrEmpty(const std::string& picture) {
-  engine::Sprite* sprite = engine::Sprite::create(picture);
-  return sprite != nullptr ? sprite : engine::Sprite::create();
-}
 
 std::string panelPicture(int task) { return "task/getani/jiangli/" + std::to_string(task) + ".png"; }
-std::string unitPicture(int task) { return "task/yuansu" + std::to_string(task) + "_2.png"; }
 
 engine::Vec2 centreOf(const engine::Node* node) {
   const engine::Size size = node->getContentSize();
@@ -92,7 +82,7 @@ void LevelScene::playTaskReward() {
   }
   propshow = true;
 
-  engine::Sprite* panel = spriteOrEmpty(panelPicture(taskIndex));
+  engine::Sprite* panel = board::spriteOrEmpty(panelPicture(taskIndex));
   panel->setName(kPanelName);
   panel->setScale(kPanelScale);
   panel->setPosition(winSize.width / 2, kPanelStartY);
@@ -105,16 +95,17 @@ void LevelScene::playTaskReward() {
     panel->addChild(glow, -1);
     glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(3, 360)));
   }
-  engine::Sprite* barBackground = spriteOrEmpty(kBarBackground);
+  engine::Sprite* barBackground = board::spriteOrEmpty(kBarBackground);
   barBackground->setPosition(size.width / 2, -80);
   panel->addChild(barBackground, 0, kBarBackgroundName);
-  engine::ui::LoadingBar* bar = engine::ui::LoadingBar::create(kBar, maptimers::barPercent(goal - n, goal));
+  engine::ui::LoadingBar* bar =
+      engine::ui::LoadingBar::create(kBar, static_cast<float>(tasks::progressPercent(goal - n, goal)));
   bar->setDirection(engine::ui::LoadingBar::Direction::Left);
   bar->setPosition(centreOf(barBackground));
   barBackground->addChild(bar, 0, kBarName);
-  panelLabel = engine::Label::createWithTTF(flow::taskCountText(goal - n, goal), fonts::kMikado, 36);
+  panelLabel = engine::Label::createWithTTF(tasks::progressText(goal - n, goal), fonts::kMikado, 36);
   if (panelLabel != nullptr) {
-    panelLabel->enableOutline(kOutline, 3);
+    panelLabel->enableOutline(fonts::kTextOutline, 3);
     panelLabel->setPosition(centreOf(barBackground));
     barBackground->addChild(panelLabel, 1);
   }
@@ -140,15 +131,16 @@ void LevelScene::countTaskUnits(engine::Sprite* panel, int n, int goal) {
   }
   AudioUtils::playSound(kPanelSound);
   if (n < 1) {
-    // Nothing to count: the panel stays, and the screen takes touches again.
+    // Nothing to count: the panel goes, and the screen takes touches again.
     releaseRewardShield();
+    panel->removeFromParent();
     return;
   }
   const std::vector<int> indices = maptimers::unitIndices(n);
   const engine::Vec2 start(panel->getContentSize().width / 2, -200 - winSize.height / 2);
   for (size_t k = 0; k < indices.size(); ++k) {
     const int c = indices[k];
-    engine::Sprite* unit = spriteOrEmpty(unitPicture(taskIndex));
+    engine::Sprite* unit = board::spriteOrEmpty(board::pictureName(tasks::kBarIconPicture, taskIndex));
     unit->setName(kUnitName);
     unit->setScale(1.2f);
     unit->setPosition(start);
@@ -165,8 +157,8 @@ void LevelScene::landTaskUnit(engine::Sprite* panel, int n, int goal, int c) {
   panel->runAction(engine::Sequence::create(engine::ScaleTo::create(0.05f, 0.9f),
                                             engine::ScaleTo::create(0.05f, kPanelScale)));
   const int count = maptimers::landedCount(goal, n, c);
-  const std::string text = flow::taskCountText(count, goal);
-  const float percent = maptimers::barPercent(count, goal);
+  const std::string text = tasks::progressText(count, goal);
+  const float percent = static_cast<float>(tasks::progressPercent(count, goal));
   engine::Node* barBackground = panel->getChildByName(kBarBackgroundName);
   auto* bar = barBackground != nullptr ? dynamic_cast<engine::ui::LoadingBar*>(barBackground->getChildByName(kBarName))
                                        : nullptr;
@@ -174,7 +166,7 @@ void LevelScene::landTaskUnit(engine::Sprite* panel, int n, int goal, int c) {
   if (bar != nullptr) bar->setPercent(percent);
   if (taskLabel != nullptr) taskLabel->setString(text);
   if (taskButton != nullptr) {
-    if (auto* buttonBar = dynamic_cast<engine::ui::LoadingBar*>(taskButton->getChildByName(kButtonBar))) {
+    if (auto* buttonBar = dynamic_cast<engine::ui::LoadingBar*>(taskButton->getChildByName(mapbuttons::kTaskBar))) {
       buttonBar->setPercent(percent);
     }
   }
@@ -218,11 +210,6 @@ void LevelScene::finishTaskReward() {
   AudioUtils::playSound(kFinishSound);
   releaseRewardShield();
   taskFullLook();
-  if (taskButton == nullptr) return;
-  for (const char* name : {kButtonBarBackground, kButtonBar, kButtonIcon}) {
-    if (engine::Node* node = taskButton->getChildByName(name)) node->setVisible(false);
-  }
-  if (taskLabel != nullptr) taskLabel->setVisible(false);
 }
 
 void LevelScene::releaseRewardShield() {

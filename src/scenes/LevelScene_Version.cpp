@@ -33,7 +33,6 @@ constexpr int kFlightTargetZ = 501;
 constexpr int kFlightCoinZ = 511;
 constexpr int kBonusCoins = 100;
 constexpr int kFlightCoins = 10;  // the coins that fly, 10 a coin as the amount label counts down
-const engine::Color4B kAmountOutline{165, 42, 42, 255};
 
 // The button's way out: it shrinks with an elastic ease and fades (it stays, invisible); then `done`, if any.
 engine::FiniteTimeAction* buttonAway(std::function<void()> done) {
@@ -131,7 +130,7 @@ void LevelScene::claimVersionBonus(engine::ui::Button* claim, engine::Node* layo
   addChild(bigCoin, kBigCoinZ);
   engine::Label* amount = engine::Label::createWithTTF(amountText(kBonusCoins), fonts::kMikado, 36);
   if (amount != nullptr) {
-    amount->enableOutline(kAmountOutline, 3);
+    amount->enableOutline(fonts::kTextOutline, 3);
     amount->setPosition(bigCoin->getContentSize().width / 2, 0);
     bigCoin->addChild(amount);
   }

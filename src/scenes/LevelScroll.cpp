@@ -122,8 +122,8 @@ void LevelScroll::initUi() {
     int goal = 999;
     int progress = 0;
     const int index = tasks::storedIndex();
-    if (index >= 1 && index <= tasks::kAllChestsPaid && maxLevel >= tasks::kFirstCountingLevel) {
-      const int task = index == tasks::kAllChestsPaid ? tasks::kTaskCount : index;
+    if (index <= tasks::kAllChestsPaid && maxLevel >= tasks::kFirstCountingLevel) {
+      const int task = tasks::shownTask(index);
       goal = rewards::taskGoal(task);
       progress = engine::KeyValueStore::instance().getInt(tasks::progressKey(task), 0);
     }

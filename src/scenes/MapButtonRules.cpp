@@ -35,14 +35,10 @@ LeftColumn leftColumn(int maxLevel, bool superOffer, bool easterOffer) {
 
 bool opensSpecialSale(bool superOffer, bool easterOffer) { return superOffer && !easterOffer; }
 
-int clampedTaskIndex(int stored) { return std::clamp(stored, 1, tasks::kTasksOver); }
-
-int shownTask(int index) { return std::min(index, tasks::kTaskCount); }
-
 TaskButton taskButton(const TaskFacts& facts) {
   TaskButton button;
-  const int index = clampedTaskIndex(facts.storedIndex);
-  button.index = shownTask(index);
+  const int index = tasks::checkedIndex(facts.storedIndex);
+  button.index = tasks::shownTask(index);
   button.goal = std::max(1, facts.goal);
   if (facts.maxLevel < kTaskLevel || index > tasks::kAllChestsPaid) {
     button.look = TaskLook::Hidden;
@@ -56,30 +52,11 @@ TaskButton taskButton(const TaskFacts& facts) {
   return button;
 }
 
-int percentOf(int value, int goal) {
-  const long long whole = static_cast<long long>(value) * 100 / std::max(1, goal);
-  return static_cast<int>(std::clamp<long long>(whole, 0, 100));
-}
-
-std::string progressText(int value, int goal) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d/%d", value, goal);
-  return text;
-}
-
 WheelState wheelState(bool spunToday, int playSeconds) {
   WheelState state;
   state.resetCounter = !spunToday;
   state.ready = !spunToday || playSeconds >= kSpinSeconds;
   return state;
-}
-
-std::string wheelClock(int playSeconds) {
-  if (playSeconds >= kSpinSeconds) return "";
-  const int left = kSpinSeconds - playSeconds;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d", left / 60, left % 60);
-  return text;
 }
 
 VideoPlace videoPlace(bool wheelShown, bool taskShown) {

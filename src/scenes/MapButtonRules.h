@@ -1,7 +1,9 @@
 // The map buttons' rules as plain functions over values: which buttons a visit shows (by "maxlevel", the two
 // one-time offers, the task index and the event tickets), where the left column's buttons move when some above
-// them are hidden, the task button's state and its bar, the prize wheel's clock, the video-for-coins button's
-// place and the event icon's ticket picture.
+// them are hidden, the task button's state, the prize wheel's state, the video-for-coins button's place and the
+// event icon's ticket picture; and the names and pictures the buttons' files share. The task index, the task it
+// shows and the bar's percent and text are the task model's (TaskModel.h); the wheel's clock text is
+// maptimers::clockText.
 #pragma once
 
 #include <string>
@@ -12,6 +14,19 @@ namespace mapbuttons {
 constexpr int kButtonZ = 2;          // the columns' and the event icon's z-order on the map
 constexpr float kColumnStep = 1.2f;  // a column button sits this many of its own heights under the one above
 constexpr float kRightInset = 80;    // the prize-wheel and video buttons' centres from the right edge
+constexpr float kButtonSide = 120;   // points: the side of the square VIP and video-for-coins buttons
+// The stars of the offer button and of the task button's full look.
+constexpr const char* kBoxStars = "lizi/box_star.plist";
+
+// ---- the task button's children (also refreshed by the task popup when a chest is paid) ----
+constexpr const char* kTaskButtonName = "task_btn";
+constexpr const char* kTaskBarBack = "sp_jindutiao";     // the bar's background
+constexpr const char* kTaskBar = "sp_lodingbar";         // the loading bar
+constexpr const char* kTaskLabel = "m_task_jindu_btn";   // "<progress>/<goal>"
+constexpr const char* kTaskIcon = "sp_yuansu";           // the task's element icon
+constexpr const char* kTaskGlow = "task_guang";
+constexpr const char* kTaskStars = "task_lizi";          // the full look's stars
+constexpr const char* kTaskChest = "level_xiangzi";      // the full look's chest armature
 
 // ---- level gates (against the map's "maxlevel") ----
 constexpr int kOfferLevel = 10;      // the offer button from here
@@ -40,9 +55,6 @@ LeftColumn leftColumn(int maxLevel, bool superOffer, bool easterOffer);
 // else the Super Sale.
 bool opensSpecialSale(bool superOffer, bool easterOffer);
 
-// "task_target_index" brought into 1..10: below 1 reads as 1, above 10 as 10.
-int clampedTaskIndex(int stored);
-
 // The task button's state for one visit.
 enum class TaskLook {
   Hidden,             // below level 6 or tasks over
@@ -53,7 +65,7 @@ enum class TaskLook {
 
 struct TaskFacts {
   int maxLevel = 1;
-  int storedIndex = 1;      // "task_target_index" as stored
+  int storedIndex = 1;      // "task_target_index" (brought into 1..10 here too)
   int progress = 0;         // "task_<index>_target" of the shown task
   int goal = 1;             // the shown task's goal
   int gained = 0;           // LevelScene::cur_task_num
@@ -67,13 +79,6 @@ struct TaskButton {
 };
 TaskButton taskButton(const TaskFacts& facts);
 
-// The task shown for a clamped index: the index itself, 8 for 9 (and 10).
-int shownTask(int index);
-// `value` out of `goal` as a whole percentage within 0..100 (a goal below 1 counts as 1).
-int percentOf(int value, int goal);
-// "%d/%d".
-std::string progressText(int value, int goal);
-
 // The prize wheel at set-up: ready at once on a day without a video spin (the play counter restarts then),
 // else once the play counter reaches kSpinSeconds.
 struct WheelState {
@@ -81,8 +86,6 @@ struct WheelState {
   bool resetCounter = false;
 };
 WheelState wheelState(bool spunToday, int playSeconds);
-// The clock's text for the play seconds counted: "%02d:%02d" of the time left, "" once a spin is ready.
-std::string wheelClock(int playSeconds);
 
 // Where the video-for-coins button goes: under the prize-wheel button when it shows, else under the task button
 // when it shows, else beside the (hidden) task button.

@@ -112,8 +112,4 @@ std::vector<int> unitIndices(int n) {
 
 int landedCount(int goal, int n, int c) { return goal + c - n + 1; }
 
-float barPercent(int count, int goal) {
-  return std::clamp(flow::taskPercent(count, std::max(goal, 1)), 0.0f, 100.0f);
-}
-
 }  // namespace maptimers

@@ -37,7 +37,7 @@ struct LivesDisplay {
 // an hour on; "00:00" while no second has passed) and the lock. A time past its end shows 00:00, never less.
 LivesDisplay livesDisplay(const LivesFacts& facts);
 // "%02d:%02d" of the minutes and seconds of `seconds`, or "%02d:%02d:%02d" with the hours when `withHours` and
-// an hour or more is left; a negative count shows as 0.
+// an hour or more is left; a negative count shows as 0. Also the prize wheel's clock (without the hours).
 std::string clockText(int seconds, bool withHours);
 
 // ---- the automatic popups ----
@@ -107,7 +107,5 @@ BackChoice chooseBack(const BackFacts& facts);
 std::vector<int> unitIndices(int n);
 // The count the task shows when the unit of index c of `n` lands on a task of goal `goal`: goal + c - n + 1.
 int landedCount(int goal, int n, int c);
-// The bar's percentage for `count` of `goal` (a goal below 1 counts as 1), within 0 to 100.
-float barPercent(int count, int goal);
 
 }  // namespace maptimers

@@ -497,7 +497,9 @@ TEST_F(HostRun, TheMapTasksScriptPlaysTheButtonsTheStreakTheSettingsAndTheFirstT
   const std::vector<std::string> again = linesStartingWith(later.out, "scene=");
   ASSERT_EQ(again.size(), 2u) << later.out;
   EXPECT_CONTAINS(again[0], "scene=title level=1 coins=80 lives=5 maxlevel=41 ");
-  EXPECT_CONTAINS(again[0], " task=2:0/30+0 streak-shown=3 music=on sound=on ");
+  // The map after level 40 played the task reward animation while the daily reward was due: nothing opened, and
+  // the streak's catch-up waited for a visit that would choose nothing.
+  EXPECT_CONTAINS(again[0], " task=2:0/30+0 streak-shown=2 music=on sound=on ");
   EXPECT_CONTAINS(again[1], " popups=10010 ");
   EXPECT_CONTAINS(again[1], " coins=80 ");
   EXPECT_CONTAINS(again[1], " task=2:0/30+0 ");
@@ -793,7 +795,7 @@ TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
       "offer=(none|continue|revive|hard_gift) popup=[^ \n]+ lesson=(none|swipe|panel|spotlight|tip)\n"
       "scene=level level=1 coins=[0-9]+ lives=[0-9]+ maxlevel=[0-9]+ popups=(-|[0-9]+(,[0-9]+)*) level-stars=[0-3] "
       "all-stars=[0-9]+ boosters=[0-9]+,[0-9]+,[0-9]+ chosen=[01],[01],[01] fail-level=[0-9]+ fail-count=[0-9]+ "
-      "streak=[0-9]+ buttons=- task=[0-9]+:([0-9]+/[0-9]+|-/-)\\+[0-9]+ streak-shown=[0-9]+ music=(on|off) "
+      "streak=[0-9]+ buttons=- task=[0-9]+:[0-9]+/[0-9]+\\+[0-9]+ streak-shown=[0-9]+ music=(on|off) "
       "sound=(on|off) propshow=[01] rewarding=[01] managelayer=[0-9]+ wheel=- tickets=[0-9]+ wanted=[^ \n]+ tools=-?[0-9]+,-?[0-9]+,-?[0-9]+\n");
   std::smatch first;
   ASSERT_TRUE(std::regex_search(run.out, first, stateLine)) << run.out;
@@ -882,8 +884,8 @@ TEST_F(HostRun, SetPutsKeysIntoTheGamesStoreBeforeItStarts) {
   }
 }
 
-// The task field: the stored index as the task model reads it (0 outside 1..10, which indexes nothing), the stored
-// progress and the reward table's goal of task min(index, 8), and the units not yet shown on the map.
+// The task field: the stored index as the task model reads it (brought into 1..10), the stored progress and the
+// reward table's goal of task min(index, 8), and the units not yet shown on the map.
 TEST_F(HostRun, TheTaskFieldReadsTheIndexAsTheTaskModelDoes) {
   struct Case {
     std::vector<std::string> sets;
@@ -894,8 +896,8 @@ TEST_F(HostRun, TheTaskFieldReadsTheIndexAsTheTaskModelDoes) {
       {{"task_target_index=3", "task_target_index=1", "task_1_target=7"}, "1:7/20+0"},
       {{"task_target_index=9", "task_8_target=120"}, "9:120/120+0"},
       {{"task_target_index=10", "task_8_target=11"}, "10:11/120+0"},
-      {{"task_target_index=11"}, "0:-/-+0"},
-      {{"task_target_index=-3"}, "0:-/-+0"},
+      {{"task_target_index=11", "task_8_target=7"}, "10:7/120+0"},
+      {{"task_target_index=-3", "task_1_target=4"}, "1:4/20+0"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--quiet"};

@@ -159,7 +159,7 @@ TEST_F(TaskProgress, PanelDropsCountClimbsKeyIsSavedAndTheWinWaitsFourSeconds) {
   EXPECT_EQ(panel()->getLocalZOrder(), 500);
   EXPECT_EQ(panel()->getPosition(), engine::Vec2(360, 1480));
   EXPECT_EQ(count(), "5/60");
-  EXPECT_NEAR(bar(), 5 * 100.0f / 60, 1e-4);
+  EXPECT_FLOAT_EQ(bar(), 8.0f) << "5 x 100 / 60, whole";
   play(0.72);
   EXPECT_NEAR(panel()->getPositionY(), 640, 0.5) << "the panel reaches the screen's centre";
 
@@ -216,13 +216,14 @@ TEST_F(TaskProgress, TheCollectedIconFliesFromTheIndicatorAndAMetTaskTicks) {
   k->dailyTask.taskIndicator = nullptr;
 }
 
-TEST_F(TaskProgress, AGoalOfZeroDividesNothing) {
+// The bar divides by a goal of at least 1 and stays within 0..100.
+TEST_F(TaskProgress, AGoalOfZeroCountsAsOne) {
   withTask(0, 4, 0);
   win();
   EXPECT_EQ(bar(), 0.0f);
   EXPECT_EQ(count(), "0/0");
   play(2.0);
-  EXPECT_EQ(bar(), 0.0f);
+  EXPECT_EQ(bar(), 100.0f);
   EXPECT_EQ(count(), "4/0");
   play(2.1);
   EXPECT_TRUE(logged("GameKernel: level 970 won"));

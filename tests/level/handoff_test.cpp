@@ -158,8 +158,8 @@ TEST_F(HandOff, TheWinStoresTheProgressOnlyOfACurrentTaskWithAGoal) {
       {2, 0},   // no usable goal: no counter, and the stored progress stays
       {9, 0},   // all chests paid: nothing counts any more
       {10, 0},  // tasks over
-      {0, 0},   // outside 1..10
-      {11, 0},  // outside 1..10
+      {0, 1},   // below 1: read as task 1
+      {11, 0},  // above 10: read as 10, tasks over
   };
   for (const Case& c : cases) {
     store().setInt("task_target_index", c.index);
@@ -177,21 +177,22 @@ TEST_F(HandOff, TheWinStoresTheProgressOnlyOfACurrentTaskWithAGoal) {
       EXPECT_EQ(store().getInt(tasks::shownKey(task), 0), changed ? 4 : 3) << "index " << c.index << ", task " << task;
     }
     for (int outside : {0, 11}) {
-      EXPECT_FALSE(store().has(tasks::progressKey(outside))) << c.index << ": an index outside 1..10 indexes nothing";
+      EXPECT_FALSE(store().has(tasks::progressKey(outside))) << c.index << ": the index is read within 1..10";
       EXPECT_FALSE(store().has(tasks::shownKey(outside))) << c.index;
     }
     k->removeFromParent();
   }
 }
 
-// The task colour spawns in a level only for a current task: a stored index outside 1..10 names no colour.
-TEST_F(HandOff, ARecordCopiedWithAnIndexOutsideOneToTenHasNoTaskColour) {
+// The task colour spawns in a level only for a current task: a stored index outside 1..10 is read brought into
+// 1..10 (below 1 as task 1, above 10 as tasks over).
+TEST_F(HandOff, ARecordCopiedWithAnIndexOutsideOneToTenReadsItClamped) {
   struct Case {
     int index;
     bool spawns;
   };
   // The plain level's record spawns colours 1..5; task 1 collects colour 2, task 2 colour 8.
-  const Case cases[] = {{1, true}, {2, false}, {0, false}, {11, false}, {-4, false}, {9, false}};
+  const Case cases[] = {{1, true}, {2, false}, {0, true}, {11, false}, {-4, true}, {9, false}};
   for (const Case& c : cases) {
     store().setInt("task_target_index", c.index);
     ASSERT_NE(won(kPlainLevel, 150, 31), nullptr);

@@ -241,7 +241,7 @@ TEST(OutcomeTaskProgress, CountStepsClimbBy100Then10Then1) {
   EXPECT_TRUE(taskCountSteps(0).empty());
 }
 
-TEST(OutcomeTaskProgress, WhenItIsDueTheBarAndTheKeys) {
+TEST(OutcomeTaskProgress, WhenItIsDueAndTheKeys) {
   struct Case {
     int level, task;
     bool spawns;
@@ -256,12 +256,9 @@ TEST(OutcomeTaskProgress, WhenItIsDueTheBarAndTheKeys) {
     EXPECT_EQ(taskProgressDue(c.level, c.task, c.spawns, c.collected), c.due)
         << "level " << c.level << " task " << c.task << " collected " << c.collected;
   }
-  EXPECT_FLOAT_EQ(taskPercent(15, 60), 25.0f);
-  EXPECT_FLOAT_EQ(taskPercent(15, 0), 0.0f) << "a goal of 0 divides nothing";
-  EXPECT_FLOAT_EQ(taskPercent(15, -2), 0.0f);
+  // The bar and its text are the task model's (task_model_test.cpp).
   EXPECT_EQ(tasks::progressKey(3), "task_3_target");
   EXPECT_EQ(tasks::shownKey(3), "old_task_3_target");
-  EXPECT_EQ(taskCountText(7, 120), "7/120");
 }
 
 }  // namespace

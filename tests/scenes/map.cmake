@@ -9,6 +9,10 @@ tolvane_test(scenes_map_tests
   LIBS tolvane_test_world)
 target_compile_definitions(scenes_map_tests PRIVATE TOLVANE_MAP_TEST_ASSETS="${CMAKE_CURRENT_LIST_DIR}/map_assets")
 
-# The update notice on real maps, with the app tests' recording SDK class in a real JVM answering the update query.
-tolvane_sdk_test(scenes_map_jni_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/map_update_test.cpp)
+# The update notice and the back key's banners on real maps, with the app tests' recording SDK class in a real JVM
+# answering the update query and recording the banners.
+tolvane_sdk_test(scenes_map_jni_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/map_update_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_back_key_sdk_test.cpp)
 target_compile_definitions(scenes_map_jni_tests PRIVATE TOLVANE_MAP_TEST_ASSETS="${CMAKE_CURRENT_LIST_DIR}/map_assets")

@@ -1,11 +1,12 @@
 // The map buttons' rules in tables: the left column's gates and moves, the task button's state with the index
-// and percentages brought into range, the prize wheel's state and clock, the video button's place and the event
-// icon with its ticket picture.
+// brought into range and a goal of at least 1, the prize wheel's state and its clock's text, the video button's
+// place and the event icon with its ticket picture.
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "scenes/MapButtonRules.h"
+#include "scenes/MapTimerRules.h"
 
 namespace {
 
@@ -88,26 +89,6 @@ TEST(MapButtonRules, TheTaskButtonsStateFollowsTheIndexTheProgressAndTheUnitsJus
   }
 }
 
-TEST(MapButtonRules, TheIndexAndThePercentagesStayInRange) {
-  struct Index {
-    int stored, clamped, shown;
-  };
-  for (const Index& c : {Index{INT_MIN, 1, 1}, Index{0, 1, 1}, Index{1, 1, 1}, Index{8, 8, 8}, Index{9, 9, 8},
-                         Index{10, 10, 8}, Index{INT_MAX, 10, 8}}) {
-    EXPECT_EQ(mapbuttons::clampedTaskIndex(c.stored), c.clamped) << c.stored;
-    EXPECT_EQ(mapbuttons::shownTask(mapbuttons::clampedTaskIndex(c.stored)), c.shown) << c.stored;
-  }
-  struct Percent {
-    int value, goal, percent;
-  };
-  for (const Percent& c :
-       {Percent{0, 20, 0}, Percent{10, 20, 50}, Percent{2, 3, 66}, Percent{20, 20, 100}, Percent{-5, 20, 0},
-        Percent{25, 20, 100}, Percent{1, 0, 100}, Percent{0, 0, 0}, Percent{INT_MAX, 1, 100}, Percent{INT_MIN, 1, 0}}) {
-    EXPECT_EQ(mapbuttons::percentOf(c.value, c.goal), c.percent) << c.value << "/" << c.goal;
-  }
-  EXPECT_EQ(mapbuttons::progressText(17, 40), "17/40");
-}
-
 TEST(MapButtonRules, TheWheelIsReadyOnANewDayOrAfter3000PlaySeconds) {
   struct Case {
     bool spunToday;
@@ -121,8 +102,9 @@ TEST(MapButtonRules, TheWheelIsReadyOnANewDayOrAfter3000PlaySeconds) {
       {true, 1, false, false, "49:59"},
       {true, 2940, false, false, "01:00"},
       {true, 2999, false, false, "00:01"},
-      {true, 3000, true, false, ""},
-      {true, 4000, true, false, ""},
+      {true, 3000, true, false, "00:00"},
+      {true, 4000, true, false, "00:00"},
+      {true, -600, false, false, "60:00"},  // no hours on the wheel's clock
       {false, 2999, true, true, "00:01"},  // a new day without a video spin: ready at once, the counter restarts
       {false, 0, true, true, "50:00"},
   };
@@ -132,7 +114,7 @@ TEST(MapButtonRules, TheWheelIsReadyOnANewDayOrAfter3000PlaySeconds) {
     const mapbuttons::WheelState state = mapbuttons::wheelState(c.spunToday, c.play);
     EXPECT_EQ(state.ready, c.ready);
     EXPECT_EQ(state.resetCounter, c.reset);
-    EXPECT_EQ(mapbuttons::wheelClock(c.play), c.clock);
+    EXPECT_EQ(maptimers::clockText(mapbuttons::kSpinSeconds - c.play, false), c.clock);
   }
 }
 

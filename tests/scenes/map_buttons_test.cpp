@@ -391,16 +391,22 @@ TEST_F(MapButtons, TheEventIconRecordsWhereItLeadsAndStaysUsable) {
     SCOPED_TRACE(c.level);
     store().setInt("carnival-ticket", 3);
     TimeRecorder::recordCurrentDate("JiaNianHua_Last_Date");
+    // An odd visit with the VIP reward taken today: the automatic popups stay silent.
+    store().setInt("Vip_Reward_Last_Date", TimeRecorder::today());
+    SDKUtil::getInstance()->networkDate = TimeRecorder::today();
+    LevelScene::managelayer = 0;
     levelpopups::forget();
     LevelScene* map = mapAt(c.level);
     ASSERT_NE(map, nullptr);
+    ASSERT_EQ(LevelScene::managelayer % 2, 1);
     auto* icon = map->getChildByName<engine::ui::Button>("jiannianhua");
     ASSERT_NE(icon, nullptr);
     play(1.0);  // the icon has grown in
-    const bool shownBefore = LevelScene::propshow;  // the automatic popups may have opened one by now
+    ASSERT_FALSE(LevelScene::propshow);
+    ASSERT_EQ(levelpopups::wanted(), "");
     tap(icon);
     EXPECT_EQ(levelpopups::wanted(), c.wanted);
-    EXPECT_EQ(LevelScene::propshow, shownBefore);
+    EXPECT_FALSE(LevelScene::propshow) << "the event icon sets no popup of the visit";
     EXPECT_TRUE(icon->isTouchEnabled());
     EXPECT_FLOAT_EQ(icon->getScale(), 1);  // no press feedback
   }

@@ -12,6 +12,7 @@
 #include "app/MyLabel.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
+#include "app/TimeRecorder.h"
 #include "carnival/Carnival.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -267,6 +268,38 @@ TEST_F(MapScreen, TheStreakCatchesUpWhenNothingOpens) {
   EXPECT_EQ(store().getInt("liansheng_now_level", 0), 3);
 }
 
+// Back from the level that completed the task, the task reward animation owns the visit: nothing opens by itself,
+// and the streak's catch-up follows what would have opened (the daily reward keeps it away, nothing due lets it).
+TEST_F(MapScreen, TheTaskRewardAnimationOpensNothingAndTheCatchUpFollowsTheRealChoice) {
+  struct Case {
+    const char* what;
+    bool dailyDue;
+    int streakShown;  // "liansheng_now_level" afterwards
+  };
+  for (const Case& one : {Case{"the daily reward due", true, 1}, Case{"nothing due", false, 3}}) {
+    SCOPED_TRACE(one.what);
+    levelpopups::forget();
+    store().setInt("maxlevel", 50);
+    store().setInt("liansheng_level", 3);
+    store().setInt("liansheng_now_level", 1);
+    store().setInt("task_target_index", 2);
+    store().setInt("task_2_target", 30);  // the sample table's goal of task 2
+    store().remove("Daily_Reward_Last_Date");
+    if (!one.dailyDue) TimeRecorder::recordCurrentDate("Daily_Reward_Last_Date");
+    LevelScene::unlockNew = true;
+    LevelScene::cur_task_num = 5;
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(map->getChildByName("task_reward_panel"), nullptr) << "the animation plays";
+    EXPECT_TRUE(LevelScene::propshow);
+    EXPECT_FALSE(map->firstShowPending);
+    play(2);
+    EXPECT_EQ(levelpopups::wanted(), "");
+    EXPECT_EQ(levelpopups::lastOpened(), "");
+    EXPECT_EQ(store().getInt("liansheng_now_level", 0), one.streakShown);
+  }
+}
+
 TEST_F(MapScreen, ANarrowWindowShrinksTheBarsTowardsTheirEdges) {
   engine::GLView* view = engine::GLView::create("narrow");
   view->setFrameSize(600, 1280);
@@ -383,12 +416,13 @@ TEST_F(MapScreen, AVisitLeavesTheBoostersAndTheTaskGainAloneAndAlwaysStartsWithN
   }
 }
 
-TEST_F(MapScreen, ACorruptTaskIndexDoesNotMarkTheTaskTutorialSeen) {
+// The tutorial counts as seen above task 4, the stored index read as the task model brings it into 1..10.
+TEST_F(MapScreen, TheTaskTutorialCountsAsSeenAboveTaskFourOfTheClampedIndex) {
   struct Case {
     int index;
     bool seen;
   };
-  for (const Case& one : {Case{4, false}, Case{5, true}, Case{10, true}, Case{11, false}, Case{99, false},
+  for (const Case& one : {Case{4, false}, Case{5, true}, Case{10, true}, Case{11, true}, Case{99, true},
                           Case{-3, false}}) {
     SCOPED_TRACE(one.index);
     store().setBool("task_frist_tip", false);

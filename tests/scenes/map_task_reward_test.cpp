@@ -2,7 +2,9 @@
 // column names them: the texts as the units land (1, 25 of 30, 250 of 300), touches swallowed until the finish,
 // LevelScene::cur_task_num cleared only by the last unit, the button's bar nodes hidden at the end, a map left
 // early keeping the count, the shield given back when the panel goes first without dropping another holder's
-// hold, and missing nodes and pictures left out with the count still ending.
+// hold, missing nodes and pictures left out with the count still ending (the panel gone at once with nothing to
+// count), a saved completed task played from the map's set-up to the full look, and the back key, which the shield
+// does not block.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +14,16 @@
 #include "MapWorld.h"
 #include "app/Fonts.h"
 #include "app/TimeRecorder.h"
+#include "board/DebugBoard.h"
+#include "engine/armature.h"
 #include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/event.h"
 #include "engine/label.h"
+#include "engine/particle.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
+#include "scenes/StartScene.h"
 
 namespace {
 
@@ -59,6 +67,14 @@ class MapTaskReward : public MapWorld {
     LevelScene::cur_task_num = n;
     map->playTaskReward();
     return map;
+  }
+
+  // Task 2 (goal 30 in the sample table) stored complete, `n` units of it gained in the level just won.
+  static void saveCompletedTask(int n) {
+    store().setInt("task_target_index", 2);
+    store().setInt("task_2_target", 30);
+    store().setInt("old_task_2_target", 30 - n);
+    LevelScene::cur_task_num = n;
   }
 
   static bool played(const std::string& path) {
@@ -196,13 +212,60 @@ TEST_F(MapTaskReward, MissingNodesAndPicturesAreLeftOutAndTheCountStillEnds) {
     SCOPED_TRACE(one.name);
     LevelScene* map = startReward(one.task, 20, one.n, one.button);
     ASSERT_NE(map, nullptr);
-    play(6);
+    // The panel reaches the centre at 1.3 s; with nothing to count it goes there and gives the shield back.
+    play(1.4);
+    if (one.n < 1) {
+      EXPECT_EQ(map->getChildByName(kPanel), nullptr);
+      EXPECT_FALSE(map->touchShield->isTouchEnabled());
+    }
+    play(4.6);
     EXPECT_EQ(LevelScene::cur_task_num, 0);
     EXPECT_FALSE(map->touchShield->isTouchEnabled());
-    if (one.n > 0) {
-      EXPECT_EQ(map->getChildByName(kPanel), nullptr);
-    }
+    EXPECT_EQ(map->getChildByName(kPanel), nullptr);
   }
+}
+
+TEST_F(MapTaskReward, ASavedCompletedTaskPlaysFromTheSetUpToTheFullLook) {
+  board::registerLevelAnimations();
+  saveCompletedTask(12);
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  engine::ui::Button* button = map->taskButton;
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(map->getChildByName(kPanel), nullptr);
+  EXPECT_EQ(map->panelLabel->getString(), "18/30");
+  EXPECT_EQ(map->taskLabel->getString(), "18/30");
+  EXPECT_FLOAT_EQ(button->getChildByName<engine::ui::LoadingBar>("sp_lodingbar")->getPercent(), 60);
+  EXPECT_EQ(button->getChildByName("level_xiangzi"), nullptr) << "full only at the finish";
+  EXPECT_TRUE(map->touchShield->isTouchEnabled());
+
+  play(6);
+  EXPECT_EQ(map->getChildByName(kPanel), nullptr);
+  EXPECT_EQ(LevelScene::cur_task_num, 0);
+  EXPECT_FALSE(map->touchShield->isTouchEnabled());
+  EXPECT_EQ(button->normalPicture(), "level/keyikaixiangzi.png");
+  EXPECT_NE(dynamic_cast<engine::Armature*>(button->getChildByName("level_xiangzi")), nullptr);
+  EXPECT_NE(dynamic_cast<engine::ParticleSystem*>(button->getChildByName("task_lizi")), nullptr);
+  EXPECT_EQ(map->taskLabel->getString(), "30/30");
+  for (const char* name : {"sp_jindutiao", "sp_lodingbar", "m_task_jindu_btn", "sp_yuansu"}) {
+    EXPECT_FALSE(button->getChildByName(name)->isVisible()) << name;
+  }
+  EXPECT_EQ(store().getInt("old_task_2_target", 0), 18) << "the animation writes no key of the task";
+}
+
+TEST_F(MapTaskReward, TheBackKeyIsNotBlockedByTheShieldAndTheCountWaitsForTheNextVisit) {
+  saveCompletedTask(25);
+  LevelScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  play(1.1);  // the curtain's uncovering holds LevelScene::rewarding for its first second
+  ASSERT_TRUE(map->touchShield->isTouchEnabled());
+  ASSERT_FALSE(LevelScene::rewarding);
+  engine::Director::instance().eventDispatcher().dispatchBackKey();
+  play(1.0 / 48);
+  EXPECT_NE(StartScene::mystartScene, nullptr);
+  EXPECT_EQ(LevelScene::myLevelScene, nullptr);
+  play(5);
+  EXPECT_EQ(LevelScene::cur_task_num, 25);
 }
 
 }  // namespace

@@ -264,15 +264,4 @@ TEST(MapTaskUnits, UnitsComeByHundredsTensAndOnesAndTheCountEndsOnTheGoal) {
   EXPECT_EQ(maptimers::landedCount(30, 25, -1), 5);
 }
 
-TEST(MapTaskUnits, TheBarUsesAGoalOfAtLeastOneAndStaysWithin0To100) {
-  struct Case {
-    int count, goal;
-    float percent;
-  };
-  const Case cases[] = {{15, 30, 50}, {30, 30, 100}, {45, 30, 100}, {-5, 30, 0}, {0, 0, 0}, {3, 0, 100}, {1, -2, 100}};
-  for (const Case& one : cases) {
-    EXPECT_FLOAT_EQ(maptimers::barPercent(one.count, one.goal), one.percent) << one.count << "/" << one.goal;
-  }
-}
-
 }  // namespace

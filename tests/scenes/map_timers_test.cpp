@@ -2,7 +2,8 @@
 // the next life, "Full" and its lock, unlimited lives, a fresh store), the coin counter's climb and fall on its
 // timer, the automatic popup of a visit (the VIP reward waiting for the network date, the even visit's choice,
 // the lives pack, what keeps it away, at most one a visit), and the back key (the popups in their order, real
-// ones of the popup base among them, the coin shop's re-arming, the raised coin bar, rewarding set, the title).
+// ones of the popup base among them, the coin shop's re-arming, the raised coin bar, rewarding set, the title, also
+// over the first-show overlays, which have no tag).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -309,6 +310,41 @@ TEST_F(MapTimers, TheBackKeyClosesThePopupsInTheirOrderThenLeavesForTheTitle) {
   play(1.0 / 48);
   EXPECT_NE(StartScene::mystartScene, nullptr);
   EXPECT_EQ(LevelScene::myLevelScene, nullptr);
+}
+
+// The first-show overlays have no tag: over each of them the back key leaves for the title.
+TEST_F(MapTimers, TheBackKeyLeavesForTheTitleOverTheOverlaysWithoutATag) {
+  struct Case {
+    const char* what;
+    void (LevelScene::*open)();
+    bool (*shown)(LevelScene*);
+  };
+  const Case cases[] = {
+      {"the update notice", &LevelScene::updatanewver,
+       [](LevelScene* map) { return map->getChildByName("update_layout") != nullptr; }},
+      {"the version bonus", &LevelScene::bounsupdate,
+       [](LevelScene* map) { return map->getChildByName("bonus_layout") != nullptr; }},
+      {"the task tutorial", &LevelScene::showtask,
+       [](LevelScene* map) { return map->getChildByName("grade_hand") != nullptr; }},
+      {"the event intro", &LevelScene::popJnhLayer,
+       [](LevelScene* map) {
+         const engine::Node* icon = map->getChildByName("jiannianhua");
+         return icon != nullptr && icon->getChildByName("grade_hand") != nullptr;
+       }},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    LevelScene* map = mapAt(50, false);
+    ASSERT_NE(map, nullptr);
+    (map->*one.open)();
+    play(1.1);  // the curtain's uncovering holds LevelScene::rewarding for its first second
+    ASSERT_TRUE(one.shown(map));
+    ASSERT_FALSE(LevelScene::rewarding);
+    backKey();
+    play(1.0 / 48);
+    EXPECT_NE(StartScene::mystartScene, nullptr);
+    EXPECT_EQ(LevelScene::myLevelScene, nullptr);
+  }
 }
 
 TEST_F(MapTimers, ClosingTheCoinShopReArmsThePolicyAndPutsTheRaisedCoinBarBack) {

@@ -102,7 +102,7 @@ void TaskLayer::initUi() {
   });
 
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
-  taskIndex = taskrules::clampIndex(store.getInt(tasks::kIndexKey, 1));
+  taskIndex = tasks::storedIndex();
   const bool tipSeen = store.getBool(kTipSeenKey, false);
   if (tipSeen) {
     for (int task = 1; task <= tasks::kTaskCount && task <= taskIndex; ++task) setIconFrame(task, "");
@@ -111,7 +111,7 @@ void TaskLayer::initUi() {
   if (tasks::isTaskIndex(taskIndex)) {
     if (showProgress(taskIndex)) due_ = DueChest::Task;
   } else {
-    showProgress(taskrules::shownTask(taskIndex));
+    showProgress(tasks::shownTask(taskIndex));
     due_ = DueChest::Final;
     if (playButton != nullptr) playButton->setVisible(false);
   }
@@ -146,8 +146,8 @@ void TaskLayer::startDueChest() {
 bool TaskLayer::showProgress(int task) {
   const bool known = rewards::readTaskGoal(task, &goal);
   progress = engine::KeyValueStore::instance().getInt(tasks::progressKey(task), 0);
-  if (progressBar != nullptr) progressBar->setPercent(static_cast<float>(taskrules::progressPercent(progress, goal)));
-  if (progressText != nullptr) progressText->setString(std::to_string(progress) + "/" + std::to_string(goal));
+  if (progressBar != nullptr) progressBar->setPercent(static_cast<float>(tasks::progressPercent(progress, goal)));
+  if (progressText != nullptr) progressText->setString(tasks::progressText(progress, goal));
   if (taskIcon != nullptr) taskIcon->setTexture("task/yuansu" + std::to_string(task) + "_2.png");
   return known && progress == goal;
 }
@@ -188,7 +188,7 @@ void TaskLayer::showRewardBubble() {
   }
   if (progressPanel == nullptr || previewButton == nullptr) return;
   engine::Sprite* bubble =
-      engine::Sprite::create("task/jiangli" + std::to_string(taskrules::shownTask(taskIndex)) + ".png");
+      engine::Sprite::create("task/jiangli" + std::to_string(tasks::shownTask(taskIndex)) + ".png");
   if (bubble == nullptr) return;
   const engine::Vec2 at = previewButton->getPosition() + kBubbleLift;
   bubble->setAnchorPoint(kBubbleAnchor);

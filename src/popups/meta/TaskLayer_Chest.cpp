@@ -148,7 +148,7 @@ void TaskLayer::claimChest() {
 }
 
 void TaskLayer::getReward_s() {
-  const int index = taskrules::clampIndex(engine::KeyValueStore::instance().getInt(tasks::kIndexKey, 1));
+  const int index = tasks::storedIndex();
   if (!tasks::isTaskIndex(index)) {
     engine::log("tasks: no task chest at index %d", index);
     closeChest();
@@ -219,7 +219,7 @@ void TaskLayer::closeChest() {
       }
     }
   }
-  taskIndex = taskrules::clampIndex(engine::KeyValueStore::instance().getInt(tasks::kIndexKey, 1));
+  taskIndex = tasks::storedIndex();
   if (!tasks::isTaskIndex(taskIndex)) {
     initdabaoxiang();
     return;
@@ -242,11 +242,11 @@ void TaskLayer::refreshMapButton(int task) {
     if (engine::Node* child = button->getChildByName(name)) child->setVisible(false);
   }
   if (auto* label = dynamic_cast<engine::Label*>(button->getChildByName("m_task_jindu_btn"))) {
-    label->setString(std::to_string(progress) + "/" + std::to_string(goal));
+    label->setString(tasks::progressText(progress, goal));
     label->setVisible(true);
   }
   if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(button->getChildByName("sp_lodingbar"))) {
-    bar->setPercent(static_cast<float>(taskrules::progressPercent(progress, goal)));
+    bar->setPercent(static_cast<float>(tasks::progressPercent(progress, goal)));
     bar->setVisible(true);
   }
   if (auto* element = dynamic_cast<engine::Sprite*>(button->getChildByName("sp_yuansu"))) {

@@ -1,6 +1,8 @@
 // The collection-task model; see TaskModel.h.
 #include "popups/meta/TaskModel.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "engine/kvstore.h"
 #include "engine/log.h"
@@ -16,14 +18,23 @@ std::string progressKey(int task) { return "task_" + std::to_string(task) + "_ta
 
 std::string shownKey(int task) { return "old_" + progressKey(task); }
 
-int checkedIndex(int stored) { return stored >= 1 && stored <= kTasksOver ? stored : 0; }
+int shownTask(int index) { return std::clamp(index, 1, kTaskCount); }
+
+int checkedIndex(int stored) { return std::clamp(stored, 1, kTasksOver); }
 
 int storedIndex() {
   const int stored = engine::KeyValueStore::instance().getInt(kIndexKey, 1);
   const int index = checkedIndex(stored);
-  if (index != stored) engine::log("tasks: %s %d is outside 1..%d; no task", kIndexKey, stored, kTasksOver);
+  if (index != stored) engine::log("tasks: %s %d is outside 1..%d; read as %d", kIndexKey, stored, kTasksOver, index);
   return index;
 }
+
+int progressPercent(int progress, int goal) {
+  const long long whole = static_cast<long long>(progress) * 100 / std::max(goal, 1);
+  return static_cast<int>(std::clamp(whole, 0LL, 100LL));
+}
+
+std::string progressText(int progress, int goal) { return std::to_string(progress) + "/" + std::to_string(goal); }
 
 TaskLevel taskLevel() {
   TaskLevel played;

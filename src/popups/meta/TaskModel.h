@@ -12,6 +12,8 @@ constexpr int kAllChestsPaid = 9;   // the index once the eighth chest is paid
 constexpr int kTasksOver = 10;      // the index once the final chest is opened
 constexpr int kFirstCountingLevel = 6;
 constexpr const char* kIndexKey = "task_target_index";
+// The icon of task %d on progress bars (a sheet frame, a printf pattern of the task number).
+constexpr const char* kBarIconPicture = "task/yuansu%d_2.png";
 
 // The candy colour (a tile colour 1..8) that task n collects, at n - 1.
 constexpr std::array<int, kTaskCount> taskElements = {2, 8, 7, 4, 1, 5, 3, 6};
@@ -21,12 +23,20 @@ int taskElement(int task);
 // "task_<n>_target": the progress of task n. "old_task_<n>_target": the progress last shown on the map.
 std::string progressKey(int task);
 std::string shownKey(int task);
-// The index as stored, checked: 1..10 as it is, anything else 0 (which indexes nothing).
+// The index as stored, brought into 1..10: below 1 reads 1, above 10 reads 10.
 int checkedIndex(int stored);
-// The stored task index (default 1); a value outside 1..10 reads as 0 (logged), which indexes nothing.
+// The stored task index (default 1) through checkedIndex; a value it had to bring into 1..10 is logged.
 int storedIndex();
 // True for an index whose task is current (1..8): its keys may be read and written.
 bool isTaskIndex(int index);
+// The task (1..8) an index shows: the index itself, 8 from 9 on (all chests paid, or tasks over), 1 below 1.
+int shownTask(int index);
+
+// The whole percent a bar shows for `progress` of `goal`: progress x 100 / goal, the goal taken as at least 1,
+// the result within 0..100.
+int progressPercent(int progress, int goal);
+// The progress text of a bar: "<progress>/<goal>".
+std::string progressText(int progress, int goal);
 
 // The level a candy counts in: its number in the game flow (LevelScene::curLevel, 1751 in rank mode, whatever
 // map level rank mode replays) and the stars DataManager holds for that number (none above 1750).

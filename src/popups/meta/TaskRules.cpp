@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "popups/meta/TaskModel.h"
-
 namespace taskrules {
 
 namespace {
@@ -21,16 +19,6 @@ std::string iconLabel(int key, int amount) {
   if (taskRewardIcons[static_cast<std::size_t>(key)].label == LabelRule::HalfHour) return kHalfHour;
   return "x" + std::to_string(amount);
 }
-
-int progressPercent(int progress, int goal) {
-  const long long whole = std::max(goal, 1);
-  const long long percent = static_cast<long long>(progress) * 100 / whole;
-  return static_cast<int>(std::clamp(percent, 0LL, 100LL));
-}
-
-int clampIndex(int stored) { return std::clamp(stored, 1, tasks::kTasksOver); }
-
-int shownTask(int index) { return std::clamp(index, 1, tasks::kTaskCount); }
 
 std::vector<IconStep> iconSchedule(const std::vector<int>& paying) {
   std::vector<IconStep> steps;

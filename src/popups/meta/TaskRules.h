@@ -1,5 +1,6 @@
-// The task popup's rules as plain values: the reward icons of the task chest by reward key, the progress a bar
-// shows, the task a stored index shows, and the schedule of the chest's icons with the one that closes the chest.
+// The task popup's rules as plain values: the reward icons of the task chest by reward key and the schedule of the
+// chest's icons with the one that closes the chest. The index, the task it shows and the bar's percent and text
+// are the task model's (TaskModel.h).
 #pragma once
 
 #include <array>
@@ -36,15 +37,6 @@ constexpr float kIconSpacing = 1.6f;
 
 // The label of reward key `key` (an index into packRewardKeys) paying `amount`; "" for a key outside the table.
 std::string iconLabel(int key, int amount);
-
-// The percent a bar shows for `progress` of `goal`: progress x 100 / goal (whole), the goal taken as at least 1,
-// the result within 0..100.
-int progressPercent(int progress, int goal);
-
-// The stored task index brought into 1..10 (below 1 reads 1, above 10 reads 10).
-int clampIndex(int stored);
-// The task (1..8) the popup shows for index `index`: the index itself, 8 from 9 on (1 below 1).
-int shownTask(int index);
 
 // One icon of the chest: the reward key it shows, when it starts (seconds after the grant), and whether the
 // chest closes when it has shown.

@@ -1,5 +1,5 @@
-// The task popup's rules in tables: the icon labels by reward key, the bar's percent with a broken goal, the index
-// clamp and the task shown, and the chest's icon schedule with the icon that closes it.
+// The task popup's rules in tables: the icon labels by reward key and the chest's icon schedule with the icon that
+// closes it. (The bar's percent, the index and the task shown are the task model's: task_model_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,32 +24,6 @@ TEST(TaskRules, IconLabelsByKey) {
   EXPECT_STREQ(taskRewardIcons[1].frame, "level/aixin2.png");
   EXPECT_STREQ(taskRewardIcons[4].frame, "play/tool_3.png");
   EXPECT_STREQ(taskRewardIcons[7].frame, "play/out_tool3.png");
-}
-
-TEST(TaskRules, PercentStaysWithinTheBarWhateverTheGoal) {
-  struct Case {
-    int progress, goal, percent;
-  };
-  const Case cases[] = {
-      {0, 20, 0},     {10, 20, 50},  {19, 20, 95},          {20, 20, 100},      {35, 20, 100},
-      {-4, 20, 0},    {3, 0, 100},   {0, 0, 0},             {1, -6, 100},       {2, 3, 66},
-      {2000000000, 3, 100},          {2000000000, 2100000000, 95},
-  };
-  for (const Case& c : cases) EXPECT_EQ(progressPercent(c.progress, c.goal), c.percent) << c.progress << "/" << c.goal;
-}
-
-TEST(TaskRules, IndexClampAndTheTaskShown) {
-  struct Case {
-    int stored, index, shown;
-  };
-  const Case cases[] = {
-      {-3, 1, 1}, {0, 1, 1}, {1, 1, 1}, {5, 5, 5}, {8, 8, 8}, {9, 9, 8}, {10, 10, 8}, {11, 10, 8}, {1000, 10, 8},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(clampIndex(c.stored), c.index) << c.stored;
-    EXPECT_EQ(shownTask(clampIndex(c.stored)), c.shown) << c.stored;
-  }
-  EXPECT_EQ(shownTask(-2), 1);
 }
 
 TEST(TaskRules, IconScheduleAndTheClosingIcon) {
