@@ -49,7 +49,7 @@ bool MyLabel::initTyped(const std::string& text) {
   text_ = text;
   typeLabel = makeLabel(text);
   if (typeLabel == nullptr) return false;
-  typeLabel->setTextColor(engine::Color4B{165, 42, 42, 255});
+  typeLabel->setTextColor(fonts::kTextOutline);
   typeLabel->setPosition(0, 20);
   addChild(typeLabel);
   return true;
@@ -61,7 +61,7 @@ bool MyLabel::initFail(const std::string& text) {
   failLabel = makeLabel(text);
   if (failLabel == nullptr) return false;
   failLabel->setTextColor(engine::Color4B{255, 255, 255, 255});
-  failLabel->enableOutline(engine::Color4B{165, 42, 42, 255}, 2);
+  failLabel->enableOutline(fonts::kTextOutline, 2);
   addChild(failLabel);
   engine::Label* label = failLabel;
   label->runAction(engine::Sequence::create(

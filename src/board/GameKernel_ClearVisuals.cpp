@@ -81,7 +81,7 @@ void GameKernel::collectDailyTask(int type, int column, int row) {
   }
   if (task.taskProgress == task.taskTarget) kernelplay::playTaskTick(icon);
 
-  engine::Sprite* picture = engine::Sprite::create(board::pictureName("task/yuansu%d_2.png", task.taskIndex));
+  engine::Sprite* picture = engine::Sprite::create(board::pictureName(tasks::kBarIconPicture, task.taskIndex));
   if (picture == nullptr) return;
   picture->setScale(kTaskPictureScale);
   picture->setPosition(getPoint(column, row));

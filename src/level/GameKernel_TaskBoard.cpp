@@ -44,7 +44,7 @@ void GameKernel::initTaskBoard() {
     store.setInt(tasks::shownKey(task.taskIndex), content.progress);
     const engine::Size size = taskBoard->getContentSize();
     const engine::Vec2 middle(size.width / 2 + 15, size.height / 2);
-    engine::Sprite* icon = board::spriteOrEmpty(board::pictureName("task/yuansu%d_2.png", task.taskIndex));
+    engine::Sprite* icon = board::spriteOrEmpty(board::pictureName(tasks::kBarIconPicture, task.taskIndex));
     icon->setPosition(0, size.height / 2);
     taskBoard->addChild(icon, kTaskContentZ, "task_game_yuansu");
     if (engine::Label* label = screenLabel(tasks::progressText(task.taskProgress, needed), 20, 3)) {

@@ -64,7 +64,7 @@ bool GameKernel::playTaskProgress() {
   const float h = visibleSize.height;
   const engine::Size ps = panel->getContentSize();
   const int shown = store.getInt(tasks::shownKey(task.taskIndex), 0);
-  const std::string iconPicture = board::pictureName("task/yuansu%d_2.png", task.taskIndex);
+  const std::string iconPicture = board::pictureName(tasks::kBarIconPicture, task.taskIndex);
 
   panel->setPosition(w / 2, h + 200);
   addChild(panel, kPanelZ, kPanelName);

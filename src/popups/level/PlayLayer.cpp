@@ -36,7 +36,7 @@ constexpr int kTargetZ = 52;
 constexpr float kTargetY = 445.0f;
 constexpr float kCountFontSize = 20.0f;
 constexpr float kCountScale = 1.2f;
-const engine::Color4B kCountOutline(165, 42, 42, 255);
+const engine::Color4B kCountOutline = fonts::kTextOutline;
 
 // The video form: where the play button goes (panel space), and the preview of the two free boosters.
 constexpr float kPlayXWithVideo = 206.0f;

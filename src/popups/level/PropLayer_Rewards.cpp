@@ -59,7 +59,7 @@ constexpr float kPackItemStay = 0.9f;
 constexpr int kPackItems = 3;
 constexpr float kPackEnd = kPackItemInterval * (kPackItems - 1) + 2 * kPackItemStep + kPackItemStay;
 constexpr int kPackLabelSize = 36;
-const engine::Color4B kPackLabelOutline{165, 42, 42, 255};
+const engine::Color4B kPackLabelOutline = fonts::kTextOutline;
 constexpr int kPackLabelOutlineWidth = 3;
 
 // The video: the dim stays 2.1 s, the shine (z 21) 2.0 s; the coin (z 521) pops in and stays 1.9 s.

@@ -19,7 +19,6 @@
 #include "popups/meta/RewardTable.h"
 #include "popups/meta/TaskLayerParts.h"
 #include "popups/meta/TaskModel.h"
-#include "popups/meta/TaskRules.h"
 #include "scenes/LevelScene.h"
 
 namespace {

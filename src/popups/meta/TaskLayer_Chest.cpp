@@ -12,6 +12,7 @@
 #include "app/RewardShow.h"
 #include "app/SDKUtil.h"
 #include "engine/action_ease.h"
+#include "board/BoardLooks.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/armature.h"
@@ -26,6 +27,7 @@
 #include "popups/meta/TaskLayerParts.h"
 #include "popups/meta/TaskModel.h"
 #include "popups/meta/TaskRules.h"
+#include "scenes/MapButtonRules.h"
 #include "scenes/LevelScene.h"
 
 namespace {
@@ -52,7 +54,7 @@ constexpr float kElasticSeconds = 1.0f;
 constexpr float kGrowWait = 0.2f;  // before a button grows in: the claim, or "Button_ok" back
 constexpr float kPayDelay = 0.5f;
 constexpr float kLabelSize = 30;
-const engine::Color4B kOutline(165, 42, 42, 255);
+const engine::Color4B kOutline = fonts::kTextOutline;
 
 enum ChestMovement { kOpening = 0, kShowing = 1, kWaiting = 2 };
 
@@ -234,24 +236,24 @@ void TaskLayer::closeChest() {
 
 void TaskLayer::refreshMapButton(int task) {
   LevelScene* map = LevelScene::myLevelScene;
-  auto* button = map != nullptr ? dynamic_cast<engine::ui::Button*>(map->getChildByName("task_btn")) : nullptr;
+  auto* button = map != nullptr ? dynamic_cast<engine::ui::Button*>(map->getChildByName(mapbuttons::kTaskButtonName)) : nullptr;
   if (button == nullptr) return;
   button->stopAllActions();
   button->loadTextures("level/bunengkaixiangzi.png", "level/bunengkaixiangzi.png");
-  for (const char* name : {"task_guang", "task_lizi", "level_xiangzi"}) {
+  for (const char* name : {mapbuttons::kTaskGlow, mapbuttons::kTaskStars, mapbuttons::kTaskChest}) {
     if (engine::Node* child = button->getChildByName(name)) child->setVisible(false);
   }
-  if (auto* label = dynamic_cast<engine::Label*>(button->getChildByName("m_task_jindu_btn"))) {
+  if (auto* label = dynamic_cast<engine::Label*>(button->getChildByName(mapbuttons::kTaskLabel))) {
     label->setString(tasks::progressText(progress, goal));
     label->setVisible(true);
   }
-  if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(button->getChildByName("sp_lodingbar"))) {
+  if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(button->getChildByName(mapbuttons::kTaskBar))) {
     bar->setPercent(static_cast<float>(tasks::progressPercent(progress, goal)));
     bar->setVisible(true);
   }
-  if (auto* element = dynamic_cast<engine::Sprite*>(button->getChildByName("sp_yuansu"))) {
-    element->setTexture("task/yuansu" + std::to_string(task) + "_2.png");
+  if (auto* element = dynamic_cast<engine::Sprite*>(button->getChildByName(mapbuttons::kTaskIcon))) {
+    element->setTexture(board::pictureName(tasks::kBarIconPicture, task));
     element->setVisible(true);
   }
-  if (engine::Node* back = button->getChildByName("sp_jindutiao")) back->setVisible(true);
+  if (engine::Node* back = button->getChildByName(mapbuttons::kTaskBarBack)) back->setVisible(true);
 }
