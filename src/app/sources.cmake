@@ -25,6 +25,7 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SDKUtil_Store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdkCallbacks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spotlight.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StarRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextNumbers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeRecorder.cpp

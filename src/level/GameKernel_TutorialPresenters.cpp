@@ -10,6 +10,7 @@
 
 #include "app/AudioUtils.h"
 #include "app/MyLabel.h"
+#include "app/Spotlight.h"
 #include "board/BoardLooks.h"
 #include "board/GameKernel.h"
 #include "board/KernelPlay.h"
@@ -62,23 +63,8 @@ const engine::Vec2 kHandRest(10, -30);
 const engine::Vec2 kSpotlightHandRest(20, -10);
 constexpr float kSwipeDistance = 70.0f;
 
-// The veil: a black layer at alpha 0, scaled by 2 so that it covers the screen wherever its parent stands, in an
-// inverted clipping node whose stencil cuts the holes. Both null when it cannot be made.
-struct Veil {
-  engine::ClippingNode* clip = nullptr;
-  engine::LayerColor* shade = nullptr;
-};
-
-Veil makeVeil(engine::Node* stencil) {
-  engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
-  engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
-  if (shade == nullptr || clip == nullptr) return {};
-  shade->setScale(2.0f);
-  clip->setInverted(true);
-  clip->setAlphaThreshold(0.5f);
-  clip->addChild(shade);
-  return Veil{clip, shade};
-}
+using spotlight::makeVeil;
+using spotlight::Veil;
 
 // A hole of `picture` at `at`. A missing picture still gives a hole of a cell's size, so that the veil still lets
 // the touches through that its lesson waits for.

@@ -12,6 +12,7 @@
 #include "app/SpinAnimation.h"
 #include "board/TargetUtils.h"
 #include "app/MyUtils.h"
+#include "app/Spotlight.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -236,7 +237,7 @@ void PlayLayer::gradeVideo() {
          engine::DelayTime::create(kTipHold), engine::ScaleTo::create(kTipShrink, kTipWideX, kTipWideY)});
   };
 
-  const playlayer::Spot spot = playlayer::makeSpot(at);
+  const spotlight::Spot spot = spotlight::makeSpot(at);
   if (spot.clip != nullptr) {
     spot.shade->runAction(engine::FadeTo::create(kTipFade, kTipAlpha));
     spot.stencil->setScale(kTipWideX, kTipWideY);
@@ -247,7 +248,7 @@ void PlayLayer::gradeVideo() {
   engine::Node* ringHolder = engine::Node::create();
   ringHolder->setScale(narrow);
   addChild(ringHolder, kTipTopZ, flow::kLessonRing);
-  if (engine::Sprite* ring = playlayer::makeRing(at)) {
+  if (engine::Sprite* ring = spotlight::makeRing(at)) {
     ring->setScale(kTipWideX, kTipWideY);
     ring->runAction(engine::Spawn::create({engine::FadeTo::create(kTipFade, kTipAlpha), pulse()}));
     ringHolder->addChild(ring);

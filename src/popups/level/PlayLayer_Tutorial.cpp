@@ -6,6 +6,7 @@
 
 #include "app/DesignSize.h"
 #include "app/MyUtils.h"
+#include "app/Spotlight.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/director.h"
@@ -18,39 +19,6 @@
 #include "scenes/LevelScene.h"
 
 namespace playlayer {
-
-namespace {
-
-constexpr const char* kHole = "grade/fang.png";
-constexpr const char* kRing = "grade/circle3.png";
-constexpr float kStandInHole = 60.0f;  // points, a hole's side when its picture is missing
-
-}  // namespace
-
-Spot makeSpot(const engine::Vec2& at) {
-  engine::Sprite* stencil = engine::Sprite::create(kHole);
-  if (stencil == nullptr) {
-    stencil = engine::Sprite::create();
-    stencil->setContentSize(engine::Size(kStandInHole, kStandInHole));
-  }
-  stencil->setPosition(at);
-  engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
-  engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
-  if (shade == nullptr || clip == nullptr) return {};
-  shade->setScale(2.0f);
-  clip->setInverted(true);
-  clip->setAlphaThreshold(0.5f);
-  clip->addChild(shade);
-  return Spot{clip, shade, stencil};
-}
-
-engine::Sprite* makeRing(const engine::Vec2& at) {
-  engine::Sprite* ring = engine::Sprite::create(kRing);
-  if (ring == nullptr) return nullptr;
-  ring->setPosition(at);
-  ring->setOpacity(0);
-  return ring;
-}
 
 engine::Sprite* addHand(engine::Node* parent, const engine::Vec2& at, int z) {
   engine::Sprite* hand = engine::Sprite::create();
@@ -118,7 +86,7 @@ void PlayLayer::gradeTip(int slot) {
   tip->setScale(narrow);
   addChild(tip, kTipNodeZ, playlayer::kTipNodeName);
 
-  const playlayer::Spot spot = playlayer::makeSpot(at);
+  const spotlight::Spot spot = spotlight::makeSpot(at);
   if (spot.clip != nullptr) {
     spot.shade->runAction(engine::FadeTo::create(kDimFade, kSlotDimAlpha));
     if (narrow < 1) {
@@ -132,7 +100,7 @@ void PlayLayer::gradeTip(int slot) {
 
   engine::Node* ringHolder = engine::Node::create();
   tip->addChild(ringHolder, kSpotRingZ, flow::kLessonRing);
-  if (engine::Sprite* ring = playlayer::makeRing(at)) {
+  if (engine::Sprite* ring = spotlight::makeRing(at)) {
     ring->setScale(kSpotGrowth * s);
     ring->runAction(engine::Spawn::create(
         {engine::FadeTo::create(kDimFade, kSlotDimAlpha), engine::ScaleTo::create(kSpotShrink, s)}));

@@ -8,12 +8,11 @@
 
 #include "app/AudioUtils.h"
 #include "app/MyLabel.h"
+#include "app/Spotlight.h"
 #include "app/MyUtils.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
-#include "engine/clipping.h"
-#include "engine/layer_color.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/TaskLayer.h"
@@ -100,23 +99,15 @@ void TaskLayer::task_tips2() {
 
   // The spotlight on the icon row.
   const engine::Vec2 spot = iconRow != nullptr ? inPopup(iconRow) : engine::Vec2(winSize.width / 2, winSize.height / 2);
-  engine::Sprite* stencil = engine::Sprite::create("grade/fang.png");
-  if (stencil == nullptr) stencil = engine::Sprite::create();
-  stencil->setPosition(spot);
-  stencil->setScale(kSpotStartScale);
-  engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
-  clip->setInverted(true);
-  clip->setAlphaThreshold(0.5f);
-  clip->setName(kClipName);
-  engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, kShadeOpacity));
-  if (shade != nullptr) {
-    shade->setScale(2.0f);
-    clip->addChild(shade);
+  const spotlight::Spot hole = spotlight::makeSpot(spot);
+  if (hole.clip != nullptr) {
+    hole.shade->setOpacity(kShadeOpacity);
+    hole.stencil->setScale(kSpotStartScale);
+    hole.clip->setName(kClipName);
+    addChild(hole.clip, kClipZ);
+    hole.stencil->runAction(engine::ScaleTo::create(kSpotShrink, kSpotEndScale));
   }
-  addChild(clip, kClipZ);
-  stencil->runAction(engine::ScaleTo::create(kSpotShrink, kSpotEndScale));
-  if (engine::Sprite* ring = engine::Sprite::create("grade/circle3.png")) {
-    ring->setPosition(spot);
+  if (engine::Sprite* ring = spotlight::makeRing(spot)) {
     ring->setScale(kSpotStartScale);
     ring->setOpacity(kShadeOpacity);
     ring->setName(kRingName);
