@@ -1,10 +1,12 @@
 // The reward displays' nodes; see RewardShow.h.
 #include "app/RewardShow.h"
 
+#include "app/Fonts.h"
 #include "app/MyUtils.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/armature.h"
+#include "engine/label.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
@@ -21,7 +23,18 @@ constexpr const char* kShine = "jiangpingzhanshi02";
 constexpr float kShineGrow = 0.3f;
 constexpr std::uint8_t kShineOpacity = 255;
 
+constexpr int kAmountSize = 36;
+constexpr int kAmountOutline = 3;
+
 }  // namespace
+
+std::string amountText(int amount) { return "x" + std::to_string(amount); }
+
+engine::Label* amountLabel(const std::string& text) {
+  engine::Label* label = engine::Label::createWithTTF(text, fonts::kMikado, kAmountSize);
+  if (label != nullptr) label->enableOutline(fonts::kTextOutline, kAmountOutline);
+  return label;
+}
 
 engine::ui::Panel* addDim(engine::Node* parent, const engine::Size& size, int z, float stay) {
   engine::ui::Panel* dim = MyUtils::dimPanel(size, kDimOpacity);

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace engine {
+class Label;
 class Node;
 class Sprite;
 namespace ui {
@@ -17,6 +18,12 @@ class Panel;
 }  // namespace engine
 
 namespace rewardshow {
+
+// A reward's amount: "x<amount>".
+std::string amountText(int amount);
+// The label of a reward's amount: `text` in "fonts/MIKADO.TTF" at size 36 with the brown outline of width 3; null
+// when the font cannot be loaded.
+engine::Label* amountLabel(const std::string& text);
 
 // The dim: `size`, black at opacity 100, swallowing touches, on `parent` at `z`; it stays `stay` s, fades out in
 // 0.2 s and goes.

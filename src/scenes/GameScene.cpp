@@ -88,7 +88,7 @@ void GameScene::initTop() {
   topbar::addCoinIcon(bar);
   engine::Sprite* add = topbar::addSign(bar, -kAddDrop);
   bar->setTouchEnabled(false);
-  MyUtils::onRelease2(bar, [this] { metapopups::openCoinShop(this, PopupTag::kLevelCoinShop); });
+  MyUtils::onRelease2(bar, [this] { metapopups::openCoinShop(this, PopupZ::kPopup, PopupTag::kLevelCoinShop); });
 
   shownCoins = PropSystem::getInstance()->coin;
   coinLabel = topbar::addCount(bar, std::to_string(shownCoins));

@@ -98,9 +98,9 @@ void LevelScene::initButtonLeft() {
     propshow = true;
     engine::KeyValueStore& keys = engine::KeyValueStore::instance();
     if (mapbuttons::opensSpecialSale(keys.getBool("super_offer", false), keys.getBool("easter_offer", false))) {
-      metapopups::openSpecialSale(this, PopupZ::kPopup, PopupTag::kOffer);
+      metapopups::openSpecialSale(this);
     } else {
-      metapopups::openSuperSale(this, PopupZ::kPopup, PopupTag::kOffer);
+      metapopups::openSuperSale(this);
     }
   });
 

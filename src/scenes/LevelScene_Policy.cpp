@@ -39,7 +39,7 @@ void LevelScene::openAutomaticPopup() {
   switch (maptimers::choosePopup(facts)) {
     case maptimers::AutoPopup::LivesPack:
       propshow = true;
-      metapopups::openLives(this, true);
+      metapopups::openLivesPack(this, PopupTag::kLives);
       break;
     case maptimers::AutoPopup::Vip:
       propshow = true;
@@ -51,11 +51,11 @@ void LevelScene::openAutomaticPopup() {
       break;
     case maptimers::AutoPopup::SuperSale:
       propshow = true;
-      metapopups::openSuperSale(this, PopupZ::kPopup, PopupTag::kOffer);
+      metapopups::openSuperSale(this);
       break;
     case maptimers::AutoPopup::SpecialSale:
       propshow = true;
-      metapopups::openSpecialSale(this, PopupZ::kPopup, PopupTag::kOffer);
+      metapopups::openSpecialSale(this);
       break;
     case maptimers::AutoPopup::None:
       break;

@@ -41,7 +41,7 @@ void LevelScene::initTop() {
   topbar::addSign(livesBar, 0);
   MyUtils::onRelease2(livesBar, [this] {
     propshow = true;
-    metapopups::openLives(this, LifeSystem::lives() == 0);
+    metapopups::openLives(this);
   });
   // The count sits on the heart; without the heart it is left out (the timers skip a null label).
   livesLabel = heartSprite != nullptr ? topbar::label("5") : nullptr;
@@ -58,7 +58,7 @@ void LevelScene::initTop() {
   engine::Sprite* coinAdd = topbar::addSign(coinBar, -2);
   MyUtils::onRelease2(coinBar, [this] {
     propshow = true;
-    metapopups::openCoinShop(this, PopupTag::kCoinShop);
+    metapopups::openCoinShop(this, PopupZ::kPopup, PopupTag::kCoinShop);
   });
   shownCoins = PropSystem::getInstance()->coin;
   coinLabel = topbar::addCount(coinBar, std::to_string(shownCoins));

@@ -10,6 +10,7 @@
 #include "app/Fonts.h"
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
+#include "app/RewardShow.h"
 #include "app/SDKUtil.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
@@ -21,6 +22,7 @@
 #include "engine/ref.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
+#include "popups/meta/CoinFlight.h"
 
 namespace {
 
@@ -39,12 +41,6 @@ engine::FiniteTimeAction* buttonAway(std::function<void()> done) {
   engine::FiniteTimeAction* shrink = engine::EaseElasticIn::create(engine::ScaleTo::create(0.7f, 0.1f), 0.3f);
   if (!done) return engine::Sequence::create(shrink, engine::FadeOut::create(0.1f));
   return engine::Sequence::create(shrink, engine::FadeOut::create(0.1f), engine::CallFunc::create(std::move(done)));
-}
-
-std::string amountText(int amount) {
-  char text[16];
-  std::snprintf(text, sizeof text, "x%d", amount);
-  return text;
 }
 
 }  // namespace
@@ -128,9 +124,8 @@ void LevelScene::claimVersionBonus(engine::ui::Button* claim, engine::Node* layo
   bigCoin->setPosition(centre);
   bigCoin->setScale(0.4f);
   addChild(bigCoin, kBigCoinZ);
-  engine::Label* amount = engine::Label::createWithTTF(amountText(kBonusCoins), fonts::kMikado, 36);
+  engine::Label* amount = rewardshow::amountLabel(rewardshow::amountText(kBonusCoins));
   if (amount != nullptr) {
-    amount->enableOutline(fonts::kTextOutline, 3);
     amount->setPosition(bigCoin->getContentSize().width / 2, 0);
     bigCoin->addChild(amount);
   }
@@ -143,55 +138,12 @@ void LevelScene::claimVersionBonus(engine::ui::Button* claim, engine::Node* layo
 }
 
 void LevelScene::flyBonusCoins(engine::Sprite* bigCoin, engine::Label* amount, engine::Node* layout) {
-  AudioUtils::playcoinSound("music/fly_coin.mp3");
-  engine::Sprite* target = engine::Sprite::create("level/jinbi.png");
-  if (target == nullptr) target = engine::Sprite::create();
-  const engine::Size bar = coinBar->getContentSize();
-  engine::Vec2 at = coinBar->getPosition() - engine::Vec2(bar.width / 2, bar.height / 2);
-  if (engine::Node* icon = coinBar->getChildByName("dia_sp")) at = at + icon->getPosition();
-  target->setPosition(at);
-  if (target->getContentSize().height > 0) target->setScale(bar.height / target->getContentSize().height);
-  target->setVisible(false);
-  addChild(target, kFlightTargetZ);
-
-  engine::RefPtr<engine::Node> heldTarget(target);
-  engine::RefPtr<engine::Node> heldCoin(bigCoin);
   engine::RefPtr<engine::Node> heldLayout(layout);
-  engine::RefPtr<engine::Label> heldAmount(amount);
-  for (int k = 0; k < kFlightCoins; ++k) {
-    engine::Sprite* coin = engine::Sprite::create("win/zuan.png");
-    if (coin == nullptr) coin = engine::Sprite::create();
-    coin->setName("bonus_flight");
-    coin->setPosition(bigCoin->getPosition());
-    coin->setVisible(false);
-    addChild(coin, kFlightCoinZ);
-    if (engine::ParticleSystem* trail = engine::ParticleSystem::create("lizi/candyjinbi.plist")) {
-      trail->setPosition(coin->getContentSize().width / 2, coin->getContentSize().height / 2);
-      trail->setAutoRemoveOnFinish(true);
-      coin->addChild(trail, 20);
-    }
-    const bool last = k == kFlightCoins - 1;
-    const float width = coin->getContentSize().width;
-    const float scale = width > 0 ? target->getContentSize().width / width : 1;
-    coin->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.1f * static_cast<float>(k)),
-        engine::CallFunc::create([coin, heldAmount, heldCoin, k, last] {
-          coin->setVisible(true);
-          if (heldAmount) heldAmount->setString(amountText(90 - 10 * k));
-          if (last) heldCoin->setVisible(false);
-        }),
-        engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(1, target->getPosition())),
-                              engine::ScaleTo::create(1, scale)),
-        engine::CallFunc::create([this, last, heldTarget, heldCoin, heldLayout] {
-          if (!last) return;
-          SDKUtil::getInstance()->FireEarnCurrency("coin", kBonusCoins);
-          rewarding = false;
-          heldTarget->removeFromParent();
-          heldCoin->removeFromParent();
-          heldLayout->removeFromParent();
-          if (maxLevel >= kCoinShopLevel) coinBar->setTouchEnabled(true);
-          livesBar->setTouchEnabled(true);
-        }),
-        engine::RemoveSelf::create()));
-  }
+  coinflight::fly(this, {bigCoin, amount, kBonusCoins, [this, heldLayout] {
+                           SDKUtil::getInstance()->FireEarnCurrency("coin", kBonusCoins);
+                           rewarding = false;
+                           heldLayout->removeFromParent();
+                           if (maxLevel >= kCoinShopLevel) coinBar->setTouchEnabled(true);
+                           livesBar->setTouchEnabled(true);
+                         }});
 }

@@ -166,9 +166,9 @@ TEST_F(MapScreen, TheVersionBonusStoresItsKeyAndCoinsAtTheClaimAndTheFlightOnlyA
   EXPECT_TRUE(LevelScene::rewarding);
   ASSERT_NE(map->getChildByName("bonus_coin"), nullptr);
   play(1.9);
-  EXPECT_NE(map->getChildByName("bonus_flight"), nullptr);
+  EXPECT_NE(map->getChildByName("flying_coin"), nullptr);
   play(2.5);
-  EXPECT_EQ(map->getChildByName("bonus_flight"), nullptr);
+  EXPECT_EQ(map->getChildByName("flying_coin"), nullptr);
   EXPECT_EQ(map->getChildByName("bonus_layout"), nullptr);
   EXPECT_EQ(map->getChildByName("bonus_coin"), nullptr);
   EXPECT_FALSE(LevelScene::rewarding);

@@ -113,7 +113,7 @@ void openBoosterPurchase(engine::Node* parent, int booster) {
   popup->setTools(booster);
 }
 
-void openCoinShop() { recordOpened("shop", "coin shop"); }
+void openCoinShop() { metapopups::openCoinShop(GameScene::vorpleScene, PopupZ::kPopup, engine::kInvalidTag); }
 
 void openSettings(engine::Node* parent) { metapopups::openSettings(parent); }
 

@@ -1,8 +1,8 @@
 // The openers of the popups around a level: the pre-level popup, the win, loss and rating popups, the booster
-// purchase popup, and the screens the level opens that the game does not build yet (the coin shop, the settings
-// popup, the way back to the event map), which open nothing: they log one line and record what would have
-// opened. Every opener records what it opened, with its arguments, so that a tester can see it (the host's state
-// line). Main thread only.
+// purchase popup, the coin shop and the settings popup over a level, and the way back to the event map, which the
+// game does not build yet: it opens nothing, logs one line and records what would have opened. Every opener
+// records what it opened, with its arguments, so that a tester can see it (the host's state line). Main thread
+// only.
 #pragma once
 
 #include <string>
@@ -33,7 +33,7 @@ void openRate(int stars, int score);
 // The booster purchase popup for in-level booster `booster` over the level controller `parent` (z 200, no tag):
 // "prop(<booster>)".
 void openBoosterPurchase(engine::Node* parent, int booster);
-// The coin shop on the level scene: "shop".
+// The coin shop on the level scene (GameScene::vorpleScene, z 500, no tag): "shop".
 void openCoinShop();
 // The settings popup over the level controller `parent` (z 500, tag 10008): "settings".
 void openSettings(engine::Node* parent);

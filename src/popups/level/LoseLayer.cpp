@@ -189,7 +189,7 @@ void LoseLayer::retry() {
   if (bars_.coinBar != nullptr) bars_.coinBar->setVisible(false);
   const loserules::Retry choice = loserules::retryChoice(LifeSystem::livesCounted(), LifeSystem::lives());
   if (choice == loserules::Retry::LivesPack) {
-    metapopups::openLives(lostScene(), true);
+    metapopups::openLivesPack(lostScene(), engine::kInvalidTag);
     return;
   }
   leaveForPreLevel(choice);

@@ -69,5 +69,5 @@ void PropLayer::showShop() {
     engine::log("PropLayer: neither a level scene nor the map is live; no coin shop");
     return;
   }
-  metapopups::openCoinShop(scene, PopupTag::kCoinShop);
+  metapopups::openCoinShop(scene, PopupZ::kShopOverBooster, PopupTag::kCoinShop);
 }

@@ -80,7 +80,7 @@ void buildCoinBar(BaseLayer* popup, const engine::Size& window, Bars& bars) {
     return;
   }
   popup->onTap(bar, BaseLayer::Feedback::Plain2,
-               [popup] { metapopups::openCoinShop(popup, PopupTag::kCoinShop); });
+               [popup] { metapopups::openCoinShop(popup, PopupZ::kPopup, PopupTag::kCoinShop); });
 }
 
 }  // namespace

@@ -94,16 +94,16 @@ void WinLayer::initUi() {
     engine::KeyValueStore& store = engine::KeyValueStore::instance();
     const winrules::Offer offer = winrules::offerFor(store.getBool("super_offer", false), store.getBool("easter_offer", false));
     if (offer == winrules::Offer::CoinShop) {
-      metapopups::openCoinShop(this, PopupTag::kCoinShop);
+      metapopups::openCoinShop(this, PopupZ::kPopup, PopupTag::kCoinShop);
       return;
     }
     engine::Node* scene = LevelScene::myLevelScene != nullptr ? static_cast<engine::Node*>(LevelScene::myLevelScene)
                                                               : static_cast<engine::Node*>(GameScene::vorpleScene);
     if (scene == nullptr) return;
     if (offer == winrules::Offer::SuperSale) {
-      metapopups::openSuperSale(scene, PopupZ::kPopup, PopupTag::kOffer);
+      metapopups::openSuperSale(scene);
     } else {
-      metapopups::openSpecialSale(scene, PopupZ::kPopup, PopupTag::kOffer);
+      metapopups::openSpecialSale(scene);
     }
   });
 }

@@ -1,26 +1,42 @@
 // The openers of the map's and the title's popups; see MetaPopups.h.
 #include "popups/meta/MetaPopups.h"
 
+#include "app/LifeSystem.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "popups/level/LevelPopups.h"
+#include "popups/meta/DailyLayer.h"
 #include "popups/meta/LianShengLyaer.h"
+#include "popups/meta/LibaoLayer.h"
+#include "popups/meta/LifeLayer.h"
+#include "popups/meta/OfferLayer.h"
 #include "popups/meta/SetLayer.h"
+#include "popups/meta/ShopLayer.h"
+#include "popups/meta/SpinLayer.h"
 #include "popups/meta/TaskLayer.h"
+#include "popups/meta/VipLayer.h"
+#include "popups/meta/WatchVideo.h"
 #include "scenes/PopupTags.h"
 
 namespace metapopups {
 
 namespace {
 
-// Adds `popup` (null when it could not be made) to `parent` at z 500 with `tag`, recording it as `what`.
-bool addPopup(engine::Node* parent, engine::Node* popup, int tag, const char* what) {
-  if (parent == nullptr || popup == nullptr) {
+// Whether an opener records its tag for levelpopups::wanted: the shop's and the rewards' popups do.
+enum class Tagged { No, Yes };
+
+// Adds the popup that `make` builds (null when it cannot be made) to `parent` at `z` with `tag`, recording it as
+// `what`. Nothing is made without a parent.
+template <typename Make>
+bool addPopup(engine::Node* parent, Make make, int z, int tag, const char* what, Tagged tagged = Tagged::Yes) {
+  engine::Node* popup = parent != nullptr ? make() : nullptr;
+  if (popup == nullptr) {
     engine::log("the %s cannot be opened (%s)", what, parent == nullptr ? "no scene to open it on" : "not made");
     return false;
   }
-  parent->addChild(popup, PopupZ::kPopup, tag);
+  parent->addChild(popup, z, tag);
   levelpopups::recordOpened(what, nullptr);
+  if (tagged == Tagged::Yes) levelpopups::recordWanted(what, tag);
   return true;
 }
 
@@ -35,40 +51,62 @@ void want(const char* what, int tag, const char* popup) {
 void openPreLevel(engine::Node* parent) { levelpopups::openPreLevel(parent); }
 
 bool openTasks(engine::Node* parent) {
-  return addPopup(parent, parent != nullptr ? TaskLayer::create() : nullptr, PopupTag::kTasks, "tasks");
+  return addPopup(parent, TaskLayer::create, PopupZ::kPopup, PopupTag::kTasks, "tasks", Tagged::No);
 }
 
 bool openStreak(engine::Node* parent) {
-  return addPopup(parent, parent != nullptr ? LianShengLyaer::create() : nullptr, PopupTag::kStreak, "streak");
+  return addPopup(parent, LianShengLyaer::create, PopupZ::kPopup, PopupTag::kStreak, "streak", Tagged::No);
 }
 
 bool openSettings(engine::Node* parent) {
-  return addPopup(parent, parent != nullptr ? SetLayer::create() : nullptr, PopupTag::kSettings, "settings");
+  return addPopup(parent, SetLayer::create, PopupZ::kPopup, PopupTag::kSettings, "settings", Tagged::No);
 }
 
-void openCoinShop(engine::Node* /*parent*/, int tag) { want("shop", tag, "coin shop"); }
+bool openCoinShop(engine::Node* parent, int z, int tag) { return addPopup(parent, ShopLayer::create, z, tag, "shop"); }
 
-void openSuperSale(engine::Node* /*parent*/, int /*z*/, int tag) { want("super_sale", tag, "Super Sale offer"); }
-
-void openSpecialSale(engine::Node* /*parent*/, int /*z*/, int tag) {
-  want("special_sale", tag, "Special Sale offer");
+bool openSuperSale(engine::Node* parent) {
+  return addPopup(parent, SuperLayer::create, PopupZ::kPopup, PopupTag::kOffer, "super_sale");
 }
 
-void openLives(engine::Node* /*parent*/, bool pack) {
-  want(pack ? "lives_pack" : "lives", PopupTag::kLives, pack ? "lives pack" : "lives popup");
+bool openSpecialSale(engine::Node* parent) {
+  return addPopup(parent, SpecialOffer::create, PopupZ::kPopup, PopupTag::kOffer, "special_sale");
 }
 
-void openDaily(engine::Node* /*parent*/) { want("daily", PopupTag::kDailyReward, "daily reward"); }
+bool openLivesPack(engine::Node* parent, int tag) {
+  return addPopup(parent, LibaoLayer::create, PopupZ::kPopup, tag, "lives_pack");
+}
 
-void openVip(engine::Node* /*parent*/) { want("vip", PopupTag::kOffer, "VIP daily reward"); }
+bool openLivesPopup(engine::Node* parent, int tag) {
+  return addPopup(parent, LifeLayer::create, PopupZ::kPopup, tag, "lives");
+}
 
-void openPrizeWheel(engine::Node* /*parent*/) { want("wheel", PopupTag::kPrizeWheel, "prize wheel"); }
+bool openLives(engine::Node* parent) {
+  return LifeSystem::lives() == 0 ? openLivesPack(parent, PopupTag::kLives) : openLivesPopup(parent, PopupTag::kLives);
+}
 
-void openVideoCoins(engine::Node* /*parent*/) { want("video_coins", PopupTag::kVideoCoins, "video-for-coins popup"); }
+bool openDaily(engine::Node* parent) {
+  return addPopup(parent, DailyLayer::create, PopupZ::kPopup, PopupTag::kDailyReward, "daily");
+}
+
+bool openVip(engine::Node* parent) {
+  return addPopup(parent, VipLayer::create, PopupZ::kPopup, PopupTag::kOffer, "vip");
+}
+
+bool openPrizeWheel(engine::Node* parent) {
+  return addPopup(parent, SpinLayer::create, PopupZ::kPopup, PopupTag::kPrizeWheel, "wheel");
+}
+
+bool openVideoCoins(engine::Node* parent) {
+  return addPopup(parent, WatchVideo::create, PopupZ::kPopup, PopupTag::kVideoCoins, "video_coins");
+}
 
 void openEventMap() { want("carnival", engine::kInvalidTag, "event map"); }
 
 void openEventUnlock(engine::Node* /*parent*/) { want("event_unlock", engine::kInvalidTag, "event unlock popup"); }
+
+void openEventInvitation(engine::Node* /*parent*/) {
+  want("event_invite", engine::kInvalidTag, "event invitation");
+}
 
 void openAccountLink(engine::Node* /*parent*/) { want("account_link", engine::kInvalidTag, "account link dialog"); }
 

@@ -1,9 +1,8 @@
-// The openers of the popups the map and the title open. The pre-level popup, the task popup, the win-streak popup
-// and the settings popup open for real. The others are not built yet (the coin shop, the offer packs, the lives
-// popup and pack, the daily reward, the VIP daily reward, the prize wheel, the video-for-coins popup, the event
-// map and its unlock popup, the account link dialog): each takes what the popup would take and opens nothing; it
-// logs "the <popup> would open now (<what>)" and records what would have opened, with its tag
-// (levelpopups::lastOpened, levelpopups::wanted). Main thread only.
+// The openers of the popups the map, the title and the screens around a level open. Each records what it opened
+// (levelpopups::lastOpened), the shop's and the rewards' popups also with which tag (levelpopups::wanted:
+// "shop:10001"), and returns false (logged) when there is no parent or the popup cannot be made. The event map, its unlock and invitation popups and the account
+// link dialog are not built yet: their openers take what the popup would take, open nothing and log "the <popup>
+// would open now (<what>)". Main thread only.
 #pragma once
 
 namespace engine {
@@ -22,27 +21,34 @@ bool openStreak(engine::Node* parent);
 // false (logged) when it cannot be made.
 bool openSettings(engine::Node* parent);
 
+// The coin shop (ShopLayer) on `parent` at `z` with `tag` (kInvalidTag for none): "shop".
+bool openCoinShop(engine::Node* parent, int z, int tag);
+// The Super Sale (SuperLayer) and the Special Sale (SpecialOffer) on `parent` at z 500 with tag 10005:
+// "super_sale", "special_sale".
+bool openSuperSale(engine::Node* parent);
+bool openSpecialSale(engine::Node* parent);
+// The lives pack (LibaoLayer) and the lives popup (LifeLayer) on `parent` at z 500 with `tag` (10002 on the map,
+// kInvalidTag in a level scene): "lives_pack", "lives".
+bool openLivesPack(engine::Node* parent, int tag);
+bool openLivesPopup(engine::Node* parent, int tag);
+// The map's heart: the lives pack when no life is left, else the lives popup (z 500, tag 10002).
+bool openLives(engine::Node* parent);
+// The daily reward (DailyLayer, z 500, tag 10003): "daily".
+bool openDaily(engine::Node* parent);
+// The VIP daily reward (VipLayer, z 500, tag 10005): "vip".
+bool openVip(engine::Node* parent);
+// The prize wheel (SpinLayer, z 500, tag 10004): "wheel".
+bool openPrizeWheel(engine::Node* parent);
+// The video-for-coins popup (WatchVideo, z 500, tag 10011): "video_coins".
+bool openVideoCoins(engine::Node* parent);
+
 // ---- popups still to come: they record only ----
-// The coin shop on `parent` with `tag`: "shop".
-void openCoinShop(engine::Node* parent, int tag);
-// The Super Sale offer on `parent` at `z` with `tag`: "super_sale".
-void openSuperSale(engine::Node* parent, int z, int tag);
-// The Special Sale offer on `parent` at `z` with `tag`: "special_sale".
-void openSpecialSale(engine::Node* parent, int z, int tag);
-// The lives popup, or the lives pack when no life is left (tag 10002): "lives" / "lives_pack".
-void openLives(engine::Node* parent, bool pack);
-// The daily reward (tag 10003): "daily".
-void openDaily(engine::Node* parent);
-// The VIP daily reward (tag 10005): "vip".
-void openVip(engine::Node* parent);
-// The prize wheel (tag 10004): "wheel".
-void openPrizeWheel(engine::Node* parent);
-// The video-for-coins popup (tag 10011): "video_coins".
-void openVideoCoins(engine::Node* parent);
 // The event map, behind the transition curtain: "carnival" (the one opener of it; the level's forwards here).
 void openEventMap();
 // The event unlock popup (z 500, no tag): "event_unlock".
 void openEventUnlock(engine::Node* parent);
+// The event invitation of the lives popup (z 5000 on the level scene, no tag): "event_invite".
+void openEventInvitation(engine::Node* parent);
 // The account link dialog: "account_link".
 void openAccountLink(engine::Node* parent);
 

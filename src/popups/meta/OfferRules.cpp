@@ -1,0 +1,38 @@
+// The one-time offers; see OfferRules.h.
+#include "popups/meta/OfferRules.h"
+
+#include "engine/kvstore.h"
+#include "engine/widgets.h"
+#include "scenes/LevelScene.h"
+
+namespace offers {
+
+Bought bought() {
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  return {store.getBool(kSuperOfferKey, false), store.getBool(kEasterOfferKey, false)};
+}
+
+MapButton mapButtonFor(Bought b) {
+  if (b.super && b.easter) return MapButton::Remove;
+  return b.super ? MapButton::SpecialLook : MapButton::Keep;
+}
+
+void refreshMapButton() {
+  LevelScene* map = LevelScene::myLevelScene;
+  if (map == nullptr) return;
+  auto* button = map->getChildByName<engine::ui::Button>(kMapButtonName);
+  if (button == nullptr) return;
+  switch (mapButtonFor(bought())) {
+    case MapButton::Keep:
+      return;
+    case MapButton::SpecialLook:
+      button->loadTextures(kSpecialLook, kSpecialLook);
+      return;
+    case MapButton::Remove:
+      if (map->offerButton == button) map->offerButton = nullptr;
+      button->removeFromParent();
+      return;
+  }
+}
+
+}  // namespace offers
