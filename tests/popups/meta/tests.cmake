@@ -11,6 +11,6 @@ tolvane_test(meta_table_tests
     ${CMAKE_CURRENT_LIST_DIR}/reward_table_test.cpp
   LIBS tolvane_test_world)
 
-foreach(area tasks final settings streak shop offers lives video_vip daily wheel)
+foreach(area tasks final settings streak openers shop offers lives video_vip daily wheel)
   include(${CMAKE_CURRENT_LIST_DIR}/${area}.cmake OPTIONAL)
 endforeach()
