@@ -31,10 +31,7 @@ constexpr std::uint8_t kOverlayOpacity = 99;
 constexpr int kPanelZ = 200;
 constexpr int kShowcaseZ = 220;
 constexpr int kBigCoinZ = 221;
-constexpr int kFlightTargetZ = 501;
-constexpr int kFlightCoinZ = 511;
 constexpr int kBonusCoins = 100;
-constexpr int kFlightCoins = 10;  // the coins that fly, 10 a coin as the amount label counts down
 
 // The button's way out: it shrinks with an elastic ease and fades (it stays, invisible); then `done`, if any.
 engine::FiniteTimeAction* buttonAway(std::function<void()> done) {
