@@ -99,6 +99,12 @@ bool LifeSystem::takeLife() {
   return true;
 }
 
+void LifeSystem::setLives(int n) {
+  const int lives = std::max(n, 0);
+  store().setInt("life", lives);
+  if (_instance != nullptr) _instance->life = lives;
+}
+
 void LifeSystem::addLife(int n) {
   life = std::clamp(store().getInt("life", maxLife) + n, 0, std::max(maxLife, 0));
   store().setInt("life", life);

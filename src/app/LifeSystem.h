@@ -30,6 +30,8 @@ class LifeSystem : public engine::Node {
   static bool canPlay();
   // A lost level's life: while lives are counted, "life" - 1, never below 0. True when one was taken.
   static bool takeLife();
+  // "life" = n (never below 0), the singleton's copy with it: the lives a refill or a purchase leaves.
+  static void setLives(int n);
 
   // "life" = stored "life" (default: the starting lives, maxLife) + n, limited to 0 .. maxLife.
   void addLife(int n);

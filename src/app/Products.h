@@ -6,6 +6,9 @@
 
 namespace products {
 
+// The lives pack: 5 lives and 500 coins.
+constexpr int productLivesPack = 12;
+
 // The revive pack offered when a level runs out of moves for the third time.
 constexpr int productRevivePack = 19;
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "MapWorld.h"
+#include "app/BaseLayer.h"
 #include "app/LifeSystem.h"
 #include "app/MyLabel.h"
 #include "app/PropSystem.h"
@@ -120,14 +121,25 @@ TEST_F(MapScreen, TheTopBarsTapsOpenTheLivesPopupAndTheCoinShop) {
   EXPECT_NE(map->coinBar->getChildByName("first-show-shop"), nullptr);
   EXPECT_FALSE(store().getBool("first-show-shop", true));
 
+  // Each popup opens for real over the map, with its tag; the back key's close takes it off before the next tap.
+  const auto openedOnMap = [map](int tag, const char* type) {
+    auto* popup = dynamic_cast<BaseLayer*>(map->getChildByTag(tag));
+    ASSERT_NE(popup, nullptr) << type;
+    EXPECT_EQ(popup->typeName(), type);
+    popup->closeByBackKey();
+    EXPECT_EQ(map->getChildByTag(tag), nullptr) << type;
+  };
   tap(map->coinBar);
   EXPECT_EQ(opened(), "shop");
   EXPECT_TRUE(LevelScene::propshow);
+  openedOnMap(10001, "ShopLayer");
   tap(map->livesBar);
   EXPECT_EQ(opened(), "lives");
+  openedOnMap(10002, "LifeLayer");
   store().setInt("life", 0);
   tap(map->livesBar);
   EXPECT_EQ(opened(), "lives_pack");
+  openedOnMap(10002, "LibaoLayer");
 
   LevelScene* again = openMap();
   EXPECT_EQ(again->coinBar->getChildByName("first-show-shop"), nullptr);

@@ -16,6 +16,7 @@
 #include "AppWorld.h"
 #include "JavaVm.h"
 #include "PopupTestWorld.h"
+#include "app/BaseLayer.h"
 #include "app/LifeSystem.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
@@ -128,6 +129,13 @@ class LossPopup : public AppWorld {
     tap(close);
     play(0.5);
     EXPECT_EQ(level->getChildByTag(10000), nullptr);
+  }
+  // The level scene's child of type `type`, or null.
+  engine::Node* popupOnLevel(const std::string& type) const {
+    for (engine::Node* child : level->getChildren()) {
+      if (child->typeName() == type) return child;
+    }
+    return nullptr;
   }
   int preLevelPopups() const {
     int n = 0;
@@ -276,6 +284,23 @@ TEST_F(LossPopup, TheLastLifeHidesTheVideoLowersTheRetryAndRetryOpensTheLivesPac
   EXPECT_FLOAT_EQ(button(popup, "Button_1")->getPositionY(), kRetryY - 20);
   EXPECT_FLOAT_EQ(button(popup, "Button_1")->getPositionX(), 0);
 
+  // The lives pack opens over it on the level scene, without a tag; closed without a purchase it hands over to the
+  // lives popup, whose close button takes it off too.
+  const auto closeLivesPack = [this] {
+    const auto* pack = dynamic_cast<BaseLayer*>(popupOnLevel("LibaoLayer"));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->getLocalZOrder(), 500);
+    EXPECT_EQ(pack->getTag(), engine::kInvalidTag);
+    tap(pack->rootNode->getChildByName("bg_1")->getChildByName("Button_close"));
+    play(0.5);
+    const auto* lives = dynamic_cast<BaseLayer*>(popupOnLevel("LifeLayer"));
+    ASSERT_NE(lives, nullptr);
+    EXPECT_EQ(lives->getTag(), engine::kInvalidTag);
+    tap(lives->rootNode->getChildByName("bg")->getChildByName("Button_3"));
+    play(0.5);
+    EXPECT_EQ(popupOnLevel("LibaoLayer"), nullptr);
+    EXPECT_EQ(popupOnLevel("LifeLayer"), nullptr);
+  };
   levelpopups::forget();
   tapButton(popup, "Button_1");
   play(0.5);
@@ -284,10 +309,12 @@ TEST_F(LossPopup, TheLastLifeHidesTheVideoLowersTheRetryAndRetryOpensTheLivesPac
   EXPECT_TRUE(popup->isVisible());
   EXPECT_EQ(preLevelPopups(), 0);
   EXPECT_FALSE(hasCall(testjvm::takeCalls(), "UMUserAgent(bonus,fail_retry)"));
+  closeLivesPack();
   // It stays usable: the retry again, then the map.
   levelpopups::forget();
   tapButton(popup, "Button_1");
   EXPECT_EQ(levelpopups::lastOpened(), "lives_pack");
+  closeLivesPack();
   tapButton(popup, "Button_2");
   play(1);
   EXPECT_TRUE(LevelScene::gameLose);
