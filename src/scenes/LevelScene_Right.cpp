@@ -218,7 +218,7 @@ void LevelScene::initSpinButton(int level) {
   } else {
     if (spinTimeLabel != nullptr) spinTimeLabel->setString(wheelClock(spinPlayTime));
     if (badge != nullptr) badge->setVisible(false);
-    schedule([this](float dt) { updataSpinTime(dt); }, "updataSpinTime", 1.0f);
+    schedule([this](float dt) { updataSpinTime(dt); }, mapbuttons::kSpinClockTimer, 1.0f);
   }
 
   if (level < mapbuttons::kSpinLevel) {
@@ -238,7 +238,7 @@ void LevelScene::updataSpinTime(float) {
     return;
   }
   spinReady = true;
-  unschedule("updataSpinTime");
+  unschedule(mapbuttons::kSpinClockTimer);
   if (spinTimeLabel != nullptr) {
     spinTimeLabel->setString("");
     if (spinTimeLabel->getParent() != nullptr) spinTimeLabel->getParent()->setVisible(false);

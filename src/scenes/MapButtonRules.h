@@ -21,6 +21,7 @@ constexpr const char* kBoxStars = "lizi/box_star.plist";
 // ---- the prize-wheel button's children (also updated by the prize wheel after a video spin) ----
 constexpr const char* kSpinButtonName = "spinBtn";
 constexpr const char* kSpinBadge = "spin_tishi";  // the ready badge
+constexpr const char* kSpinClockTimer = "updataSpinTime";  // the key of the map's timer LevelScene::updataSpinTime
 
 // ---- the task button's children (also refreshed by the task popup when a chest is paid) ----
 constexpr const char* kTaskButtonName = "task_btn";

@@ -36,14 +36,6 @@ constexpr const char* kCloseKey = "close";
 constexpr const char* kCountdownTimer = "updateTime";
 constexpr float kCountdownInterval = 1;
 
-// The timeline's ranges.
-constexpr int kOpenFrom = 0;
-constexpr int kOpenTo = 40;
-constexpr int kIdleFrom = 340;
-constexpr int kIdleTo = 400;
-constexpr int kCloseFrom = 60;
-constexpr int kCloseTo = 80;
-
 SDKUtil* sdk() { return SDKUtil::getInstance(); }
 
 // The map's wheel button: its countdown (the clock holding the countdown label) and its ready badge.
@@ -182,7 +174,7 @@ void SpinLayer::videoResult() {
   showVideoReady(false);
   showMapWheel(true, false);
   if (LevelScene* map = LevelScene::myLevelScene) {
-    map->schedule([map](float dt) { map->updataSpinTime(dt); }, "updataSpinTime", kCountdownInterval);
+    map->schedule([map](float dt) { map->updataSpinTime(dt); }, mapbuttons::kSpinClockTimer, kCountdownInterval);
   }
   schedule([this](float dt) { updateTime(dt); }, kCountdownTimer, kCountdownInterval);
 }

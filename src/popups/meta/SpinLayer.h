@@ -70,6 +70,16 @@ class SpinLayer : public BaseLayer {
   std::string typeName() const override { return "SpinLayer"; }
 
  private:
+  // The layout's timeline: the opening once, the idle and spinning loops, the closing once (frames).
+  static constexpr int kOpenFrom = 0;
+  static constexpr int kOpenTo = 40;
+  static constexpr int kIdleFrom = 340;
+  static constexpr int kIdleTo = 400;
+  static constexpr int kSpinningFrom = 300;
+  static constexpr int kSpinningTo = 310;
+  static constexpr int kCloseFrom = 60;
+  static constexpr int kCloseTo = 80;
+
   // ---- the popup (SpinLayer.cpp) ----
   // The coin spin's tap: the spin for 300 coins, or the coin shop over the wheel with fewer.
   void coinTap();

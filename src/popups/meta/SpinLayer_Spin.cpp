@@ -26,10 +26,6 @@ namespace {
 
 constexpr const char* kSpinSound = "music/spin_2.mp3";
 constexpr const char* kPointerAnimation = "animation";
-constexpr int kSpinningFrom = 300;
-constexpr int kSpinningTo = 310;
-constexpr int kIdleFrom = 340;
-constexpr int kIdleTo = 400;
 
 }  // namespace
 

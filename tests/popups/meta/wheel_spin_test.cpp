@@ -184,6 +184,7 @@ TEST_F(WheelSpin, AWatchedVideoSpinsOnceWithItsDayAndTheCounterResetStoredWithTh
   EXPECT_EQ(times(calls, "UMUserAgent(bonus,map_spin_click)"), 1) << calls;
   EXPECT_EQ(times(calls, "showVideo(16)"), 1) << calls;
   drawNext(4);
+  EXPECT_FALSE(map->isScheduled(mapbuttons::kSpinClockTimer)) << "the map's clock stopped: the spin was ready";
   StoreWrites writes(save.path());
   answerVideo(1);
   EXPECT_EQ(writes.take(), 1) << "the day, the counter and the prize in one write";
@@ -200,6 +201,7 @@ TEST_F(WheelSpin, AWatchedVideoSpinsOnceWithItsDayAndTheCounterResetStoredWithTh
   EXPECT_EQ(wheel->countdownText->getString(), "50:00");
   EXPECT_TRUE(shows(mapClock()));
   EXPECT_FALSE(shows(mapBadge()));
+  EXPECT_TRUE(map->isScheduled(mapbuttons::kSpinClockTimer));
   EXPECT_TRUE(takesTouch(widget(wheel, "Button_1"))) << "only a coin spin takes the coin button's touch";
 
   answerVideo(1);
