@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* kTaskPicture = "level/bunengkaixiangzi.png";
 constexpr const char* kTaskFullPicture = "level/keyikaixiangzi.png";
-constexpr const char* kReadyBadge = "spin_tishi";
 constexpr float kBarX = 120;
 constexpr float kBarY = 45;
 constexpr float kFullPulse = 1.5f;  // seconds of each half of the full look's elastic pulse
@@ -173,7 +172,7 @@ void LevelScene::taskFullLook() {
 
 void LevelScene::initSpinButton(int level) {
   spinButton = engine::ui::Button::create("level/btn_spin.png");
-  spinButton->setName("spinBtn");
+  spinButton->setName(mapbuttons::kSpinButtonName);
   const float x = winSize.width - mapbuttons::kRightInset;
   if (taskButton->isVisible()) {
     spinButton->setPosition(x,
@@ -191,7 +190,7 @@ void LevelScene::initSpinButton(int level) {
 
   const engine::Size size = spinButton->getContentSize();
   if (engine::Sprite* badge = engine::Sprite::create("level/tishi1.png")) {
-    badge->setName(kReadyBadge);
+    badge->setName(mapbuttons::kSpinBadge);
     badge->setPosition(0.8f * size.width, 0.8f * size.height);
     badge->setVisible(false);
     spinButton->addChild(badge, 1);
@@ -208,18 +207,18 @@ void LevelScene::initSpinButton(int level) {
   }
 
   const mapbuttons::WheelState wheel =
-      mapbuttons::wheelState(TimeRecorder::isSameDate("Spin_Reward_Last_Date"), GlobalSchedule::getPlayTimes());
+      mapbuttons::wheelState(TimeRecorder::isSameDate(mapbuttons::kSpinDateKey), GlobalSchedule::getPlayTimes());
   if (wheel.resetCounter) GlobalSchedule::reset();
   spinPlayTime = GlobalSchedule::getPlayTimes();
   spinReady = wheel.ready;
-  engine::Node* badge = spinButton->getChildByName(kReadyBadge);
+  engine::Node* badge = spinButton->getChildByName(mapbuttons::kSpinBadge);
   if (spinReady) {
     if (badge != nullptr) badge->setVisible(true);
     clock->setVisible(false);
   } else {
     if (spinTimeLabel != nullptr) spinTimeLabel->setString(wheelClock(spinPlayTime));
     if (badge != nullptr) badge->setVisible(false);
-    schedule([this](float dt) { updataSpinTime(dt); }, "updataSpinTime", 1.0f);
+    schedule([this](float dt) { updataSpinTime(dt); }, mapbuttons::kSpinClockTimer, 1.0f);
   }
 
   if (level < mapbuttons::kSpinLevel) {
@@ -232,14 +231,14 @@ void LevelScene::initSpinButton(int level) {
 
 void LevelScene::updataSpinTime(float) {
   spinPlayTime = GlobalSchedule::getPlayTimes();
-  engine::Node* badge = spinButton != nullptr ? spinButton->getChildByName(kReadyBadge) : nullptr;
+  engine::Node* badge = spinButton != nullptr ? spinButton->getChildByName(mapbuttons::kSpinBadge) : nullptr;
   if (spinPlayTime < mapbuttons::kSpinSeconds) {
     if (spinTimeLabel != nullptr) spinTimeLabel->setString(wheelClock(spinPlayTime));
     if (badge != nullptr) badge->setVisible(false);
     return;
   }
   spinReady = true;
-  unschedule("updataSpinTime");
+  unschedule(mapbuttons::kSpinClockTimer);
   if (spinTimeLabel != nullptr) {
     spinTimeLabel->setString("");
     if (spinTimeLabel->getParent() != nullptr) spinTimeLabel->getParent()->setVisible(false);

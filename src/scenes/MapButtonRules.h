@@ -18,6 +18,11 @@ constexpr float kButtonSide = 120;   // points: the side of the square VIP and v
 // The stars of the offer button and of the task button's full look.
 constexpr const char* kBoxStars = "lizi/box_star.plist";
 
+// ---- the prize-wheel button's children (also updated by the prize wheel after a video spin) ----
+constexpr const char* kSpinButtonName = "spinBtn";
+constexpr const char* kSpinBadge = "spin_tishi";  // the ready badge
+constexpr const char* kSpinClockTimer = "updataSpinTime";  // the key of the map's timer LevelScene::updataSpinTime
+
 // ---- the task button's children (also refreshed by the task popup when a chest is paid) ----
 constexpr const char* kTaskButtonName = "task_btn";
 constexpr const char* kTaskBarBack = "sp_jindutiao";     // the bar's background
@@ -38,6 +43,7 @@ constexpr int kEventLevel = 22;      // the event icon from here
 constexpr int kEventOpenLevel = 46;  // from here the event icon leads to the event and shows its tickets
 constexpr int kEventTickets = 3;     // the event's tickets of a new day
 constexpr int kSpinSeconds = 3000;   // play seconds until the free video spin
+constexpr const char* kSpinDateKey = "Spin_Reward_Last_Date";  // day stamp of the last video spin; absent: never
 
 // The left column: the VIP button at place 0, then the offer, daily and streak buttons at places 1, 2, 3; a
 // hidden button leaves its place to the ones below it.
