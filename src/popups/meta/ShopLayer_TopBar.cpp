@@ -3,7 +3,6 @@
 // ShopLayer.h.
 #include "popups/meta/ShopLayer.h"
 
-#include "app/LifeSystem.h"
 #include "app/PropSystem.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
@@ -20,15 +19,7 @@ constexpr const char* kUnlimitedHeart = "level/aixin2.png";
 }  // namespace
 
 void ShopLayer::updataTime(float /*dt*/) {
-  maptimers::LivesFacts facts;
-  facts.lives = LifeSystem::lives();
-  facts.counted = LifeSystem::livesCounted();
-  if (const LifeSystem* life = LifeSystem::getInstance()) {
-    facts.elapsed = life->timeNow;
-    facts.regenTime = life->regenTime;
-    facts.period = life->timeOver;
-    facts.cap = life->maxLife;
-  }
+  const maptimers::LivesFacts facts = maptimers::livesNow();
   const maptimers::LivesDisplay shown = maptimers::livesDisplay(facts);
   const char* picture = shown.unlimited ? kUnlimitedHeart : kHeart;
   if (heart != nullptr && heart->pictureName() != picture) heart->setTexture(picture);

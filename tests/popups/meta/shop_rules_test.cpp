@@ -69,20 +69,27 @@ TEST(ShopRules, TheFirstPageSellsTheSuccessorOfABoughtOneTimeOffer) {
 }
 
 TEST(ShopRules, TheReplacementLooksAreTheTreasureAndTheChampionSales) {
-  const shoprules::Replacement treasure = shoprules::replacementFor(0);
-  EXPECT_STREQ(treasure.rowPicture, "shop/Treasure-Sale.png");
-  EXPECT_STREQ(treasure.discount, "shop/45off.png");
-  EXPECT_STREQ(treasure.priceChildren[0], "0.99");
-  EXPECT_STREQ(treasure.priceFrames[0], "shop/49.99.png");
-  EXPECT_STREQ(treasure.priceChildren[1], "4.20");
-  EXPECT_STREQ(treasure.priceFrames[1], "shop/124.png");
-  const shoprules::Replacement champion = shoprules::replacementFor(1);
-  EXPECT_STREQ(champion.rowPicture, "shop/champion.png");
-  EXPECT_STREQ(champion.discount, "shop/70off.png");
-  EXPECT_STREQ(champion.priceChildren[0], "9.99");
-  EXPECT_STREQ(champion.priceFrames[0], "shop/89.99.png");
-  EXPECT_STREQ(champion.priceChildren[1], "18");
-  EXPECT_STREQ(champion.priceFrames[1], "shop/300.png");
+  struct Case {
+    int position;
+    const char* row;
+    const char* discount;
+    const char* children[2];
+    const char* frames[2];
+  };
+  const Case cases[] = {
+      {0, "shop/Treasure-Sale.png", "shop/45off.png", {"0.99", "4.20"}, {"shop/49.99.png", "shop/124.png"}},
+      {1, "shop/champion.png", "shop/70off.png", {"9.99", "18"}, {"shop/89.99.png", "shop/300.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    const shoprules::Replacement look = shoprules::replacementFor(c.position);
+    EXPECT_STREQ(look.rowPicture, c.row);
+    EXPECT_STREQ(look.discount, c.discount);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_STREQ(look.priceChildren[i], c.children[i]);
+      EXPECT_STREQ(look.priceFrames[i], c.frames[i]);
+    }
+  }
   EXPECT_EQ(shoprules::replacementFor(2).rowPicture, nullptr);
 }
 
