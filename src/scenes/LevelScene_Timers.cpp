@@ -22,15 +22,7 @@ constexpr const char* kUnlimitedHeart = "level/aixin2.png";
 }  // namespace
 
 void LevelScene::updata(float) {
-  maptimers::LivesFacts facts;
-  facts.lives = LifeSystem::lives();
-  facts.counted = LifeSystem::livesCounted();
-  if (const LifeSystem* life = LifeSystem::getInstance()) {
-    facts.elapsed = life->timeNow;
-    facts.regenTime = life->regenTime;
-    facts.period = life->timeOver;
-    facts.cap = life->maxLife;
-  }
+  const maptimers::LivesFacts facts = maptimers::livesNow();
   const maptimers::LivesDisplay shown = maptimers::livesDisplay(facts);
 
   const char* heart = shown.unlimited ? kUnlimitedHeart : kHeart;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/LifeSystem.h"
 #include "app/SdkTypes.h"
 #include "level/OutcomeRules.h"
 #include "scenes/TopBar.h"
@@ -31,6 +32,19 @@ std::string clockText(int seconds, bool withHours) {
     std::snprintf(text, sizeof text, "%02d:%02d", left / 60, left % 60);
   }
   return text;
+}
+
+LivesFacts livesNow() {
+  LivesFacts facts;
+  facts.lives = LifeSystem::lives();
+  facts.counted = LifeSystem::livesCounted();
+  if (const LifeSystem* life = LifeSystem::getInstance()) {
+    facts.elapsed = life->timeNow;
+    facts.regenTime = life->regenTime;
+    facts.period = life->timeOver;
+    facts.cap = life->maxLife;
+  }
+  return facts;
 }
 
 LivesDisplay livesDisplay(const LivesFacts& facts) {

@@ -36,6 +36,8 @@ struct LivesDisplay {
 // has passed), at the cap "Full" and the lock; unlimited lives show what is left of the period (with hours from
 // an hour on; "00:00" while no second has passed) and the lock. A time past its end shows 00:00, never less.
 LivesDisplay livesDisplay(const LivesFacts& facts);
+// The facts of the lives as LifeSystem holds them now (the map's and the coin shop's lives bars).
+LivesFacts livesNow();
 // "%02d:%02d" of the minutes and seconds of `seconds`, or "%02d:%02d:%02d" with the hours when `withHours` and
 // an hour or more is left; a negative count shows as 0. Also the prize wheel's clock (without the hours).
 std::string clockText(int seconds, bool withHours);

@@ -352,7 +352,7 @@ TEST_F(MapTimers, ClosingTheCoinShopReArmsThePolicyAndPutsTheRaisedCoinBarBack) 
   ASSERT_NE(map, nullptr);
   tap(map->coinBar);
   EXPECT_TRUE(LevelScene::propshow);
-  plainPopup(map, PopupTag::kCoinShop);
+  ASSERT_NE(map->getChildByTag(PopupTag::kCoinShop), nullptr);
   map->coinBar->setLocalZOrder(501);
   map->coinBar->setTouchEnabled(false);
   levelpopups::forget();

@@ -5,6 +5,7 @@
 
 #include "purchase_world.h"
 
+#include "app/LifeSystem.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
@@ -50,6 +51,7 @@ TEST_F(PurchaseCoins, AnInLevelPurchaseWithEnoughCoinsBuysOneAndGoesAtOnceAndWit
     ASSERT_NE(popup, nullptr);
     levelpopups::forget();
     testjvm::takeCalls();
+    LifeSystem::getInstance();  // as in the running game: the coin shop that too few coins open reads the lives
     StoreWrites writes(save.path());
     ASSERT_TRUE(tap(button(popup, "Button_1")));
     EXPECT_EQ(writes.take(), c.buys ? 1 : 0) << "coins and booster in one write";
