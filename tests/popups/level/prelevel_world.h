@@ -13,6 +13,7 @@
 #include "app/LifeSystem.h"
 #include "app/PropSystem.h"
 #include "app/SpinAnimation.h"
+#include "app/TimeRecorder.h"
 #include "engine/armature.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -38,9 +39,10 @@ class PreLevelWorld : public AppWorld {
     if (engine::AssetManifest::instance().skeleton("jiangpai", info)) {
       SpinAnimation::getInstance()->addSkeletonData("jiangpai", info.atlas, info.skeleton);
     }
-    // The map opens none of its first-show popups by itself.
+    // The map opens none of its first-show popups by itself (the daily reward is taken today).
     store().setBool("vision-2.9.6", false);
     store().setBool("task_frist_tip", true);
+    TimeRecorder::recordCurrentDate("Daily_Reward_Last_Date");
   }
 
   static engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
