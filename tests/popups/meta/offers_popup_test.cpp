@@ -35,6 +35,18 @@ class OfferPopups : public EconomyWorld {
   static const OfferConfig& super() { return offers::superSale(); }
   static const OfferConfig& special() { return offers::specialSale(); }
 
+  // A new live map on which neither offer is bought.
+  LevelScene* freshMap() {
+    store().setBool("super_offer", false);
+    store().setBool("easter_offer", false);
+    return showMap();
+  }
+  // The buy button tapped and the purchase answered with success.
+  static void buyNow(OfferLayer* popup) {
+    ASSERT_TRUE(tap(button(popup, "Button_1")));
+    answerBuy(1, popup->offer().product);
+  }
+
   // The offer's popup opened on `parent` by its opener, its opening played out.
   static OfferLayer* open(const OfferConfig& offer, engine::Node* parent) {
     const bool opened = offer.product == offers::kSuperSaleProduct ? metapopups::openSuperSale(parent)
@@ -86,6 +98,17 @@ class OfferPopups : public EconomyWorld {
     return {w.coin, {w.tool0, w.tool1, w.tool2}, store().getBool("super_offer", false),
             store().getBool("easter_offer", false), !lives->isTimeOne, lives->timeOver};
   }
+  // The offer's popup on a fresh map, with what the store held before it opened.
+  struct Opened {
+    LevelScene* map;
+    Stored before;
+    OfferLayer* popup;
+  };
+  Opened openFresh(const OfferConfig& offer) {
+    LevelScene* parent = freshMap();
+    const Stored before = storedAfterRestart();
+    return {parent, before, open(offer, parent)};
+  }
   static Stored boughtOnce(const OfferConfig& offer, Stored before) {
     Stored after = before;
     after.coins += offer.coins;
@@ -97,7 +120,6 @@ class OfferPopups : public EconomyWorld {
     after.unlimited = true;
     return after;
   }
-  Stored nothingBought() { return storedAfterRestart(); }
 
   static std::string buyCall(const OfferConfig& offer) { return "buyGoods(" + std::to_string(offer.product) + ")"; }
   static std::string earnCall(const OfferConfig& offer) {
@@ -175,14 +197,10 @@ TEST_F(OfferPopups, TheTwoConfigurationsHoldTheirTableAndTheBundlesAreTheRewardT
 TEST_F(OfferPopups, EachOpensItsLayoutWithItsSoundAndClosingWithoutBuyingGrantsNothingAndClosesOnce) {
   for (const OfferConfig* offer : {&super(), &special()}) {
     SCOPED_TRACE(offer->typeName);
-    LevelScene* parent = showMap();
-    store().setBool("super_offer", false);
-    store().setBool("easter_offer", false);
-    const Stored before = nothingBought();
-    const std::string look = lookOf(parent);
     engine::AudioEngine::clearCalls();
-    OfferLayer* popup = open(*offer, parent);
+    const auto [parent, before, popup] = openFresh(*offer);
     ASSERT_NE(popup, nullptr);
+    const std::string look = lookOf(parent);
     EXPECT_EQ(popup->typeName(), offer->typeName);
     EXPECT_EQ(popup->panel->getName(), offer->panel);
     EXPECT_EQ(soundsPlayed("music/pack_open.mp3"), 1);
@@ -220,9 +238,7 @@ TEST_F(OfferPopups, ASuccessGrantsTheBundleAndTheKeyInOneWriteAtTheAnswerThenSho
                         {special(), {1, -1, 0}, 600, 7.3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.offer.typeName) + " period " + std::to_string(c.periodBefore));
-    LevelScene* parent = showMap();
-    store().setBool("super_offer", false);
-    store().setBool("easter_offer", false);
+    LevelScene* parent = freshMap();
     wallet().coin = 40;
     wallet().tool0 = c.boosters[0];
     wallet().tool1 = c.boosters[1];
@@ -288,11 +304,7 @@ TEST_F(OfferPopups, ASuccessGrantsTheBundleAndTheKeyInOneWriteAtTheAnswerThenSho
 TEST_F(OfferPopups, AFailedAnswerOrAnotherProductsGrantsNothingAndLeavesTheBuyButtonUsable) {
   for (const OfferConfig* offer : {&super(), &special()}) {
     SCOPED_TRACE(offer->typeName);
-    LevelScene* parent = showMap();
-    store().setBool("super_offer", false);
-    store().setBool("easter_offer", false);
-    const Stored before = nothingBought();
-    OfferLayer* popup = open(*offer, parent);
+    const auto [parent, before, popup] = openFresh(*offer);
     ASSERT_NE(popup, nullptr);
     const int other = offer->product == 7 ? 8 : 7;
     StoreWrites writes(save.path());
@@ -320,13 +332,9 @@ TEST_F(OfferPopups, ASuccessAfterTheCloseTapIsStillCreditedOnceWithoutTheDisplay
   const Case cases[] = {{super(), false}, {super(), true}, {special(), false}, {special(), true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.offer.typeName) + (c.popupGone ? " gone" : " closing"));
-    LevelScene* parent = showMap();
-    store().setBool("super_offer", false);
-    store().setBool("easter_offer", false);
-    const Stored before = storedAfterRestart();
-    const std::string look = lookOf(parent);
-    OfferLayer* popup = open(c.offer, parent);
+    const auto [parent, before, popup] = openFresh(c.offer);
     ASSERT_NE(popup, nullptr);
+    const std::string look = lookOf(parent);
     ASSERT_TRUE(tap(button(popup, "Button_1")));
     play(3.1);  // the bridge's overlay takes every tap until it gives up waiting
     ASSERT_TRUE(tap(button(popup, "Button_close")));
@@ -358,25 +366,18 @@ TEST_F(OfferPopups, ASuccessAfterTheCloseTapIsStillCreditedOnceWithoutTheDisplay
 TEST_F(OfferPopups, AKillMidDisplayKeepsTheWholeBundleAndARemovedPopupGivesRewardingBack) {
   for (const OfferConfig* offer : {&super(), &special()}) {
     SCOPED_TRACE(offer->typeName);
-    LevelScene* parent = showMap();
-    store().setBool("super_offer", false);
-    store().setBool("easter_offer", false);
-    const Stored before = storedAfterRestart();
-    OfferLayer* popup = open(*offer, parent);
+    const auto [parent, before, popup] = openFresh(*offer);
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(tap(button(popup, "Button_1")));
-    answerBuy(1, offer->product);
+    buyNow(popup);
     play(2);
     ASSERT_TRUE(LevelScene::rewarding);
     popup->removeFromParent();
     EXPECT_FALSE(LevelScene::rewarding) << "a popup removed mid-display gives the flag back";
 
-    parent = showMap();
-    popup = open(offer == &super() ? special() : super(), parent);
-    ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(tap(button(popup, "Button_1")));
-    const OfferConfig& second = popup->offer();
-    answerBuy(1, second.product);
+    OfferLayer* next = open(offer == &super() ? special() : super(), showMap());
+    ASSERT_NE(next, nullptr);
+    const OfferConfig& second = next->offer();
+    buyNow(next);
     play(1);
     kill();
     Stored after = boughtOnce(*offer, before);
@@ -399,15 +400,12 @@ TEST_F(OfferPopups, TheMapsOfferButtonAfterEachOrderOfPurchases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.order.front()->typeName) + " first of " + std::to_string(c.order.size()));
-    LevelScene* parent = showMap();
-    store().setBool("super_offer", false);
-    store().setBool("easter_offer", false);
+    LevelScene* parent = freshMap();
     const std::string look = lookOf(parent);
     for (size_t i = 0; i < c.order.size(); ++i) {
       OfferLayer* popup = open(*c.order[i], parent);
       ASSERT_NE(popup, nullptr);
-      ASSERT_TRUE(tap(button(popup, "Button_1")));
-      answerBuy(1, c.order[i]->product);
+      buyNow(popup);
       play(8);
       ASSERT_EQ(popupOn(parent), nullptr);
       switch (c.after[i]) {
@@ -460,8 +458,11 @@ TEST_F(OfferPopups, ClosedOverALostLevelTheLossPopupComesBackWithoutASecondLifeA
 
     OfferLayer* popup = open(c.offer, level);
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(tap(button(popup, c.bought ? "Button_1" : "Button_close")));
-    if (c.bought) answerBuy(1, c.offer.product);
+    if (c.bought) {
+      buyNow(popup);
+    } else {
+      ASSERT_TRUE(tap(button(popup, "Button_close")));
+    }
     levelpopups::forget();
     StoreWrites writes(save.path());
     play(c.bought ? 8 : kClosing);
