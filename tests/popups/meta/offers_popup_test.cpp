@@ -3,7 +3,8 @@
 // one store write with the offer's key, kept by a restart, shown icon by icon, closed once), failed, for another
 // product, twice, after the popup closed, and killed mid-display; the map's offer button after each order of
 // purchases; LevelScene::rewarding given back however the popup leaves; the loss popup brought back over a lost
-// level without a second life.
+// level without a second life; no popup without its layout or panel, and a display without its pictures that
+// still closes.
 #include "EconomyWorld.h"
 
 #include "StoreWrites.h"
@@ -418,6 +419,30 @@ TEST_F(OfferPopups, TheMapsOfferButtonAfterEachOrderOfPurchases) {
       }
     }
   }
+}
+
+TEST_F(OfferPopups, WithoutItsLayoutOrPanelThereIsNoPopupAndWithoutItsPicturesTheDisplayStillCloses) {
+  OfferConfig noLayout = super();
+  noLayout.layout = "csb/no_such_layer.csb";
+  OfferConfig noPanel = super();
+  noPanel.panel = "no_such_panel";
+  EXPECT_EQ(OfferLayer::create(noLayout), nullptr);
+  EXPECT_EQ(OfferLayer::create(noPanel), nullptr);
+
+  OfferConfig noPictures = special();
+  noPictures.icons = {"super/no_such_icon.png", "super/no_such_icon2.png"};
+  LevelScene* parent = freshMap();
+  OfferLayer* popup = OfferLayer::create(noPictures);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->openOn(parent, PopupZ::kPopup, PopupTag::kOffer));
+  play(1);
+  buyNow(popup);
+  EXPECT_TRUE(LevelScene::rewarding);
+  EXPECT_TRUE(iconsShown(popup).empty());
+  play(1.5 + 1.3 + kClosing);
+  EXPECT_EQ(popupOn(parent), nullptr) << "closed after the last icon's time";
+  EXPECT_FALSE(LevelScene::rewarding);
+  EXPECT_TRUE(store().getBool("easter_offer", false));
 }
 
 TEST_F(OfferPopups, OnlyTheSpecialSalesCloseClearsARewardingItDidNotSet) {
