@@ -404,6 +404,8 @@ TEST_F(WinPopup, TheOffersButtonFromMaxLevelTen) {
     if (*c.opened != '\0') {
       tap(popup->offersButton());
       EXPECT_EQ(levelpopups::lastOpened(), c.opened) << c.maxLevel << c.superBought << c.easterBought;
+      // An offer popup opens for real over the level scene: it goes before the next case's taps.
+      if (engine::Node* offer = GameScene::vorpleScene->getChildByTag(10005)) offer->removeFromParent();
     }
     EXPECT_EQ(coins(), 0) << "the offers button does not collect";
     popup->removeFromParent();

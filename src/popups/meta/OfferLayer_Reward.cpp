@@ -1,0 +1,126 @@
+// The offer popups' purchase: the bundle credited in one store write at the success answer, whatever has become
+// of the popup, then, while the popup still waits for it, the display of its contents. See OfferLayer.h.
+//
+// The display ends by a step of its own on the popup, not by the last icon's picture: a picture that cannot be made
+// still lets the popup close and give LevelScene::rewarding back.
+#include "popups/meta/OfferLayer.h"
+
+#include "app/AudioUtils.h"
+#include "app/LifeSystem.h"
+#include "app/PropSystem.h"
+#include "app/RewardShow.h"
+#include "app/SDKUtil.h"
+#include "app/SaturatingAdd.h"
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/director.h"
+#include "engine/kvstore.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "engine/widgets.h"
+#include "popups/meta/OfferRules.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr const char* kIconSound = "music/get_prop.mp3";
+
+// The dim over the popup: opacity 150 at z 20, 6 s.
+constexpr int kDimZ = 20;
+constexpr std::uint8_t kDimOpacity = 150;
+constexpr float kDimStay = 6.0f;
+
+// Icon i starts i x 1.5 s after the purchase: its shine (z 20, from 0.2 to 1 in 0.3 s, 0.8 s, a 0.3 s fade) and
+// its picture (z 21, from 0.4 up to 1.2 and back to 1 in 0.2 s each, 0.9 s at rest, a 0.2 s fade). The popup
+// closes when the last icon's rest is over.
+constexpr float kIconInterval = 1.5f;
+constexpr int kShineZ = 20;
+constexpr float kShineStartScale = 0.2f;
+constexpr float kShineStay = 0.8f;
+constexpr float kShineFade = 0.3f;
+constexpr int kIconZ = 21;
+constexpr float kIconScale = 0.4f;
+constexpr float kIconPeak = 1.2f;
+constexpr float kIconStep = 0.2f;
+constexpr float kIconStay = 0.9f;
+constexpr float kIconFade = 0.2f;
+
+engine::Vec2 windowCentre() {
+  const engine::Size window = engine::Director::instance().getVisibleSize();
+  return engine::Vec2(window.width / 2, window.height / 2);
+}
+
+engine::Sequence* after(float seconds, std::function<void()> step) {
+  return engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))});
+}
+
+}  // namespace
+
+namespace offers {
+
+void credit(const OfferConfig& offer, int product) {
+  if (product != offer.product) {
+    engine::log("%s: product %d is not this offer's (%d); nothing granted", offer.typeName, product, offer.product);
+    return;
+  }
+  SDKUtil* sdk = SDKUtil::getInstance();
+  PropSystem* wallet = PropSystem::getInstance();
+  {
+    // The data point may store the first day of play: it joins the grant's one write.
+    engine::KeyValueStore::WriteScope oneWrite;
+    if (offer.dataPoint != nullptr) sdk->dataPoint(offer.dataPoint);
+    sdk->addUserEvent("bonus", offer.buyEvent);
+    if (LifeSystem* lives = LifeSystem::getInstance()) lives->setTwoHour(offer.livesSeconds);
+    for (int slot = 0; slot < PropSystem::kSlots; ++slot) {
+      const int amount = offer.boosters[static_cast<std::size_t>(slot)];
+      if (amount > 0) wallet->addTool(slot, amount);
+    }
+    wallet->coin = counters::saturatingAdd(wallet->coin, offer.coins);
+    wallet->SaveData();
+    engine::KeyValueStore::instance().setBool(offer.key, true);
+  }
+  sdk->firebaseSaveDate();
+  refreshMapButton();
+  sdk->FireEarnCurrency("coin", offer.coins);
+}
+
+}  // namespace offers
+
+void OfferLayer::buy() {
+  const offers::OfferConfig& offer = *offer_;
+  askPurchase(
+      offer.product, [&offer](int product) { offers::credit(offer, product); },
+      [this](int product) { getReward(product, 1); });
+}
+
+bool OfferLayer::getReward(int productIndex, int /*result*/) {
+  if (productIndex != offer_->product || !settle()) return false;
+  holdRewarding(true);
+  engine::ui::Panel* dim = rewardshow::addDim(this, engine::Director::instance().getVisibleSize(), kDimZ, kDimStay);
+  dim->setBackGroundColorOpacity(kDimOpacity);
+  const std::size_t icons = offer_->icons.size();
+  for (std::size_t i = 0; i < icons; ++i) {
+    runAction(after(kIconInterval * static_cast<float>(i), [this, i] { showIcon(i); }));
+  }
+  const float last = icons > 0 ? kIconInterval * static_cast<float>(icons - 1) : 0.0f;
+  runAction(after(last + 2 * kIconStep + kIconStay, [this] {
+    holdRewarding(false);
+    close();
+  }));
+  return true;
+}
+
+void OfferLayer::showIcon(std::size_t index) {
+  AudioUtils::playSound(kIconSound);
+  rewardshow::addShine(this, windowCentre(), kShineZ, kShineStartScale, 0, kShineStay, kShineFade);
+  engine::Sprite* icon =
+      rewardshow::addPicture(this, offer_->icons[index], nullptr, 0, windowCentre(), kIconZ, kIconScale);
+  if (icon == nullptr) return;
+  icon->runAction(engine::Sequence::create(
+      {engine::ScaleTo::create(kIconStep, kIconPeak), engine::ScaleTo::create(kIconStep, 1),
+       engine::DelayTime::create(kIconStay), engine::FadeOut::create(kIconFade), engine::RemoveSelf::create()}));
+}
