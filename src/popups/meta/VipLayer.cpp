@@ -9,7 +9,6 @@
 
 #include "app/AudioUtils.h"
 #include "app/LifeSystem.h"
-#include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "app/RewardShow.h"
 #include "app/SDKUtil.h"
@@ -221,14 +220,7 @@ void VipLayer::close() {
     playClosing(kCloseFrom, kCloseTo);
     return;
   }
-  auto* hide = dynamic_cast<engine::FiniteTimeAction*>(MyUtils::hideLayer(kHideDelay));
-  const float seconds = hide != nullptr ? hide->getDuration() : 0.0f;
-  if (rootNode != nullptr && hide != nullptr) {
-    rootNode->runAction(hide);
-    // The hide ends by removing the layout with every node of it.
-    rootNode = nullptr;
-    timeline = nullptr;
-    bg = nullptr;
-  }
+  const float seconds = hideLayout(kHideDelay);
+  bg = nullptr;
   runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
 }

@@ -52,6 +52,13 @@ class Vip : public EconomyWorld {
     }
     return all;
   }
+  // Opens the popup due on the network date D (last collected on D - 1) and taps its collect button.
+  VipLayer* collectOnD() {
+    store().setInt(viprules::kLastDateKey, kDay - 1);
+    VipLayer* vip = open(kDay);
+    if (vip == nullptr || !tap(vip->collectButton)) return nullptr;
+    return vip;
+  }
   static int storedDate() { return store().getInt(viprules::kLastDateKey, 0); }
 };
 
@@ -193,17 +200,14 @@ TEST_F(Vip, EachStateClosesItsOwnWayAndGrantsNothing) {
 }
 
 TEST_F(Vip, ADeviceClockSetForwardBringsNoNewBundleOnlyALaterNetworkDateDoes) {
-  store().setInt(viprules::kLastDateKey, kDay - 1);
-  VipLayer* vip = open(kDay);
-  ASSERT_NE(vip, nullptr);
-  ASSERT_TRUE(tap(vip->collectButton));
+  ASSERT_NE(collectOnD(), nullptr);
   play(3.5);
   ASSERT_EQ(popup(), nullptr);
   ASSERT_EQ(wallet().coin, kStartCoins + 450);
 
   setLocalTime(2024, 4, 12, 12, 0, 0);
   ASSERT_NE(TimeRecorder::today(), kDay);
-  vip = open(kDay);
+  VipLayer* vip = open(kDay);
   ASSERT_NE(vip, nullptr);
   EXPECT_TRUE(vip->collected);
   vip = open(daystamp::make(2024, 101));
@@ -212,10 +216,7 @@ TEST_F(Vip, ADeviceClockSetForwardBringsNoNewBundleOnlyALaterNetworkDateDoes) {
 }
 
 TEST_F(Vip, AKillInTheMiddleOfTheDisplayKeepsTheWholeBundleAndLeavesNothingHeld) {
-  store().setInt(viprules::kLastDateKey, kDay - 1);
-  VipLayer* vip = open(kDay);
-  ASSERT_NE(vip, nullptr);
-  ASSERT_TRUE(tap(vip->collectButton));
+  ASSERT_NE(collectOnD(), nullptr);
   play(1);
   kill();
   play(3);
@@ -223,7 +224,7 @@ TEST_F(Vip, AKillInTheMiddleOfTheDisplayKeepsTheWholeBundleAndLeavesNothingHeld)
   EXPECT_EQ(storedDate(), kDay);
   EXPECT_EQ(store().getInt("coin", 0), kStartCoins + 450);
   EXPECT_EQ(store().getInt("timeOver", 0), 1800);
-  vip = open(kDay);
+  VipLayer* vip = open(kDay);
   ASSERT_NE(vip, nullptr);
   EXPECT_TRUE(vip->collected);
 }
