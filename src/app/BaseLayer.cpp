@@ -77,6 +77,17 @@ void BaseLayer::playClosing(int from, int to, std::function<void()> then) {
   timeline->gotoFrameAndPlay(from, to, false);
 }
 
+float BaseLayer::hideLayout(float delay) {
+  auto* hide = dynamic_cast<engine::FiniteTimeAction*>(MyUtils::hideLayer(delay));
+  if (hide == nullptr) return 0.0f;
+  if (rootNode != nullptr) {
+    rootNode->runAction(hide);
+    rootNode = nullptr;
+    timeline = nullptr;
+  }
+  return hide->getDuration();
+}
+
 bool BaseLayer::openOn(engine::Node* parent, int z, int tag) {
   if (parent == nullptr) {
     engine::log("popup: no parent to open on");

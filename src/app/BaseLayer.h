@@ -52,6 +52,10 @@ class BaseLayer : public engine::Layer {
   // the popup removes itself). Without a layout, `then` runs at once.
   void playClosing(int from, int to, std::function<void()> then = nullptr);
 
+  // Runs the hide of a dialog (MyUtils::hideLayer(delay)) on the layout, which removes the layout with every node
+  // of it at its end: the popup forgets rootNode and timeline at once. Returns the seconds the hide takes.
+  float hideLayout(float delay);
+
   // --- its place ---
   // Adds the popup to `parent` at `z` with `tag`; false (logged) for a null parent.
   bool openOn(engine::Node* parent, int z, int tag = engine::kInvalidTag);

@@ -6,9 +6,9 @@
 #include "app/LifeSystem.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
-#include "app/TimeRecorder.h"
 #include "engine/kvstore.h"
 #include "popups/meta/MetaPopups.h"
+#include "popups/meta/VipRules.h"
 #include "scenes/MapTimerRules.h"
 #include "scenes/PopupTags.h"
 
@@ -28,7 +28,7 @@ void LevelScene::openAutomaticPopup() {
   facts.blockerOpen = getChildByTag(PopupTag::kPrizeWheel) != nullptr || getChildByTag(PopupTag::kLives) != nullptr ||
                       getChildByTag(PopupTag::kPreLevel) != nullptr;
   facts.networkDate = bridge->networkDate;
-  facts.vipDateGap = TimeRecorder::compareDate("Vip_Reward_Last_Date", bridge->networkDate);
+  facts.vipLastDate = viprules::storedLastDate();
   facts.managelayer = managelayer;
   facts.coins = PropSystem::getInstance()->coin;
   facts.videoButton = getChildByName("video_free") != nullptr;

@@ -7,6 +7,7 @@
 #include "app/LifeSystem.h"
 #include "app/SdkTypes.h"
 #include "level/OutcomeRules.h"
+#include "popups/meta/VipRules.h"
 #include "scenes/TopBar.h"
 
 namespace maptimers {
@@ -76,7 +77,7 @@ AutoPopup choosePopup(const PolicyFacts& facts) {
   if (facts.blockerOpen || facts.maxLevel < kOffersLevel) return AutoPopup::None;
   const bool odd = facts.managelayer % 2 != 0;
   if (odd) {
-    return facts.vipDateGap >= 1 && facts.networkDate >= 1 ? AutoPopup::Vip : AutoPopup::None;
+    return viprules::isDue(facts.networkDate, facts.vipLastDate) ? AutoPopup::Vip : AutoPopup::None;
   }
   if (facts.coins <= kShortOfCoins && facts.videoButton && facts.maxLevel >= kVideoCoinsLevel && facts.videoReady &&
       facts.videoReady()) {

@@ -56,7 +56,7 @@ struct PolicyFacts {
   int lives = 0;
   bool livesCounted = true;
   bool blockerOpen = false;       // the prize wheel, a lives or booster purchase popup or the pre-level popup is open
-  int vipDateGap = 0;             // the network date minus the date of the last VIP reward (days)
+  int vipLastDate = 0;            // the stored date of the last VIP reward (a day stamp, or not one: never)
   int networkDate = 0;            // the network date as a day stamp, 0 until it arrives
   int managelayer = 0;            // map visits since start-up (its parity chooses the popup)
   int coins = 0;

@@ -10,6 +10,7 @@
 #include "app/TimeRecorder.h"
 #include "engine/director.h"
 #include "engine/event.h"
+#include "engine/kvstore.h"
 #include "scenes/PopupTags.h"
 
 namespace {
@@ -19,9 +20,12 @@ class MapBackKeySdk : public MapWorld {
   void SetUp() override {
     MapWorld::SetUp();
     ASSERT_NE(testjvm::env(), nullptr);
-    // No update notice and no daily reward: nothing opens by itself at set-up.
+    // No update notice and no daily reward: nothing opens by itself at set-up. Both one-time offers bought: an even
+    // visit opens no offer popup by itself (it would be the first the back key closes).
     testjvm::callVoid("setUpdateAvailable", "(Z)V", JNI_FALSE);
     TimeRecorder::recordCurrentDate("Daily_Reward_Last_Date");
+    engine::KeyValueStore::instance().setBool("super_offer", true);
+    engine::KeyValueStore::instance().setBool("easter_offer", true);
   }
   void TearDown() override {
     testjvm::callVoid("setUpdateAvailable", "(Z)V", JNI_TRUE);

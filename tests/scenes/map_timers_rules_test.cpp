@@ -87,7 +87,7 @@ maptimers::PolicyFacts evenVisit() {
   facts.managelayer = 2;
   facts.coins = 800;
   facts.networkDate = 2024100;
-  facts.vipDateGap = 1;
+  facts.vipLastDate = 2024099;
   return facts;
 }
 
@@ -113,10 +113,10 @@ TEST(MapAutoPopups, OnePopupIsChosenByLevelLivesParityCoinsVideoAndOffers) {
       {"the daily reward waits: nothing", [](maptimers::PolicyFacts& f) { f.firstShowPending = true; f.lives = 0; },
        AutoPopup::None},
       {"odd, VIP due: VIP", [](maptimers::PolicyFacts& f) { f.managelayer = 3; }, AutoPopup::Vip},
-      {"odd, VIP taken today: nothing", [](maptimers::PolicyFacts& f) { f.managelayer = 3; f.vipDateGap = 0; },
+      {"odd, VIP taken today: nothing", [](maptimers::PolicyFacts& f) { f.managelayer = 3; f.vipLastDate = 2024100; },
        AutoPopup::None},
       {"odd, no network date: nothing",
-       [](maptimers::PolicyFacts& f) { f.managelayer = 1; f.networkDate = 0; f.vipDateGap = -1000000; },
+       [](maptimers::PolicyFacts& f) { f.managelayer = 1; f.networkDate = 0; f.vipLastDate = 1000000; },
        AutoPopup::None},
       {"odd, level 8: nothing", [](maptimers::PolicyFacts& f) { f.managelayer = 1; f.maxLevel = 8; }, AutoPopup::None},
       {"even, 500 coins, button, video: video", [](maptimers::PolicyFacts& f) {

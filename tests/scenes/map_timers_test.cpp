@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "MapWorld.h"
 #include "app/LifeSystem.h"
 #include "app/PropSystem.h"
@@ -22,6 +21,7 @@
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/MetaPopups.h"
+#include "popups/meta/VipLayer.h"
 #include "scenes/PopupTags.h"
 #include "scenes/StartScene.h"
 
@@ -55,9 +55,10 @@ class MapTimers : public MapWorld {
 
   static void backKey() { engine::Director::instance().eventDispatcher().dispatchBackKey(); }
 
-  static int opensLogged(const testsupport::LogCapture& log) {
+  // The popups open on `map` (its children at the popups' z-order).
+  static int popupsOn(const LevelScene* map) {
     int count = 0;
-    for (const std::string& line : log.lines()) count += line.find("would open now") != std::string::npos ? 1 : 0;
+    for (const engine::Node* child : map->getChildren()) count += child->getLocalZOrder() == PopupZ::kPopup ? 1 : 0;
     return count;
   }
 };
@@ -157,7 +158,6 @@ TEST_F(MapTimers, TheCoinLabelClimbsTo12345AndFallsBackOnItsTimer) {
 }
 
 TEST_F(MapTimers, AnOddVisitOpensTheVipRewardOnceTheNetworkDateHasComeAndNothingMore) {
-  testsupport::LogCapture log;
   LevelScene* map = mapAt(20, false);
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(LevelScene::managelayer, 1);
@@ -170,7 +170,12 @@ TEST_F(MapTimers, AnOddVisitOpensTheVipRewardOnceTheNetworkDateHasComeAndNothing
   EXPECT_EQ(levelpopups::wanted(), "vip:10005");
   EXPECT_TRUE(LevelScene::propshow);
   play(2);
-  EXPECT_EQ(opensLogged(log), 1);
+  // The VIP reward itself, due, and nothing more opened during the visit.
+  EXPECT_EQ(popupsOn(map), 1);
+  engine::Node* vip = map->getChildByTag(PopupTag::kOffer);
+  ASSERT_NE(vip, nullptr);
+  ASSERT_EQ(vip->typeName(), "VipLayer");
+  EXPECT_FALSE(static_cast<VipLayer*>(vip)->collected);
 
   // Taken today: the next odd visit opens nothing.
   store().setInt("Vip_Reward_Last_Date", TimeRecorder::today());

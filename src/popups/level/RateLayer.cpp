@@ -3,7 +3,6 @@
 #include "popups/level/RateLayer.h"
 
 #include "app/AudioUtils.h"
-#include "app/MyUtils.h"
 #include "app/SDKUtil.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -50,15 +49,9 @@ void RateLayer::rate() {
   if (!settle()) return;
   SDKUtil::getInstance()->gotoRate();
   engine::KeyValueStore::instance().setBool("has_aready_rate", true);
-  auto* hide = dynamic_cast<engine::FiniteTimeAction*>(MyUtils::hideLayer(kHideDelay));
-  const float seconds = hide != nullptr ? hide->getDuration() : 0.0f;
-  if (rootNode != nullptr && hide != nullptr) {
-    rootNode->runAction(hide);
-    // The hide ends by removing the layout: nothing may reach it through these afterwards.
-    rootNode = nullptr;
-    timeline = nullptr;
-    panel = nullptr;
-  }
+  const float seconds = hideLayout(kHideDelay);
+  // The hide ends by removing the layout: nothing may reach it through the panel afterwards.
+  panel = nullptr;
   runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([this] {
     AudioUtils::playWinMusic();
     openWin();
