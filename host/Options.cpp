@@ -216,6 +216,8 @@ std::string usageText() {
       "  (X Y in design points, origin bottom-left; C R a cell, column from the left, row from the bottom;\n"
       "   one frame is 1/48 s of game time; a command the game cannot carry out prints \"host: <command>: <why>\";\n"
       "   video and buy set how the Java side answers the next videos and purchases, after DELAY s (default 0.5);\n"
+      "   netdate sets how it answers the date requests (not at all, the clock's day, or a day held);\n"
+      "   clock jumps the game's clock and the Java side's on by whole SECONDS or to a local time;\n"
       "   press NAME taps the topmost visible node of that name, A/B one named B under one named A)\n"
       "exit codes: 0 done, 1 bad input, 2 set-up failure, 3 standard output could not be written, 4 a press found\n"
       "  no such node\n";

@@ -749,7 +749,8 @@ TEST_F(HostRun, HelpListsEveryOptionAndCommand) {
                            "buy ok|fail [DELAY]",
                            "press NAME",
                            "--set KEY=VALUE",
-                           "netdate none|clock",
+                           "netdate none|clock|YYYY-MM-DD",
+                           "clock +SECONDS|YYYY-MM-DD HH:MM:SS",
                            "exit codes"}) {
     EXPECT_CONTAINS(run.out, item);
   }
