@@ -61,6 +61,7 @@ bool openGameLibrary(const std::string& path, GameLibrary& out, std::string& err
   lookUpOptional(library.handle, kDebugLoadingEntry, library.debugLoading);
   lookUpOptional(library.handle, kDebugSceneEntry, library.debugScene);
   lookUpOptional(library.handle, kDebugSetEntry, library.debugSet);
+  lookUpOptional(library.handle, kDebugClockEntry, library.debugClock);
   out = library;
   return true;
 }

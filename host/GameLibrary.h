@@ -53,6 +53,7 @@ struct GameLibrary {
   // Stores `value` under `key` in the game's key-value store, as a bool (1 true, 0 false) when `isBool` is 1, else
   // as an integer: 1 written, 0 refused or not written (logged). Called before the game starts.
   int (*debugSet)(const char* key, int isBool, int value) = nullptr;
+  long long (*debugClock)() = nullptr;  // the game clock's time now, seconds since the epoch
 };
 
 // The symbol names of the debugging entries, for the lines that say one is missing.
@@ -68,6 +69,7 @@ constexpr const char* kDebugFindEntry = "tolvane_debug_find";
 constexpr const char* kDebugLoadingEntry = "tolvane_debug_loading";
 constexpr const char* kDebugSceneEntry = "tolvane_debug_scene";
 constexpr const char* kDebugSetEntry = "tolvane_debug_set";
+constexpr const char* kDebugClockEntry = "tolvane_debug_clock";
 
 #undef HOST_ENTRY
 

@@ -33,24 +33,50 @@ std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 }  // namespace
 
+bool parseDay(const std::string& text, int& year, int& month, int& day) {
+  // Fixed layout "YYYY-MM-DD": 10 characters with the separators at known places.
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  int y = 0, m = 0, d = 0;
+  if (!readDigits(text, 0, 4, y) || !readDigits(text, 5, 2, m) || !readDigits(text, 8, 2, d)) return false;
+  // Before 1970 the epoch seconds the clock seam takes would be negative.
+  if (y < 1970 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m)) return false;
+  year = y;
+  month = m;
+  day = d;
+  return true;
+}
+
+int dayStamp(int year, int month, int day) {
+  int dayOfYear = day;
+  for (int m = 1; m < month; ++m) dayOfYear += daysInMonth(year, m);
+  return year * 1000 + dayOfYear;
+}
+
 bool parseLocalTime(const std::string& text, LocalTime& out) {
   // Fixed layout "YYYY-MM-DD HH:MM:SS": 19 characters with the separators at known places.
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
-      text[16] != ':') {
-    return false;
-  }
+  if (text.size() != 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':') return false;
   LocalTime t;
-  if (!readDigits(text, 0, 4, t.year) || !readDigits(text, 5, 2, t.month) || !readDigits(text, 8, 2, t.day) ||
-      !readDigits(text, 11, 2, t.hour) || !readDigits(text, 14, 2, t.minute) ||
-      !readDigits(text, 17, 2, t.second)) {
+  if (!parseDay(text.substr(0, 10), t.year, t.month, t.day) || !readDigits(text, 11, 2, t.hour) ||
+      !readDigits(text, 14, 2, t.minute) || !readDigits(text, 17, 2, t.second)) {
     return false;
   }
-  // Before 1970 the epoch seconds the clock seam takes would be negative.
-  if (t.year < 1970 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month) ||
-      t.hour > 23 || t.minute > 59 || t.second > 59) {
-    return false;
-  }
+  if (t.hour > 23 || t.minute > 59 || t.second > 59) return false;
   out = t;
+  return true;
+}
+
+bool toEpoch(const LocalTime& t, std::time_t& out) {
+  std::tm calendar{};
+  calendar.tm_year = t.year - 1900;
+  calendar.tm_mon = t.month - 1;
+  calendar.tm_mday = t.day;
+  calendar.tm_hour = t.hour;
+  calendar.tm_min = t.minute;
+  calendar.tm_sec = t.second;
+  calendar.tm_isdst = -1;
+  const std::time_t epoch = std::mktime(&calendar);
+  if (epoch == static_cast<std::time_t>(-1)) return false;
+  out = epoch;
   return true;
 }
 
@@ -190,6 +216,8 @@ std::string usageText() {
       "  (X Y in design points, origin bottom-left; C R a cell, column from the left, row from the bottom;\n"
       "   one frame is 1/48 s of game time; a command the game cannot carry out prints \"host: <command>: <why>\";\n"
       "   video and buy set how the Java side answers the next videos and purchases, after DELAY s (default 0.5);\n"
+      "   netdate sets how it answers the date requests (not at all, the clock's day, or a day held);\n"
+      "   clock jumps the game's clock and the Java side's on by whole SECONDS or to a local time;\n"
       "   press NAME taps the topmost visible node of that name, A/B one named B under one named A)\n"
       "exit codes: 0 done, 1 bad input, 2 set-up failure, 3 standard output could not be written, 4 a press found\n"
       "  no such node\n";

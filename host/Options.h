@@ -2,6 +2,7 @@
 // to play. Parsing is a pure function so that every option and every rejection can be table-tested.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,15 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 
 // Reads "YYYY-MM-DD HH:MM:SS" into `out`; false when malformed or out of range (month 13, 30 February, 24:00:00).
 bool parseLocalTime(const std::string& text, LocalTime& out);
+
+// Reads "YYYY-MM-DD" into `year`, `month`, `day`; false when malformed or out of range (from 1970 on, 30 February).
+bool parseDay(const std::string& text, int& year, int& month, int& day);
+
+// The day stamp of a date: year x 1000 + day of the year (1 on 1 January), as the game stores its dates.
+int dayStamp(int year, int month, int day);
+
+// Seconds since the epoch of a local calendar time of this machine; false when the C library cannot place it.
+bool toEpoch(const LocalTime& time, std::time_t& out);
 
 // Reads "KEY=VALUE" (KEY not empty, VALUE a 32-bit integer, true or false); false when malformed.
 bool parseStoreSetting(const std::string& text, StoreSetting& out);

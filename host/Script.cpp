@@ -42,7 +42,8 @@ constexpr Grammar kGrammar[] = {
     {"video", CommandKind::Video, 1, 2, "ok|fail [DELAY]"},
     {"buy", CommandKind::Buy, 1, 2, "ok|fail [DELAY]"},
     {"press", CommandKind::Press, 1, 1, "NAME"},
-    {"netdate", CommandKind::NetDate, 1, 1, "none|clock"},
+    {"netdate", CommandKind::NetDate, 1, 1, "none|clock|YYYY-MM-DD"},
+    {"clock", CommandKind::Clock, 1, 2, "+SECONDS|YYYY-MM-DD HH:MM:SS"},
 };
 
 const Grammar* findGrammar(const std::string& name) {
@@ -105,6 +106,24 @@ class ArgumentReader {
     }
     problem = name_ + ": expected " + yes + " or " + no + ", got '" + tokens_[index] + "'";
     return false;
+  }
+
+  // How the date requests are answered: "clock" (out = true, stamp 0), "none" (false, 0) or a day "YYYY-MM-DD"
+  // (true, its day stamp).
+  bool dateAnswer(size_t index, bool& answered, int& stamp) {
+    const std::string& word = tokens_[index];
+    int year = 0, month = 0, day = 0;
+    if (word == "clock" || word == "none") {
+      answered = word == "clock";
+      stamp = 0;
+    } else if (parseDay(word, year, month, day)) {
+      answered = true;
+      stamp = dayStamp(year, month, day);
+    } else {
+      problem = name_ + ": expected clock, none or a day YYYY-MM-DD (from 1970 on), got '" + word + "'";
+      return false;
+    }
+    return true;
   }
 
   // A delay in seconds, 0 up to the longest wait.
@@ -215,8 +234,14 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
       command.name = tokens[1];
       break;
     case CommandKind::NetDate:
-      ok = read.choice(1, "clock", "none", command.ok);
+      ok = read.dateAnswer(1, command.ok, command.dateStamp);
       break;
+    case CommandKind::Clock: {
+      // Malformed times are refused when the command plays, with the line of a command the game cannot carry out.
+      command.name = tokens[1] + (argCount == 2 ? " " + tokens[2] : "");
+      if (!parseClockJump(command.name, command.clock, command.refusal)) command.clock = ClockJump();
+      break;
+    }
     case CommandKind::Back:
     case CommandKind::Background:
     case CommandKind::Foreground:
@@ -232,6 +257,27 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
 }
 
 }  // namespace
+
+bool parseClockJump(const std::string& text, ClockJump& out, std::string& why) {
+  ClockJump jump;
+  long long seconds = 0;
+  if (!text.empty() && text[0] == '+') {
+    // Whole seconds, digits only after the plus.
+    const std::string digits = text.substr(1);
+    if (digits.empty() || digits[0] < '0' || digits[0] > '9' ||
+        !parseInteger(digits, 0, kMaxClockJumpSeconds, seconds)) {
+      why = "expected +SECONDS, whole seconds 0.." + std::to_string(kMaxClockJumpSeconds);
+      return false;
+    }
+    jump.relative = true;
+    jump.seconds = seconds;
+  } else if (!parseLocalTime(text, jump.time)) {
+    why = "expected +SECONDS or a local time YYYY-MM-DD HH:MM:SS (from 1970 on)";
+    return false;
+  }
+  out = jump;
+  return true;
+}
 
 int framesFor(double seconds) {
   if (!(seconds > 0)) return 0;
@@ -402,7 +448,15 @@ std::vector<Step> expandCommand(const Command& command) {
     case CommandKind::NetDate: {
       Step answer = bareStep(Step::Kind::NetDate);
       answer.ok = command.ok;
+      answer.dateStamp = command.dateStamp;
       return {answer};
+    }
+    case CommandKind::Clock: {
+      Step jump = bareStep(Step::Kind::Clock);
+      jump.name = command.name;
+      jump.clock = command.clock;
+      jump.refusal = command.refusal;
+      return {jump};
     }
     case CommandKind::Press: {
       Step press = bareStep(Step::Kind::Press);

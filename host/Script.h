@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Options.h"
+
 namespace host {
 
 // Virtual time of one frame, seconds.
@@ -26,10 +28,23 @@ constexpr double kDefaultAnswerSeconds = 0.5;
 // How long autoplay waits for the game to take input again before it gives up, seconds of game time: a move whose
 // cascades keep making and firing specials can run for half a minute and more.
 constexpr double kAutoplayWaitSeconds = 120.0;
+// The farthest `clock +SECONDS` moves the game's clock on at once: a hundred years.
+constexpr long long kMaxClockJumpSeconds = 100LL * 366 * 86400;
+
+// Where `clock` moves the game's clock: on by so many seconds from now, or to a local time.
+struct ClockJump {
+  bool relative = false;
+  long long seconds = 0;  // relative: the seconds forward, 0..kMaxClockJumpSeconds
+  LocalTime time;         // otherwise: the local time the clock jumps to
+};
+
+// Reads the arguments of `clock`, "+SECONDS" (whole seconds) or "YYYY-MM-DD HH:MM:SS"; false with `why` set to the
+// problem ("expected +SECONDS or YYYY-MM-DD HH:MM:SS") when they are malformed or out of range.
+bool parseClockJump(const std::string& text, ClockJump& out, std::string& why);
 
 enum class CommandKind {
   Wait, Frames, Touch, Down, Move, Up, Drag, Scroll, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
-  Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, NetDate
+  Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, NetDate, Clock
 };
 
 // One parsed command. Unused fields stay zero.
@@ -48,7 +63,10 @@ struct Command {
   int moves = 0;              // Autoplay: the most moves to play
   bool ok = false;            // Video, Buy: the Java side answers with success; NetDate: it answers at all
   double seconds = 0;         // Video, Buy: how long the Java side takes to answer
-  std::string name;           // Press: the node's name or path ("A/B")
+  std::string name;           // Press: the node's name or path ("A/B"); Clock: the arguments as given
+  int dateStamp = 0;          // NetDate: the day stamp every answer holds to; 0 for clock and none
+  ClockJump clock;            // Clock: where the clock jumps (when `refusal` is empty)
+  std::string refusal;        // Clock: why the jump cannot be made ("" when it can): refused when it plays
 };
 
 // Parses `text` (its messages name `sourceName`, e.g. "-e" or the file path) and appends its commands to `out`.
@@ -69,7 +87,7 @@ bool neighbourCells(int column1, int row1, int column2, int row2);
 struct Step {
   enum class Kind {
     Frames, Down, Move, Up, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
-    Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, Scroll, NetDate
+    Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, Scroll, NetDate, Clock
   };
   Kind kind = Kind::Frames;
   int count = 0;        // Frames, Scroll: how many; Level: the level; Booster: the slot; Autoplay: the most moves
@@ -78,15 +96,18 @@ struct Step {
   int column = 0, row = 0, column2 = 0, row2 = 0;  // Swap, Tap: cells (Tap uses the first)
   bool ok = false;      // Video, Buy: answer with success; NetDate: answer the date requests
   double seconds = 0;   // Video, Buy: the answer's delay
-  std::string name;     // Press: the node's name or path
+  std::string name;     // Press: the node's name or path; Clock: the command's arguments as given
   int line = 0;         // Press: the script line, for its error
+  int dateStamp = 0;    // NetDate: the day held (0: the clock's day, or none)
+  ClockJump clock;      // Clock: where the clock jumps
+  std::string refusal;  // Clock: why it does not jump ("" when it does)
 };
 
 // The steps of one command. Every input is followed by one frame so that the game has handled it before the
 // next command (inputs reach the game through its main-thread queue, drained at the start of a frame): touch is
 // down, frame, up, frame; drag is down, frame, then one move and frame per frame of its duration ending exactly
 // at the end point, then up, frame; level opens the level, then one frame shows it. background, foreground,
-// dump, log, board, state, video, buy, netdate and quit run no frame. swap, tap, booster, autoplay and press stay
+// dump, log, board, state, video, buy, netdate, clock and quit run no frame. swap, tap, booster, autoplay and press stay
 // one step each: whether they can be played and where their cells or nodes lie on the screen only the running
 // game can say, so the session plays them (a drag or a touch of dragSteps, touchSteps; a booster selected and one
 // frame), or refuses them and runs no frame. scroll stays one step too: the session knows the design size it

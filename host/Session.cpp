@@ -40,6 +40,8 @@ bool Session::start(const StartSettings& settings, std::string& error) {
   sdkAnswerVideos_ = java_.findStaticMethod(sdkClass_, "hostAnswerVideos", "(ZD)V");
   sdkAnswerPurchases_ = java_.findStaticMethod(sdkClass_, "hostAnswerPurchases", "(ZD)V");
   sdkAnswerDates_ = java_.findStaticMethod(sdkClass_, "hostAnswerDates", "(Z)V");
+  sdkHoldDate_ = java_.findStaticMethod(sdkClass_, "hostHoldDate", "(J)V");
+  sdkSetClock_ = java_.findStaticMethod(sdkClass_, "hostSetClock", "(J)V");
 
   const jint version = game_.onLoad(java_.vm(), nullptr);
   if (version < JNI_VERSION_1_1) {
@@ -55,14 +57,7 @@ bool Session::start(const StartSettings& settings, std::string& error) {
   env->DeleteLocalRef(writable);
   // The store opens its file in the writable path at its first use, so the keys go in before anything reads them.
   if (!writeStoreSettings(settings.storeSettings, error)) return false;
-  if (settings.hasClock) {
-    game_.nativeSetClock(env, engineClass_, static_cast<jlong>(settings.clock));
-    // The Java side answers date requests from the same clock as the game.
-    if (jmethodID setClock = java_.findStaticMethod(sdkClass_, "hostSetClock", "(J)V")) {
-      env->CallStaticVoidMethod(sdkClass_, setClock, static_cast<jlong>(settings.clock));
-      reportJavaException("TolvaneSdk.hostSetClock");
-    }
-  }
+  if (settings.hasClock) setClock(settings.clock);
   if (settings.hasSeed) game_.nativeSeed(env, engineClass_, settings.seed);
   screenWidth_ = settings.screenWidth;
   screenHeight_ = settings.screenHeight;
@@ -253,7 +248,10 @@ bool Session::perform(const Step& step) {
       setJavaAnswer(sdkAnswerPurchases_, "buy", step.ok, step.seconds);
       break;
     case Step::Kind::NetDate:
-      setDateAnswer(step.ok);
+      setDateAnswer(step.ok, step.dateStamp);
+      break;
+    case Step::Kind::Clock:
+      jumpClock(step);
       break;
     case Step::Kind::Press:
       if (!press(step)) return false;
@@ -273,12 +271,40 @@ void Session::setJavaAnswer(jmethodID method, const char* name, bool ok, double 
   if (!thrown.empty()) std::fprintf(stderr, "host: TolvaneSdk answer switch threw %s\n", thrown.c_str());
 }
 
-void Session::setDateAnswer(bool answered) {
-  if (sdkAnswerDates_ == nullptr) return refuse("netdate", "the host's Java side cannot be told how to answer");
-  const jboolean value = answered ? JNI_TRUE : JNI_FALSE;
-  java_.env()->CallStaticVoidMethod(sdkClass_, sdkAnswerDates_, value);
+void Session::setDateAnswer(bool answered, int stamp) {
+  const jmethodID method = stamp != 0 ? sdkHoldDate_ : sdkAnswerDates_;
+  if (method == nullptr) return refuse("netdate", "the host's Java side cannot be told how to answer");
+  if (stamp != 0) {
+    java_.env()->CallStaticVoidMethod(sdkClass_, method, static_cast<jlong>(stamp));
+  } else {
+    java_.env()->CallStaticVoidMethod(sdkClass_, method, static_cast<jboolean>(answered ? JNI_TRUE : JNI_FALSE));
+  }
   const std::string thrown = java_.takeException();
   if (!thrown.empty()) std::fprintf(stderr, "host: TolvaneSdk date switch threw %s\n", thrown.c_str());
+}
+
+void Session::setClock(std::time_t epochSeconds) {
+  JNIEnv* env = java_.env();
+  game_.nativeSetClock(env, engineClass_, static_cast<jlong>(epochSeconds));
+  reportJavaException("nativeSetClock");
+  // The Java side answers date requests from the same clock as the game.
+  if (sdkSetClock_ == nullptr) return;
+  env->CallStaticVoidMethod(sdkClass_, sdkSetClock_, static_cast<jlong>(epochSeconds));
+  reportJavaException("TolvaneSdk.hostSetClock");
+}
+
+void Session::jumpClock(const Step& step) {
+  const std::string what = "clock " + step.name;
+  if (!step.refusal.empty()) return refuse(what, step.refusal);
+  std::time_t target = 0;
+  if (step.clock.relative) {
+    // On from the game's own clock, which only the game knows to the second.
+    if (!game_.debugClock) return refuse(what, lacksEntry(kDebugClockEntry));
+    target = static_cast<std::time_t>(game_.debugClock() + step.clock.seconds);
+  } else if (!toEpoch(step.clock.time, target)) {
+    return refuse(what, "not a time of this machine");
+  }
+  setClock(target);
 }
 
 bool Session::writeStoreSettings(const std::vector<StoreSetting>& settings, std::string& error) {

@@ -84,8 +84,13 @@ class Session {
   // Tells the host's Java side how to answer the next videos or purchases (`method`: hostAnswerVideos or
   // hostAnswerPurchases).
   void setJavaAnswer(jmethodID method, const char* name, bool ok, double seconds);
-  // Tells the host's Java side whether to answer the game's date requests from now on.
-  void setDateAnswer(bool answered);
+  // Tells the host's Java side whether to answer the game's date requests from now on, and with which day
+  // (`stamp`; 0: the clock's day).
+  void setDateAnswer(bool answered, int stamp);
+  // Moves the game's clock and the Java side's clock to `epochSeconds`.
+  void setClock(std::time_t epochSeconds);
+  // Plays `clock`: the jump the step names, or its refusal.
+  void jumpClock(const Step& step);
   // Writes the settings into the game's store through its debugging entry; false with `error` when the library
   // lacks it or a key is not written.
   bool writeStoreSettings(const std::vector<StoreSetting>& settings, std::string& error);
@@ -138,6 +143,8 @@ class Session {
   jmethodID sdkAnswerVideos_ = nullptr;
   jmethodID sdkAnswerPurchases_ = nullptr;
   jmethodID sdkAnswerDates_ = nullptr;
+  jmethodID sdkHoldDate_ = nullptr;
+  jmethodID sdkSetClock_ = nullptr;
   int screenWidth_ = 0, screenHeight_ = 0;
   double designWidth_ = 0, designHeight_ = 0;  // points, as the library last reported
   long long frames_ = 0;

@@ -92,22 +92,6 @@ std::string makeTemporaryFolder() {
   return mkdtemp(pattern.data()) ? pattern : "";
 }
 
-// Seconds since the epoch of a local calendar time, or false when the C library cannot place it.
-bool toEpoch(const host::LocalTime& t, std::time_t& out) {
-  std::tm calendar{};
-  calendar.tm_year = t.year - 1900;
-  calendar.tm_mon = t.month - 1;
-  calendar.tm_mday = t.day;
-  calendar.tm_hour = t.hour;
-  calendar.tm_min = t.minute;
-  calendar.tm_sec = t.second;
-  calendar.tm_isdst = -1;
-  const std::time_t epoch = std::mktime(&calendar);
-  if (epoch == static_cast<std::time_t>(-1)) return false;
-  out = epoch;
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,7 +133,7 @@ int main(int argc, char** argv) {
   settings.echoLog = !options.quiet;
   settings.storeSettings = options.storeSettings;
   if (options.hasTime) {
-    if (!toEpoch(options.time, settings.clock)) return fail(kExitBadInput, "--time: not a time of this machine");
+    if (!host::toEpoch(options.time, settings.clock)) return fail(kExitBadInput, "--time: not a time of this machine");
     settings.hasClock = true;
   }
   std::string temporarySave;

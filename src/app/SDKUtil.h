@@ -118,6 +118,10 @@ class SDKUtil : public engine::Ref {
   bool requestWaiting(unsigned request) const { return request == requestSerial_ && overlay_ != nullptr; }
   // True while any purchase waits for its answer.
   bool hasPendingPurchase() const { return !waitingPurchases_.empty(); }
+  // Whether the latest request was a video (its placement is videoType) rather than a purchase (the state line).
+  bool latestRequestIsVideo() const { return latestIsVideo_; }
+  // The product of the purchase asked last among those still waiting for their answers; -1 when none waits.
+  int newestWaitingProduct() const { return waitingPurchases_.empty() ? -1 : waitingPurchases_.back().product; }
 
   bool externalActivity = false;  // control was handed to an ad, a video, a purchase or the store page
   bool wasInBackground = false;   // the app went to the background since the last foreground
@@ -146,4 +150,5 @@ class SDKUtil : public engine::Ref {
   std::vector<WaitingPurchase> waitingPurchases_;  // in the order asked
   engine::Node* overlay_ = nullptr;       // retained while shown
   unsigned requestSerial_ = 0;            // the number of the latest video or purchase request
+  bool latestIsVideo_ = false;            // the latest request was a video
 };

@@ -75,6 +75,7 @@ bool SDKUtil::hasVideo() { return SDKInterface::hasVideo(1); }
 void SDKUtil::startVideo(int type) {
   videoType = static_cast<VideoType>(type);
   ++requestSerial_;
+  latestIsVideo_ = true;
   showOverlay();
   externalActivity = true;
   SDKInterface::showVideo(type);

@@ -33,6 +33,7 @@ void SDKUtil::startPurchase(engine::Ref* target, BuyHandler handler, int product
   externalActivity = true;
   waitingPurchases_.push_back(WaitingPurchase{engine::RefPtr<engine::Ref>(target), std::move(handler), product});
   ++requestSerial_;
+  latestIsVideo_ = false;
   showOverlay();
   SDKInterface::buyGoods(product);
 }

@@ -1,11 +1,17 @@
 // The map's part of the host's scene line; see DebugMapState.h.
 #include "scenes/DebugMapState.h"
 
+#include <algorithm>
+
+#include "app/GlobalSchedule.h"
+#include "app/LifeSystem.h"
 #include "app/PropSystem.h"
+#include "app/SDKUtil.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
 #include "engine/widgets.h"
 #include "popups/level/LevelPopups.h"
+#include "popups/meta/OfferRules.h"
 #include "popups/meta/RewardTable.h"
 #include "popups/meta/TaskModel.h"
 #include "scenes/LevelScene.h"
@@ -17,8 +23,41 @@ namespace {
 constexpr const char* kButtonNames[] = {"vipButton", "super_btn",   "dailyButton", "streakButton", "task_btn",
                                         "spinBtn",   "jiannianhua", "settings",    "video_free"};
 
+// The reward popups' keys, as they store them.
+constexpr const char* kDailySerialKey = "Daily_Reward_Serial_Day";
+constexpr const char* kDailyDateKey = "Daily_Reward_Last_Date";
+constexpr const char* kDailyVideoKey = "Daily_Video_Num";
+constexpr const char* kDailyVideoDateKey = "Daily_Video_Last_Date";
+constexpr const char* kVipDateKey = "Vip_Reward_Last_Date";
+constexpr const char* kSpinDateKey = "Spin_Reward_Last_Date";
+constexpr const char* kPlayTimeKey = "Spin_Times";
+// Their defaults: the daily serial starts at 0, the daily videos at 5 a day.
+constexpr int kDailySerialDefault = 0;
+constexpr int kDailyVideosDefault = 5;
+
 std::string flag(bool on) { return on ? "1" : "0"; }
 std::string onOff(bool on) { return on ? "on" : "off"; }
+
+// The int stored under `key`, or "-" when the store holds none.
+std::string storedOrDash(engine::KeyValueStore& store, const char* key) {
+  return store.has(key) ? std::to_string(store.getInt(key, 0)) : "-";
+}
+
+// The seconds left of the unlimited-lives period, 0 without one: as the lives system holds it, or before it
+// starts, as its keys stand.
+int unlimitedSeconds(engine::KeyValueStore& store) {
+  const LifeSystem* lives = LifeSystem::_instance;
+  const bool counted = lives != nullptr ? lives->isTimeOne : store.getBool("istimeone", true);
+  if (counted) return 0;
+  const int period = lives != nullptr ? lives->timeOver : store.getInt("timeOver", 3600);
+  const int elapsed = lives != nullptr ? lives->timeNow : store.getInt("timenow", 0);
+  return std::max(0, period - elapsed);
+}
+
+// The play-time counter: the running one, or before it starts the stored count.
+int playTime(engine::KeyValueStore& store) {
+  return GlobalSchedule::m_pSchedule != nullptr ? GlobalSchedule::getPlayTimes() : store.getInt(kPlayTimeKey, 0);
+}
 
 }  // namespace
 
@@ -49,6 +88,31 @@ std::string wheel(const LevelScene* map) {
   return clock.empty() ? "-" : clock;
 }
 
+std::string requestText(const BridgeRequest& request) {
+  if (request.overlay && request.latestIsVideo) return "video:" + std::to_string(request.videoType);
+  if (request.waitingProduct >= 0) return "purchase:" + std::to_string(request.waitingProduct);
+  return "-";
+}
+
+std::string rewardFields() {
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  const SDKUtil* bridge = SDKUtil::getInstance();
+  const offers::Bought bought = offers::bought();
+  BridgeRequest request;
+  request.overlay = bridge->loadingOverlay() != nullptr;
+  request.latestIsVideo = bridge->latestRequestIsVideo();
+  request.videoType = static_cast<int>(bridge->videoType);
+  request.waitingProduct = bridge->newestWaitingProduct();
+  return " unlimited=" + std::to_string(unlimitedSeconds(store)) + " offers=" + flag(bought.super) + "," +
+         flag(bought.easter) + " daily=" + std::to_string(store.getInt(kDailySerialKey, kDailySerialDefault)) + "@" +
+         storedOrDash(store, kDailyDateKey) +
+         " daily-video=" + std::to_string(store.getInt(kDailyVideoKey, kDailyVideosDefault)) + "@" +
+         storedOrDash(store, kDailyVideoDateKey) + " vip=" + storedOrDash(store, kVipDateKey) + "@" +
+         (bridge->networkDate != 0 ? std::to_string(bridge->networkDate) : "-") +
+         " spin=" + storedOrDash(store, kSpinDateKey) + "@" + std::to_string(playTime(store)) +
+         " request=" + requestText(request);
+}
+
 std::string fields(const LevelScene* map) {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   const std::string& wanted = levelpopups::wanted();
@@ -60,7 +124,7 @@ std::string fields(const LevelScene* map) {
          " managelayer=" + std::to_string(LevelScene::managelayer) + " wheel=" + wheel(map) +
          " tickets=" + std::to_string(store.getInt("carnival-ticket", 0)) + " wanted=" + (wanted.empty() ? "-" : wanted) +
          " tools=" + std::to_string(wallet->tool0) + "," + std::to_string(wallet->tool1) + "," +
-         std::to_string(wallet->tool2);
+         std::to_string(wallet->tool2) + rewardFields();
 }
 
 }  // namespace debugmap

@@ -1,6 +1,8 @@
 // The map's part of the host's scene line (tolvane_debug_scene): its visible buttons, the collection task, the win
 // streak shown, the sound settings, the map's statics, the prize-wheel clock, the event tickets and the popup an
-// opener would have opened, and the in-level boosters owned (which the task chests pay). Read only: nothing here changes what it reads.
+// opener would have opened, the in-level boosters owned (which the task chests pay), and the keys of the shop and
+// the rewards: the unlimited lives left, the one-time offers, the daily reward, the VIP reward with the network date,
+// the prize wheel, and the request waiting on the SDK bridge. Read only: nothing here changes what it reads.
 #pragma once
 
 #include <string>
@@ -18,9 +20,25 @@ std::string task();
 // "ready" when the map's prize wheel is ready, else its clock's text; "-" without a map, without a prize-wheel
 // button shown, or with no clock text.
 std::string wheel(const LevelScene* map);
+// The request waiting on the bridge as the state line names it.
+struct BridgeRequest {
+  bool overlay = false;        // the loading overlay stands (the latest request waits for its answer, at most 3 s)
+  bool latestIsVideo = false;  // the latest request was a video
+  int videoType = 0;           // the placement of the latest video
+  int waitingProduct = -1;     // the product of the newest purchase waiting for its answer; -1 none
+};
+// "video:<type>" while the latest request is a video under its overlay, else "purchase:<product>" while a purchase
+// waits for its answer (also after its overlay's 3 s), else "-".
+std::string requestText(const BridgeRequest& request);
+
+// The shop's and the rewards' fields, each after one space: " unlimited=<seconds left, 0 without a period>
+// offers=<super_offer 0|1>,<easter_offer 0|1> daily=<serial>@<last date|-> daily-video=<left>@<date|->
+// vip=<stored date|->@<network date|-> spin=<Spin_Reward_Last_Date|->@<play-time seconds> request=<..>|-".
+std::string rewardFields();
+
 // The fields in their order, each after one space: " buttons=.. task=.. streak-shown=.. music=on|off
 // sound=on|off propshow=0|1 rewarding=0|1 managelayer=.. wheel=.. tickets=.. wanted=<what:tag>|-
-// tools=<n>,<n>,<n>" (the in-level boosters owned, -1 while locked).
+// tools=<n>,<n>,<n>" (the in-level boosters owned, -1 while locked), then the reward fields (rewardFields).
 std::string fields(const LevelScene* map);
 
 }  // namespace debugmap

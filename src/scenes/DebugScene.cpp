@@ -1,7 +1,8 @@
 // The debugging entries the host program calls to press a node by its name (where the topmost visible node of that
 // name lies on the running scene), to say which scene runs with the player's state beside it, whether the launch
-// is still loading, and to put a key into the store before the game starts. They hold no game rule: they only walk
-// the scene the way it is drawn, read what the services hold and write what the host was told to write.
+// is still loading, to put a key into the store before the game starts, and where the game clock stands (for the
+// host's clock jumps). They hold no game rule: they only walk the scene the way it is drawn, read what the services
+// hold and write what the host was told to write.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "board/GameKernel.h"
+#include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/kvstore.h"
 #include "engine/node.h"
@@ -190,3 +192,7 @@ TOLVANE_DEBUG_ENTRY int tolvane_debug_set(const char* key, int isBool, int value
   const bool written = isBool == 1 ? store.setBool(key, value != 0) : store.setInt(key, value);
   return written ? 1 : 0;
 }
+
+// The game clock's time now, seconds since the epoch (the clock seam's), so that the host can move it on by so many
+// seconds from where the game stands.
+TOLVANE_DEBUG_ENTRY long long tolvane_debug_clock() { return static_cast<long long>(engine::clock::now()); }

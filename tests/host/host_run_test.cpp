@@ -344,6 +344,49 @@ TEST_F(HostRun, NetdateWithholdsTheDateOrAnswersWithTheClocksDay) {
   EXPECT_CONTAINS(blocks[2], "stub date 2024100 at 2.208\n");
 }
 
+// clock jumps the game's clock on from where it stands or to a local time, and the Java side's clock with it (the
+// day netdate clock answers with); netdate DAY holds the answers at that day however the clock moves. A malformed
+// value is refused at its turn and the script goes on; neither runs a frame. A library without the clock's
+// debugging entry cannot be moved on by seconds, but still to a time.
+TEST_F(HostRun, ClockJumpsTheGameAndTheJavaSidesDayOrIsRefused) {
+  const std::string visit = "background; foreground; wait 1; log; ";
+  const HostOutput run = host({"--quiet", "--time", "2024-04-09 10:00:00", "-e",
+                               "clock +86400; " + visit + "clock 2024-12-31 23:59:50; " + visit +
+                                   "netdate 2025-06-01; clock +864000; " + visit + "netdate clock; " + visit +
+                                   "clock +1.5; clock 2024-02-30 10:00:00; clock tomorrow; state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> blocks = logBlocks(run.out);
+  ASSERT_EQ(blocks.size(), 4u) << run.out;
+  struct Visit {
+    const char* clock;
+    const char* date;
+  };
+  const Visit visits[] = {
+      {"stub foreground at 2024-04-10 10:00:00\n", "stub date 2024101 at "},
+      {"stub foreground at 2024-12-31 23:59:50\n", "stub date 2024366 at "},
+      {"stub foreground at 2025-01-10 23:59:5", "stub date 2025152 at "},
+      {"stub foreground at 2025-01-10 23:59:5", "stub date 2025010 at "},
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_CONTAINS(blocks[i], visits[i].clock);
+    EXPECT_CONTAINS(blocks[i], visits[i].date);
+  }
+  const std::string time = "expected +SECONDS or a local time YYYY-MM-DD HH:MM:SS (from 1970 on)";
+  EXPECT_EQ(linesStartingWith(run.out, "host: "),
+            (std::vector<std::string>{"host: clock +1.5: expected +SECONDS, whole seconds 0..3162240000",
+                                      "host: clock 2024-02-30 10:00:00: " + time, "host: clock tomorrow: " + time}));
+  // Four visits of a second each after the first frame; the jumps and the refusals ran none.
+  EXPECT_CONTAINS(run.out, "== state t=4.021\n");
+
+  const HostOutput older = host({"--quiet", "--time", "2024-04-09 10:00:00", "-e",
+                                 "clock +60; clock 2024-05-01 00:00:00; background; log"},
+                                STUB_LIBRARY_WITHOUT_DEBUG);
+  ASSERT_EQ(older.exitCode, 0) << older.err;
+  EXPECT_EQ(linesStartingWith(older.out, "host: "),
+            std::vector<std::string>{"host: clock +60: the game library lacks tolvane_debug_clock"});
+  EXPECT_CONTAINS(older.out, "stub background at 2024-05-01 00:00:00\n");
+}
+
 TEST_F(HostRun, BadInputIsNamedAndEndsWithCodeOne) {
   const std::string script = writeFile("bad.txt", "wait 1\n# fine so far\ntouch 10 ten\n");
   struct Case {
@@ -366,7 +409,8 @@ TEST_F(HostRun, BadInputIsNamedAndEndsWithCodeOne) {
       {{"--time", "2023-02-29 00:00:00"}, "host: --time: expected \"YYYY-MM-DD HH:MM:SS\" (from 1970 on)"},
       {{"--bogus"}, "host: unknown option '--bogus' (try --help)\n"},
       {{"--set", "music=yes"}, "host: --set: expected KEY=VALUE with an integer, true or false, got 'music=yes'\n"},
-      {{"-e", "netdate off"}, "host: -e:1: netdate: expected clock or none, got 'off'\n"},
+      {{"-e", "netdate off"},
+       "host: -e:1: netdate: expected clock, none or a day YYYY-MM-DD (from 1970 on), got 'off'\n"},
   };
   for (const Case& c : cases) {
     const HostOutput run = host(c.args);
@@ -434,7 +478,12 @@ TEST_F(HostRun, TheResultPopupsScriptPlaysFromTheMapToTheRetryOfALostLevel) {
   EXPECT_CONTAINS(run.out, " popup=win(3,");
   EXPECT_CONTAINS(run.out, " popup=lose ");
   const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
-  ASSERT_FALSE(scenes.empty()) << run.out;
+  ASSERT_GE(scenes.size(), 3u) << run.out;
+  // The daily reward opens on the map by itself, and the back key closes it.
+  EXPECT_CONTAINS(scenes[1], "scene=map level=18 ");
+  EXPECT_CONTAINS(scenes[1], " popups=10003 ");
+  EXPECT_CONTAINS(scenes[2], "scene=map level=18 ");
+  EXPECT_CONTAINS(scenes[2], " popups=- ");
   const std::string& last = scenes.back();
   EXPECT_CONTAINS(last, "scene=level level=19 coins=30 lives=4 maxlevel=19 popups=10000 ");
   EXPECT_CONTAINS(last, " all-stars=3 boosters=2,0,0 chosen=0,0,0 fail-level=19 fail-count=1 streak=0");
@@ -474,6 +523,7 @@ TEST_F(HostRun, TheMapTasksScriptPlaysTheButtonsTheStreakTheSettingsAndTheFirstT
   ASSERT_EQ(scenes.size(), 10u) << run.out;
   EXPECT_CONTAINS(scenes[0], " buttons=vipButton,super_btn,dailyButton,streakButton,task_btn,spinBtn,jiannianhua,"
                              "settings,video_free task=1:18/20+0 streak-shown=1 ");
+  EXPECT_CONTAINS(scenes[0], " popups=10003 ");
   EXPECT_CONTAINS(scenes[1], " popups=10003 ");
   EXPECT_CONTAINS(scenes[1], " streak-shown=2 ");
   EXPECT_CONTAINS(scenes[2], " popups=10008 ");
@@ -491,14 +541,16 @@ TEST_F(HostRun, TheMapTasksScriptPlaysTheButtonsTheStreakTheSettingsAndTheFirstT
   EXPECT_CONTAINS(scenes[9], "scene=title level=41 coins=80 ");
 
   const HostOutput later =
-      host({"--quiet", "--save", save, "--until-idle", "-e", "state; press playButton; wait 3; press task_btn; wait 3; state"},
+      host({"--quiet", "--save", save, "--until-idle", "-e",
+            "state; press playButton; wait 3; back; press task_btn; wait 3; state"},
            GAME_LIBRARY);
   ASSERT_EQ(later.exitCode, 0) << later.err;
   const std::vector<std::string> again = linesStartingWith(later.out, "scene=");
   ASSERT_EQ(again.size(), 2u) << later.out;
   EXPECT_CONTAINS(again[0], "scene=title level=1 coins=80 lives=5 maxlevel=41 ");
   // The map after level 40 played the task reward animation while the daily reward was due: nothing opened, and
-  // the streak's catch-up waited for a visit that would choose nothing.
+  // the streak's catch-up waited for a visit that would choose nothing. The daily reward, still due, opens on the
+  // map again, and the back key closes it.
   EXPECT_CONTAINS(again[0], " task=2:0/30+0 streak-shown=2 music=on sound=on ");
   EXPECT_CONTAINS(again[1], " popups=10010 ");
   EXPECT_CONTAINS(again[1], " coins=80 ");
@@ -516,6 +568,7 @@ TEST_F(HostRun, TheFinalChestScriptPlaysBothDealsAndTheMapLosesItsTaskButton) {
   const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
   ASSERT_EQ(scenes.size(), 4u) << run.out;
   EXPECT_CONTAINS(scenes[0], " task=9:");
+  EXPECT_CONTAINS(scenes[0], " popups=10003 ");
   EXPECT_CONTAINS(scenes[1], " coins=50 ");
   EXPECT_CONTAINS(scenes[1], " boosters=1,0,0 ");
   EXPECT_CONTAINS(scenes[1], " task=10:");
@@ -696,7 +749,8 @@ TEST_F(HostRun, HelpListsEveryOptionAndCommand) {
                            "buy ok|fail [DELAY]",
                            "press NAME",
                            "--set KEY=VALUE",
-                           "netdate none|clock",
+                           "netdate none|clock|YYYY-MM-DD",
+                           "clock +SECONDS|YYYY-MM-DD HH:MM:SS",
                            "exit codes"}) {
     EXPECT_CONTAINS(run.out, item);
   }
@@ -796,7 +850,9 @@ TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
       "scene=level level=1 coins=[0-9]+ lives=[0-9]+ maxlevel=[0-9]+ popups=(-|[0-9]+(,[0-9]+)*) level-stars=[0-3] "
       "all-stars=[0-9]+ boosters=[0-9]+,[0-9]+,[0-9]+ chosen=[01],[01],[01] fail-level=[0-9]+ fail-count=[0-9]+ "
       "streak=[0-9]+ buttons=- task=[0-9]+:[0-9]+/[0-9]+\\+[0-9]+ streak-shown=[0-9]+ music=(on|off) "
-      "sound=(on|off) propshow=[01] rewarding=[01] managelayer=[0-9]+ wheel=- tickets=[0-9]+ wanted=[^ \n]+ tools=-?[0-9]+,-?[0-9]+,-?[0-9]+\n");
+      "sound=(on|off) propshow=[01] rewarding=[01] managelayer=[0-9]+ wheel=- tickets=[0-9]+ wanted=[^ \n]+ tools=-?[0-9]+,-?[0-9]+,-?[0-9]+ "
+      "unlimited=[0-9]+ offers=[01],[01] daily=[0-9]+@(-|[0-9]{7}) daily-video=[0-9]+@(-|[0-9]{7}) "
+      "vip=(-|[0-9]+)@(-|[0-9]{7}) spin=(-|[0-9]+)@[0-9]+ request=(-|video:[0-9]+|purchase:[0-9]+)\n");
   std::smatch first;
   ASSERT_TRUE(std::regex_search(run.out, first, stateLine)) << run.out;
   // A fresh save's rank mode stands at level 1; a level below 1 plays level 1.
@@ -834,7 +890,8 @@ TEST_F(HostRun, TheRealGamesSceneLineWithoutAndWithALevel) {
                           "maxlevel=1 popups=(-|[0-9]+(,[0-9]+)*) level-stars=0 all-stars=0 boosters=0,0,0 "
                           "chosen=0,0,0 fail-level=1 fail-count=0 streak=0 buttons=- task=1:0/20\\+0 "
                           "streak-shown=0 music=on sound=on propshow=0 rewarding=0 managelayer=0 wheel=- tickets=0 "
-                          "wanted=- tools=-1,-1,-1\n");
+                          "wanted=- tools=-1,-1,-1 unlimited=0 offers=0,0 daily=0@- daily-video=5@- vip=-@- spin=-@0 "
+                          "request=-\n");
   EXPECT_TRUE(std::regex_search(run.out, before)) << run.out;
   EXPECT_CONTAINS(run.out, " lesson=none\nscene=level level=12 coins=");
 }
@@ -862,7 +919,7 @@ TEST_F(HostRun, SetPutsKeysIntoTheGamesStoreBeforeItStarts) {
   ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
   EXPECT_CONTAINS(fresh.out, "\nscene=loading level=1 coins=777 lives=5 maxlevel=40 ");
   EXPECT_CONTAINS(fresh.out, " streak-shown=4 music=off sound=on ");
-  EXPECT_CONTAINS(fresh.out, " tickets=2 wanted=- tools=-1,-1,-1\n");
+  EXPECT_CONTAINS(fresh.out, " tickets=2 wanted=- tools=-1,-1,-1 unlimited=0 ");
 
   const std::string save = dir_ + "/save";
   std::filesystem::create_directories(save);
@@ -926,16 +983,16 @@ bool inButtonOrder(const std::string& names) {
 }
 
 // The map's fields on the title, on the map of a save at "maxlevel" 40 (its statics after one visit: the daily
-// reward's 1 s has set propshow and recorded what it would open; the coin bar's tap records the coin shop) and in a
-// level, which starts the game world anew: no map, so no buttons and no prize wheel, the statics and the record
-// cleared, the store's keys as they are.
+// reward has opened after its 1 s, set propshow and recorded what it opened; the back key closes it, and the coin
+// bar's tap opens the coin shop and records it) and in a level, which starts the game world anew: no map, so no
+// buttons and no prize wheel, the statics and the record cleared, the store's keys as they are.
 TEST_F(HostRun, TheSceneLineGivesTheMapsButtonsTaskSettingsAndStatics) {
   const std::string save = dir_ + "/map";
   std::filesystem::create_directories(save);
   writeFile("map/UserDefault.json", R"({"maxlevel": 40, "isOneComeOn1Level": false, "vision-2.9.6": false})");
   const HostOutput run = host({"--quiet", "--save", save, "--until-idle", "--set", "task_1_target=4", "--set",
                                "liansheng_now_level=2", "--set", "sound=false", "--set", "task_frist_tip=true", "-e",
-                               "state; press playButton; wait 3; state; press coinBar; state; level 12; state"},
+                               "state; press playButton; wait 3; state; back; press coinBar; state; level 12; state"},
                               GAME_LIBRARY);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
@@ -946,17 +1003,126 @@ TEST_F(HostRun, TheSceneLineGivesTheMapsButtonsTaskSettingsAndStatics) {
                                  "propshow=0 rewarding=0 managelayer=0 wheel=- tickets=0 wanted=-");
   const std::regex map("^scene=map .* buttons=([a-zA-Z_,]+|-) task=1:4/20\\+0 streak-shown=2 music=on sound=off "
                        "propshow=1 rewarding=0 managelayer=1 wheel=(-|ready|[0-9]{2}:[0-9]{2}) tickets=[0-3] "
-                       "wanted=(daily:10003|shop:10001) tools=-1,-1,-1$");
+                       "wanted=(daily:10003|shop:10001) tools=-1,-1,-1 unlimited=0 offers=0,0 daily=0@- "
+                       "daily-video=5@- vip=-@[0-9]{7} spin=-@[0-9]+ request=-$");
   for (size_t i : {1u, 2u}) {
     std::smatch fields;
     ASSERT_TRUE(std::regex_match(scenes[i], fields, map)) << scenes[i];
     EXPECT_TRUE(inButtonOrder(fields[1])) << fields[1];
   }
   EXPECT_EQ(lastSceneField(scenes[1] + "\n", "wanted"), "daily:10003");
+  EXPECT_EQ(lastSceneField(scenes[1] + "\n", "popups"), "10003");
   EXPECT_EQ(lastSceneField(scenes[2] + "\n", "wanted"), "shop:10001");
+  EXPECT_EQ(lastSceneField(scenes[2] + "\n", "popups"), "10001");
   EXPECT_CONTAINS(scenes[3], "scene=level level=12 ");
   EXPECT_CONTAINS(scenes[3], " buttons=-" + common +
                                  "propshow=0 rewarding=0 managelayer=0 wheel=- tickets=0 wanted=-");
+}
+
+// The keys of the shop and the rewards on the scene line, as --set stores them before the game starts (a fresh
+// save's are in TheRealGamesSceneLineWithoutAndWithALevel): the unlimited lives left of the stored period (none
+// once it has run out), the one-time offers, the daily reward's serial and dates, the VIP date, the wheel's date
+// and its play-time counter.
+TEST_F(HostRun, TheRewardFieldsReadTheKeysOfTheShopAndTheRewards) {
+  struct Case {
+    std::vector<std::string> sets;
+    const char* field;
+    const char* value;
+  };
+  const Case cases[] = {
+      {{"istimeone=false", "timeOver=1200", "timenow=200"}, "unlimited", "1000"},
+      {{"istimeone=false", "timeOver=100", "timenow=300"}, "unlimited", "0"},
+      {{"istimeone=true", "timeOver=1200"}, "unlimited", "0"},
+      {{"super_offer=true"}, "offers", "1,0"},
+      {{"easter_offer=true", "super_offer=false"}, "offers", "0,1"},
+      {{"Daily_Reward_Serial_Day=3", "Daily_Reward_Last_Date=2024138"}, "daily", "3@2024138"},
+      {{"Daily_Reward_Serial_Day=9"}, "daily", "9@-"},
+      {{"Daily_Video_Num=2", "Daily_Video_Last_Date=2024137"}, "daily-video", "2@2024137"},
+      {{"Daily_Video_Num=0"}, "daily-video", "0@-"},
+      {{"Vip_Reward_Last_Date=2024136"}, "vip", "2024136@-"},
+      {{"Vip_Reward_Last_Date=77"}, "vip", "77@-"},
+      {{"Spin_Reward_Last_Date=2024135", "Spin_Times=1234"}, "spin", "2024135@1234"},
+      {{"Spin_Times=2999"}, "spin", "-@2999"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--quiet"};
+    for (const std::string& set : c.sets) args.insert(args.end(), {"--set", set});
+    args.insert(args.end(), {"-e", "state"});
+    const HostOutput run = host(args, GAME_LIBRARY);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(lastSceneField(run.out, c.field), c.value) << c.sets.front() << "\n" << run.out;
+  }
+}
+
+// The request field names what waits on the SDK bridge: a video under its loading overlay (the level's start
+// offer, placement 13), a purchase until its answer, also once its overlay has given up after 3 s (the in-level
+// booster form's gift pack, product 10); nothing once answered.
+TEST_F(HostRun, TheRequestFieldNamesTheVideoOrThePurchaseWaitingOnTheBridge) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* script;
+    std::vector<std::string> requests;
+  };
+  const Case cases[] = {
+      {{}, "video ok 5; level 37; wait 2.5; press taget_bg_l/offerButton; state; wait 3.5; state",
+       {"video:13", "-"}},
+      {{"--set", "grade_tool_1=true", "--set", "tool_1=0"},
+       "buy ok 5; level 8; wait 6; booster 1; wait 2; press prop_layer/Button_3; state; wait 3.5; state; wait 2; state",
+       {"purchase:10", "purchase:10", "-"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--quiet"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"-e", c.script});
+    const HostOutput run = host(args, GAME_LIBRARY);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> requests;
+    for (const std::string& line : linesStartingWith(run.out, "scene=")) {
+      requests.push_back(lastSceneField(line + "\n", "request"));
+    }
+    EXPECT_EQ(requests, c.requests) << c.script << "\n" << run.out;
+  }
+}
+
+// The game's day moves with clock: on a save whose wheel spun by video and whose daily and VIP rewards were taken
+// on 17 May 2024, the first map shows the wheel's countdown and nothing opens by itself; a day later (on by
+// seconds, or to a time) the next visit finds the wheel ready, its counter reset, and the daily reward due again
+// (it opens). The network date follows the clock (netdate clock) or stays at the day netdate holds, which keeps
+// the VIP reward taken.
+TEST_F(HostRun, ClockMovesTheGamesDayAndNetdateHoldsTheNetworksDay) {
+  struct Case {
+    const char* moves;
+    const char* vip;
+  };
+  const Case cases[] = {
+      {"clock +86400", "2024138@2024139"},
+      {"netdate 2024-05-17; clock 2024-05-18 09:00:00", "2024138@2024138"},
+  };
+  for (const Case& c : cases) {
+    const std::string save = dir_ + "/day";
+    std::filesystem::remove_all(save);
+    std::filesystem::create_directories(save);
+    writeFile("day/UserDefault.json", R"({"maxlevel": 40, "isOneComeOn1Level": false, "vision-2.9.6": false,
+        "task_frist_tip": true, "Spin_Reward_Last_Date": 2024138, "Spin_Times": 100,
+        "Daily_Reward_Last_Date": 2024138, "Vip_Reward_Last_Date": 2024138})");
+    const HostOutput run = host({"--quiet", "--save", save, "--time", "2024-05-17 10:00:00", "--until-idle", "-e",
+                                 "press playButton; wait 3; state; " + std::string(c.moves) +
+                                     "; back; press playButton; wait 3; state"},
+                                GAME_LIBRARY);
+    ASSERT_EQ(run.exitCode, 0) << c.moves << run.err;
+    const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
+    ASSERT_EQ(scenes.size(), 2u) << c.moves << run.out;
+    const std::string before = scenes[0] + "\n";
+    const std::string after = scenes[1] + "\n";
+    EXPECT_EQ(lastSceneField(before, "popups"), "-") << before;
+    EXPECT_TRUE(std::regex_match(lastSceneField(before, "wheel"), std::regex("4[0-9]:[0-9]{2}"))) << before;
+    EXPECT_EQ(lastSceneField(before, "vip"), "2024138@2024138") << before;
+    EXPECT_EQ(lastSceneField(after, "popups"), "10003") << c.moves << "\n" << after;
+    EXPECT_EQ(lastSceneField(after, "wheel"), "ready") << after;
+    EXPECT_EQ(lastSceneField(after, "spin").rfind("2024138@", 0), 0u) << after;
+    EXPECT_LT(std::stoi(lastSceneField(after, "spin").substr(8)), 10) << "the counter starts again: " << after;
+    EXPECT_EQ(lastSceneField(after, "vip"), c.vip) << c.moves << "\n" << after;
+  }
 }
 
 // Level 40 of the sample levels is won by autoplay under --seed 1, and its candies of colour 2 count for the first

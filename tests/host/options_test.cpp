@@ -135,5 +135,28 @@ TEST(HostOptions, LocalTimeChecksTheCalendar) {
   }
 }
 
+// The days netdate takes and their stamps as the game stores dates: year x 1000 + day of the year, leap days counted.
+TEST(HostOptions, DaysAndTheirStamps) {
+  struct Case {
+    const char* text;
+    int stamp;  // 0 when the day is refused
+  };
+  const Case cases[] = {
+      {"2024-01-01", 2024001}, {"2024-02-29", 2024060}, {"2024-03-01", 2024061}, {"2024-12-31", 2024366},
+      {"2023-03-01", 2023060}, {"2023-12-31", 2023365}, {"2000-03-01", 2000061}, {"2100-03-01", 2100060},
+      {"1970-01-01", 1970001}, {"2024-06-01", 2024153}, {"2023-02-29", 0},       {"1969-12-31", 0},
+      {"2024-13-01", 0},       {"2024-00-01", 0},       {"2024-04-31", 0},       {"2024-6-01", 0},
+      {"2024-06-01 ", 0},      {"2024/06/01", 0},       {"", 0},
+  };
+  for (const Case& c : cases) {
+    int year = 0, month = 0, day = 0;
+    const bool ok = parseDay(c.text, year, month, day);
+    EXPECT_EQ(ok, c.stamp != 0) << c.text;
+    if (ok) {
+      EXPECT_EQ(dayStamp(year, month, day), c.stamp) << c.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace host

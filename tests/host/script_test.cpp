@@ -154,9 +154,18 @@ TEST(HostScript, BadInputNamesSourceLineAndProblem) {
       {"buy ok 1 2", "t.txt:1: buy: expected ok|fail [DELAY], got 3 arguments"},
       {"press", "t.txt:1: press: expected NAME, got 0 arguments"},
       {"press a b", "t.txt:1: press: expected NAME, got 2 arguments"},
-      {"netdate", "t.txt:1: netdate: expected none|clock, got 0 arguments"},
-      {"netdate off", "t.txt:1: netdate: expected clock or none, got 'off'"},
-      {"netdate none 1", "t.txt:1: netdate: expected none|clock, got 2 arguments"},
+      {"netdate", "t.txt:1: netdate: expected none|clock|YYYY-MM-DD, got 0 arguments"},
+      {"netdate off", "t.txt:1: netdate: expected clock, none or a day YYYY-MM-DD (from 1970 on), got 'off'"},
+      {"netdate none 1", "t.txt:1: netdate: expected none|clock|YYYY-MM-DD, got 2 arguments"},
+      {"netdate 2023-02-29", "t.txt:1: netdate: expected clock, none or a day YYYY-MM-DD (from 1970 on), got "
+                             "'2023-02-29'"},
+      {"netdate 1969-12-31", "t.txt:1: netdate: expected clock, none or a day YYYY-MM-DD (from 1970 on), got "
+                             "'1969-12-31'"},
+      {"netdate 2024-6-01", "t.txt:1: netdate: expected clock, none or a day YYYY-MM-DD (from 1970 on), got "
+                            "'2024-6-01'"},
+      // A clock's value is refused when it plays (HostScript.ClockTakesSecondsOnOrALocalTime); its count is not.
+      {"clock", "t.txt:1: clock: expected +SECONDS|YYYY-MM-DD HH:MM:SS, got 0 arguments"},
+      {"clock 2024-01-01 10:00:00 +5", "t.txt:1: clock: expected +SECONDS|YYYY-MM-DD HH:MM:SS, got 3 arguments"},
       {"state now", "t.txt:1: state: expected no arguments, got 1 argument"},
       {"scroll", "t.txt:1: scroll: expected DY [SECONDS], got 0 arguments"},
       {"scroll 1 2 3", "t.txt:1: scroll: expected DY [SECONDS], got 3 arguments"},
@@ -214,7 +223,22 @@ std::string describe(const std::vector<Step>& steps) {
         break;
       }
       case Step::Kind::Press: text += "press:" + s.name + "@line" + std::to_string(s.line); break;
-      case Step::Kind::NetDate: text += std::string("netdate-") + (s.ok ? "clock" : "none"); break;
+      case Step::Kind::NetDate:
+        text += std::string("netdate-") + (s.dateStamp != 0 ? std::to_string(s.dateStamp) : s.ok ? "clock" : "none");
+        break;
+      case Step::Kind::Clock:
+        if (!s.refusal.empty()) {
+          text += "clock!" + s.name;
+        } else if (s.clock.relative) {
+          text += "clock+" + std::to_string(s.clock.seconds);
+        } else {
+          char buffer[64];
+          std::snprintf(buffer, sizeof buffer, "clock@%04d-%02d-%02d,%02d:%02d:%02d", s.clock.time.year,
+                        s.clock.time.month, s.clock.time.day, s.clock.time.hour, s.clock.time.minute,
+                        s.clock.time.second);
+          text += buffer;
+        }
+        break;
       case Step::Kind::Scroll: {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "scroll%g/F%d", s.y, s.count);
@@ -260,6 +284,10 @@ TEST(HostScript, CommandsExpandIntoInputsAndFrames) {
       {"buy ok 0", "buy-ok@0"},
       {"netdate none", "netdate-none"},
       {"netdate clock", "netdate-clock"},
+      {"netdate 2024-06-01", "netdate-2024153"},
+      {"clock +3600", "clock+3600"},
+      {"clock 2024-12-31 23:59:50", "clock@2024-12-31,23:59:50"},
+      {"clock 2024-02-30 10:00:00", "clock!2024-02-30 10:00:00"},
       // Where the node lies only the running game knows.
       {"press Button_3", "press:Button_3@line1"},
       {"press fuhuo_layer/Button_2", "press:fuhuo_layer/Button_2@line1"},
@@ -309,6 +337,54 @@ TEST(HostScript, ScrollDragsThroughTheMiddle) {
   EXPECT_EQ(scroll.kind, CommandKind::Scroll);
   EXPECT_DOUBLE_EQ(scroll.dy, 250);
   EXPECT_EQ(scroll.frames, framesFor(kDefaultDragSeconds)) << "as long as a drag by default";
+}
+
+// clock takes whole seconds on from now ("+SECONDS") or a local time; anything else is kept with the reason it is
+// refused for when it plays, so that the script goes on past it.
+TEST(HostScript, ClockTakesSecondsOnOrALocalTime) {
+  const std::string seconds = "expected +SECONDS, whole seconds 0.." + std::to_string(kMaxClockJumpSeconds);
+  const std::string time = "expected +SECONDS or a local time YYYY-MM-DD HH:MM:SS (from 1970 on)";
+  struct Case {
+    const char* text;
+    bool relative;
+    long long seconds;
+    int year, month, day, hour, minute, second;
+    std::string refusal;  // "" when the jump is made
+  };
+  const Case cases[] = {
+      {"+0", true, 0, 0, 0, 0, 0, 0, 0, ""},
+      {"+86400", true, 86400, 0, 0, 0, 0, 0, 0, ""},
+      {"+3162240000", true, kMaxClockJumpSeconds, 0, 0, 0, 0, 0, 0, ""},
+      {"2024-02-29 23:59:59", false, 0, 2024, 2, 29, 23, 59, 59, ""},
+      {"1970-01-01 00:00:00", false, 0, 1970, 1, 1, 0, 0, 0, ""},
+      {"+3162240001", false, 0, 0, 0, 0, 0, 0, 0, seconds},
+      {"+1.5", false, 0, 0, 0, 0, 0, 0, 0, seconds},
+      {"+-5", false, 0, 0, 0, 0, 0, 0, 0, seconds},
+      {"++5", false, 0, 0, 0, 0, 0, 0, 0, seconds},
+      {"+", false, 0, 0, 0, 0, 0, 0, 0, seconds},
+      {"+1h", false, 0, 0, 0, 0, 0, 0, 0, seconds},
+      {"5", false, 0, 0, 0, 0, 0, 0, 0, time},
+      {"-5", false, 0, 0, 0, 0, 0, 0, 0, time},
+      {"tomorrow", false, 0, 0, 0, 0, 0, 0, 0, time},
+      {"2024-05-17", false, 0, 0, 0, 0, 0, 0, 0, time},
+      {"2023-02-29 10:00:00", false, 0, 0, 0, 0, 0, 0, 0, time},
+      {"2024-05-17 24:00:00", false, 0, 0, 0, 0, 0, 0, 0, time},
+      {"1969-12-31 23:59:59", false, 0, 0, 0, 0, 0, 0, 0, time},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Command> commands = parseOk(std::string("clock ") + c.text);
+    ASSERT_EQ(commands.size(), 1u) << c.text;
+    const Command& clock = commands[0];
+    EXPECT_EQ(clock.kind, CommandKind::Clock);
+    EXPECT_EQ(clock.name, c.text) << "the arguments as given, for the refusal's line";
+    EXPECT_EQ(clock.refusal, c.refusal) << c.text;
+    EXPECT_EQ(clock.clock.relative, c.relative) << c.text;
+    EXPECT_EQ(clock.clock.seconds, c.seconds) << c.text;
+    const LocalTime& t = clock.clock.time;
+    EXPECT_EQ(std::vector<int>({t.year, t.month, t.day, t.hour, t.minute, t.second}),
+              std::vector<int>({c.year, c.month, c.day, c.hour, c.minute, c.second}))
+        << c.text;
+  }
 }
 
 TEST(HostScript, DefaultDragRunsTenMoveFrames) {

@@ -193,6 +193,8 @@ STUB_DEBUG_ENTRY int tolvane_debug_loading() {
   return now() < std::atof(seconds) ? 1 : 0;
 }
 
+STUB_DEBUG_ENTRY long long tolvane_debug_clock() { return static_cast<long long>(engine::clock::now()); }
+
 STUB_DEBUG_ENTRY const char* tolvane_debug_board() { return stub.open ? ".1 .2\n.3 .4\n" : "no board\n"; }
 
 STUB_DEBUG_ENTRY const char* tolvane_debug_state() {

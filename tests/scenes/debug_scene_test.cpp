@@ -72,6 +72,22 @@ TEST_F(DebugFind, APathNamesANodeUnderAnotherAndHiddenNodesAreSkipped) {
   EXPECT_EQ(find("Button"), engine::Vec2(305, 305));
 }
 
+// The coin shop's rows each carry a "Button_pay" (at any depth): a path by the row's name finds that row's button,
+// not the topmost of the name.
+TEST_F(DebugFind, ARowsButtonIsFoundByTheRowsNameAmongRowsOfTheSameButton) {
+  engine::Node* list = place(scene(), "ScrollView", 0, 0);
+  const char* rows[] = {"diban_100", "diban_250", "diban_500"};
+  for (int i = 0; i < 3; ++i) {
+    engine::Node* row = place(list, rows[i], 0, 100.0f * static_cast<float>(i + 1));
+    place(i == 1 ? place(row, "bg", 0, 0) : row, "Button_pay", 200, 10);
+  }
+  EXPECT_EQ(find("Button_pay"), engine::Vec2(205, 315));
+  EXPECT_EQ(find("diban_250/Button_pay"), engine::Vec2(205, 215));
+  EXPECT_EQ(find("diban_100/Button_pay"), engine::Vec2(205, 115));
+  EXPECT_EQ(find("ScrollView/diban_250/Button_pay"), engine::Vec2(205, 215));
+  EXPECT_EQ(find("diban_250/diban_500/Button_pay"), engine::Vec2(-1, -1));
+}
+
 // A level controller without a level: only its place in the tree matters here.
 class BareKernel : public GameKernel {
  public:

@@ -2,8 +2,10 @@
 // the native callbacks below, as a phone's SDK would, so the game can be played end to end on this machine:
 // rewarded videos are watched to the end and purchases succeed, each after a short virtual delay, until the host
 // says otherwise (hostAnswerVideos, hostAnswerPurchases: the script's "video ok|fail", "buy ok|fail"), and the
-// network date is the day of the game's clock, or never comes once the host says so (hostAnswerDates: the script's
-// "netdate none|clock"). Ads, analytics and the cloud copy are accepted and dropped.
+// network date is the day of the game's clock, never comes, or is one day held whatever the clock says, once the
+// host says so (hostAnswerDates, hostHoldDate: the script's "netdate none|clock|YYYY-MM-DD"); the clock the day is
+// read from jumps with the game's (hostSetClock: --time and the script's "clock"). Ads, analytics and the cloud
+// copy are accepted and dropped.
 // The host calls hostTick once a frame, on the game's main thread, so delayed answers arrive between frames as a
 // phone's main-thread posts would.
 package com.tolvane;
@@ -35,6 +37,8 @@ public final class TolvaneSdk {
     private static final double DATE_DELAY = 0.2;
     // Whether date requests are answered at all (no network: they are not).
     private static boolean dateAnswered = true;
+    // The day stamp every date request is answered with; 0 while they are answered with the clock's day.
+    private static long heldDate = 0;
 
     private static final class Answer {
         final double due;
@@ -71,8 +75,8 @@ public final class TolvaneSdk {
         return !answers.isEmpty();
     }
 
-    // The game clock's time now (seconds since 1970), as the host set it with --time; the clock then moves with
-    // the virtual time.
+    // The game clock's time now (seconds since 1970), as the host set it with --time or a jump of the script's
+    // clock; the clock then moves with the virtual time.
     public static void hostSetClock(long epochSeconds) {
         clockAtStart = epochSeconds - (long) virtualSeconds;
     }
@@ -96,6 +100,13 @@ public final class TolvaneSdk {
     // From now on date requests are answered with the clock's day (true) or not at all (false).
     public static void hostAnswerDates(boolean answered) {
         dateAnswered = answered;
+        heldDate = 0;
+    }
+
+    // From now on date requests are answered with the day stamp `stamp`, however the clock moves.
+    public static void hostHoldDate(long stamp) {
+        dateAnswered = true;
+        heldDate = stamp;
     }
 
     // Today on the game clock as a day stamp: year x 1000 + day of the year, local time.
@@ -116,7 +127,7 @@ public final class TolvaneSdk {
     }
     public static void getDate() {
         if (!dateAnswered) return;
-        long stamp = today();
+        long stamp = heldDate != 0 ? heldDate : today();
         answerLater(DATE_DELAY, () -> GetDateCallBack(stamp));
     }
     public static boolean isUpDate() { return false; }
