@@ -6,6 +6,7 @@
 #include "EconomyWorld.h"
 
 #include "app/GlobalSchedule.h"
+#include "app/LifeSystem.h"
 #include "app/SpinAnimation.h"
 #include "app/TimeRecorder.h"
 #include "engine/clock.h"
@@ -40,6 +41,7 @@ class WheelWorld : public EconomyWorld {
       SpinAnimation::getInstance()->addSkeletonData("zhizhen", info.atlas, info.skeleton);
     }
     TimeRecorder::recordCurrentDate("new-login-time");
+    LifeSystem::getInstance();  // it runs from start-up; the coin shop that too few coins open reads the lives
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("plist/win.plist");
   }
 
