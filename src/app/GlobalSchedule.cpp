@@ -7,7 +7,7 @@
 #include "engine/log.h"
 
 namespace {
-constexpr const char* kKey = "Spin_Times";
+constexpr const char* kKey = GlobalSchedule::kStoreKey;
 constexpr const char* kTimer = "GlobalSchedule.tick";
 }  // namespace
 

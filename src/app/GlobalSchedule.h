@@ -7,6 +7,9 @@
 
 class GlobalSchedule : public engine::Ref {
  public:
+  // The store's key of the play-time count, in seconds.
+  static constexpr const char* kStoreKey = "Spin_Times";
+
   // The running counter, or null before start and after stop.
   static GlobalSchedule* m_pSchedule;
 

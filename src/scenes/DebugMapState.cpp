@@ -11,10 +11,13 @@
 #include "engine/label.h"
 #include "engine/widgets.h"
 #include "popups/level/LevelPopups.h"
+#include "popups/meta/DailyRules.h"
 #include "popups/meta/OfferRules.h"
 #include "popups/meta/RewardTable.h"
 #include "popups/meta/TaskModel.h"
+#include "popups/meta/VipRules.h"
 #include "scenes/LevelScene.h"
+#include "scenes/MapButtonRules.h"
 
 namespace debugmap {
 namespace {
@@ -23,17 +26,8 @@ namespace {
 constexpr const char* kButtonNames[] = {"vipButton", "super_btn",   "dailyButton", "streakButton", "task_btn",
                                         "spinBtn",   "jiannianhua", "settings",    "video_free"};
 
-// The reward popups' keys, as they store them.
-constexpr const char* kDailySerialKey = "Daily_Reward_Serial_Day";
-constexpr const char* kDailyDateKey = "Daily_Reward_Last_Date";
-constexpr const char* kDailyVideoKey = "Daily_Video_Num";
-constexpr const char* kDailyVideoDateKey = "Daily_Video_Last_Date";
-constexpr const char* kVipDateKey = "Vip_Reward_Last_Date";
-constexpr const char* kSpinDateKey = "Spin_Reward_Last_Date";
-constexpr const char* kPlayTimeKey = "Spin_Times";
-// Their defaults: the daily serial starts at 0, the daily videos at 5 a day.
+// The daily serial's default: no day collected.
 constexpr int kDailySerialDefault = 0;
-constexpr int kDailyVideosDefault = 5;
 
 std::string flag(bool on) { return on ? "1" : "0"; }
 std::string onOff(bool on) { return on ? "on" : "off"; }
@@ -56,7 +50,7 @@ int unlimitedSeconds(engine::KeyValueStore& store) {
 
 // The play-time counter: the running one, or before it starts the stored count.
 int playTime(engine::KeyValueStore& store) {
-  return GlobalSchedule::m_pSchedule != nullptr ? GlobalSchedule::getPlayTimes() : store.getInt(kPlayTimeKey, 0);
+  return GlobalSchedule::m_pSchedule != nullptr ? GlobalSchedule::getPlayTimes() : store.getInt(GlobalSchedule::kStoreKey, 0);
 }
 
 }  // namespace
@@ -104,12 +98,12 @@ std::string rewardFields() {
   request.videoType = static_cast<int>(bridge->videoType);
   request.waitingProduct = bridge->newestWaitingProduct();
   return " unlimited=" + std::to_string(unlimitedSeconds(store)) + " offers=" + flag(bought.super) + "," +
-         flag(bought.easter) + " daily=" + std::to_string(store.getInt(kDailySerialKey, kDailySerialDefault)) + "@" +
-         storedOrDash(store, kDailyDateKey) +
-         " daily-video=" + std::to_string(store.getInt(kDailyVideoKey, kDailyVideosDefault)) + "@" +
-         storedOrDash(store, kDailyVideoDateKey) + " vip=" + storedOrDash(store, kVipDateKey) + "@" +
+         flag(bought.easter) + " daily=" + std::to_string(store.getInt(dailyrules::kSerialKey, kDailySerialDefault)) + "@" +
+         storedOrDash(store, dailyrules::kLastDateKey) +
+         " daily-video=" + std::to_string(store.getInt(dailyrules::kVideoNumKey, dailyrules::kVideosPerDay)) + "@" +
+         storedOrDash(store, dailyrules::kVideoDateKey) + " vip=" + storedOrDash(store, viprules::kLastDateKey) + "@" +
          (bridge->networkDate != 0 ? std::to_string(bridge->networkDate) : "-") +
-         " spin=" + storedOrDash(store, kSpinDateKey) + "@" + std::to_string(playTime(store)) +
+         " spin=" + storedOrDash(store, mapbuttons::kSpinDateKey) + "@" + std::to_string(playTime(store)) +
          " request=" + requestText(request);
 }
 

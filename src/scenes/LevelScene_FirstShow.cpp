@@ -12,6 +12,7 @@
 #include "engine/action_interval.h"
 #include "engine/kvstore.h"
 #include "engine/widgets.h"
+#include "popups/meta/DailyRules.h"
 #include "popups/meta/MetaPopups.h"
 #include "scenes/MapRules.h"
 
@@ -32,7 +33,7 @@ void LevelScene::chooseFirstShow() {
   facts.maxLevel = maxLevel;
   facts.taskTipSeen = store.getBool("task_frist_tip", false);
   facts.eventIntroDue = store.getBool("first-jiannianhua", true);
-  facts.dailyTakenToday = TimeRecorder::isSameDate("Daily_Reward_Last_Date");
+  facts.dailyTakenToday = TimeRecorder::isSameDate(dailyrules::kLastDateKey);
   facts.taskButtonShown = taskButton != nullptr && taskButton->isVisible();
   const engine::Node* eventIcon = getChildByName("jiannianhua");
   facts.eventIconShown = eventIcon != nullptr && eventIcon->isVisible() && Carnival::eventMapReady();

@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/MetaPopups.h"
+#include "popups/meta/OfferRules.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MapButtonRules.h"
 #include "scenes/PopupTags.h"
@@ -59,8 +60,8 @@ void LevelScene::glowOnce(engine::Node* button, const char* key) {
 
 void LevelScene::initButtonLeft() {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
-  const bool superOffer = store.getBool("super_offer", false);
-  const bool easterOffer = store.getBool("easter_offer", false);
+  const bool superOffer = store.getBool(offers::kSuperOfferKey, false);
+  const bool easterOffer = store.getBool(offers::kEasterOfferKey, false);
   const mapbuttons::LeftColumn column = mapbuttons::leftColumn(maxLevel, superOffer, easterOffer);
 
   vipButton = engine::ui::Panel::create();
@@ -97,7 +98,7 @@ void LevelScene::initButtonLeft() {
   MyUtils::onRelease(offerButton, [this] {
     propshow = true;
     engine::KeyValueStore& keys = engine::KeyValueStore::instance();
-    if (mapbuttons::opensSpecialSale(keys.getBool("super_offer", false), keys.getBool("easter_offer", false))) {
+    if (mapbuttons::opensSpecialSale(keys.getBool(offers::kSuperOfferKey, false), keys.getBool(offers::kEasterOfferKey, false))) {
       metapopups::openSpecialSale(this);
     } else {
       metapopups::openSuperSale(this);

@@ -8,6 +8,7 @@
 #include "app/SDKUtil.h"
 #include "engine/kvstore.h"
 #include "popups/meta/MetaPopups.h"
+#include "popups/meta/OfferRules.h"
 #include "popups/meta/VipRules.h"
 #include "scenes/MapTimerRules.h"
 #include "scenes/PopupTags.h"
@@ -33,8 +34,8 @@ void LevelScene::openAutomaticPopup() {
   facts.coins = PropSystem::getInstance()->coin;
   facts.videoButton = getChildByName("video_free") != nullptr;
   facts.videoReady = [bridge] { return bridge->hasVideo(); };
-  facts.superOffer = store.getBool("super_offer", false);
-  facts.easterOffer = store.getBool("easter_offer", false);
+  facts.superOffer = store.getBool(offers::kSuperOfferKey, false);
+  facts.easterOffer = store.getBool(offers::kEasterOfferKey, false);
 
   switch (maptimers::choosePopup(facts)) {
     case maptimers::AutoPopup::LivesPack:

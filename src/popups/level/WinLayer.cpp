@@ -25,6 +25,7 @@
 #include "popups/level/ResultTopBar.h"
 #include "popups/level/WinRules.h"
 #include "popups/meta/MetaPopups.h"
+#include "popups/meta/OfferRules.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/PopupTags.h"
@@ -91,8 +92,8 @@ void WinLayer::initUi() {
     return;
   }
   onTap(offersButton_, Feedback::Plain, [this] {
-    engine::KeyValueStore& store = engine::KeyValueStore::instance();
-    const winrules::Offer offer = winrules::offerFor(store.getBool("super_offer", false), store.getBool("easter_offer", false));
+    const offers::Bought bought = offers::bought();
+    const winrules::Offer offer = winrules::offerFor(bought.super, bought.easter);
     if (offer == winrules::Offer::CoinShop) {
       metapopups::openCoinShop(this, PopupZ::kPopup, PopupTag::kCoinShop);
       return;
