@@ -6,6 +6,7 @@
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/armature.h"
+#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
@@ -17,7 +18,11 @@ namespace rewardshow {
 
 namespace {
 
-constexpr std::uint8_t kDimOpacity = 100;
+constexpr float kItemShineStart = 0.2f;
+constexpr float kItemShineFade = 0.3f;
+constexpr float kItemScale = 0.4f;
+constexpr float kItemPeak = 1.2f;
+constexpr float kItemStep = 0.2f;
 constexpr float kDimFade = 0.2f;
 constexpr const char* kShine = "jiangpingzhanshi02";
 constexpr float kShineGrow = 0.3f;
@@ -36,8 +41,13 @@ engine::Label* amountLabel(const std::string& text) {
   return label;
 }
 
-engine::ui::Panel* addDim(engine::Node* parent, const engine::Size& size, int z, float stay) {
-  engine::ui::Panel* dim = MyUtils::dimPanel(size, kDimOpacity);
+engine::Vec2 windowCentre() {
+  const engine::Size window = engine::Director::instance().getVisibleSize();
+  return engine::Vec2(window.width / 2, window.height / 2);
+}
+
+engine::ui::Panel* addDim(engine::Node* parent, const engine::Size& size, int z, float stay, std::uint8_t opacity) {
+  engine::ui::Panel* dim = MyUtils::dimPanel(size, opacity);
   parent->addChild(dim, z);
   dim->runAction(engine::Sequence::create(
       {engine::DelayTime::create(stay), engine::FadeOut::create(kDimFade), engine::RemoveSelf::create()}));
@@ -72,6 +82,18 @@ engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, eng
     item->addChild(label, labelZ);
   }
   return item;
+}
+
+float showItem(engine::Node* popup, const Item& item) {
+  const engine::Vec2 at = windowCentre();
+  addShine(popup, at, item.shineZ, kItemShineStart, 0, item.shineStay, kItemShineFade);
+  engine::Sprite* picture = addPicture(popup, item.picture, item.label, item.labelZ, at, item.pictureZ, kItemScale);
+  if (picture != nullptr) {
+    picture->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(kItemStep, kItemPeak), engine::ScaleTo::create(kItemStep, 1),
+         engine::DelayTime::create(item.rest), engine::FadeOut::create(kItemFade), engine::RemoveSelf::create()}));
+  }
+  return 2 * kItemStep + item.rest;
 }
 
 }  // namespace rewardshow

@@ -125,11 +125,6 @@ engine::Node* lidOf(engine::Node* panel, int day) {
 
 engine::Size window() { return engine::Director::instance().getVisibleSize(); }
 
-engine::Vec2 windowCentre() {
-  const engine::Size size = window();
-  return engine::Vec2(size.width / 2, size.height / 2);
-}
-
 Showcase addShowcase(engine::Node* popup, const engine::Vec2& at, const std::string& icon, engine::Label* label,
                      float shineWait, float shineStay, float shineFade) {
   Showcase show;

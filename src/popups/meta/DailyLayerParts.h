@@ -28,7 +28,6 @@ engine::Node* lidOf(engine::Node* panel, int day);
 
 // The window's size and centre, in the popup's space (which covers the window from its origin).
 engine::Size window();
-engine::Vec2 windowCentre();
 
 // A showcase on the popup: the shine behind (it waits `shineWait` s, grows, stays `shineStay` s and fades out in
 // `shineFade` s) and the reward's picture carrying `label` at scale 1, both at `at` and z 21. The picture is null

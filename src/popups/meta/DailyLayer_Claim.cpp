@@ -74,7 +74,7 @@ void grantDay(int day) {
   if (coins > 0) SDKUtil::getInstance()->FireEarnCurrency("coin", coins);
 }
 
-engine::Vec2 showcaseSpot() { return dailyparts::windowCentre() + engine::Vec2(0, kAboveCentre); }
+engine::Vec2 showcaseSpot() { return rewardshow::windowCentre() + engine::Vec2(0, kAboveCentre); }
 
 // The picture's pop: up to 1.1 and back to 1, then its rest.
 engine::FiniteTimeAction* pop(float rest) {

@@ -87,7 +87,7 @@ void DailyLayer::videoResult() {
   rewardshow::addDim(this, dailyparts::window(), dailyparts::kDimZ, kDimStay);
   engine::Label* amount = engine::Label::createWithBMFont(
       kAmountFont, rewardshow::amountText(dailyrules::kVideoCoins), engine::TextHAlignment::Left);
-  const dailyparts::Showcase show = dailyparts::addShowcase(this, dailyparts::windowCentre(), dailyrules::kVideoIcon,
+  const dailyparts::Showcase show = dailyparts::addShowcase(this, rewardshow::windowCentre(), dailyrules::kVideoIcon,
                                                             amount, 0, kShineStay, kShineFade);
   if (show.icon == nullptr) {
     videoDone();

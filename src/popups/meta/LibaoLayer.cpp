@@ -5,15 +5,16 @@
 #include "app/LifeSystem.h"
 #include "app/Products.h"
 #include "app/PropSystem.h"
+#include "app/RewardShow.h"
 #include "app/SDKUtil.h"
 #include "app/SaturatingAdd.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
+#include "engine/director.h"
 #include "engine/kvstore.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "popups/meta/LivesRules.h"
-#include "popups/meta/LivesShow.h"
 #include "popups/meta/MetaPopups.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -33,6 +35,8 @@ constexpr int kCloseTo = 80;
 
 // The display: the dim stays 6 s; icon i (the lives, then the coins) starts i x 1.5 s after the purchase with its
 // shine (0.8 s at full size) and rests 0.9 s; the second icon's rest ends the display.
+constexpr int kDimZ = 20;
+constexpr std::uint8_t kDimOpacity = 150;
 constexpr float kDimStay = 6.0f;
 constexpr float kIconInterval = 1.5f;
 constexpr float kShineStay = 0.8f;
@@ -88,7 +92,7 @@ void LibaoLayer::credit(const engine::RefPtr<PopupLink>& popup) {
 void LibaoLayer::getReward(int /*productIndex*/, int /*result*/) {
   if (!settle()) return;
   holdRewarding(true);
-  livesshow::addDim(this, kDimStay);
+  rewardshow::addDim(this, engine::Director::instance().getVisibleSize(), kDimZ, kDimStay, kDimOpacity);
   showIcon(0);
   runAction(engine::Sequence::create(
       {engine::DelayTime::create(kIconInterval), engine::CallFunc::create([this] { showIcon(1); })}));
@@ -96,11 +100,11 @@ void LibaoLayer::getReward(int /*productIndex*/, int /*result*/) {
 
 void LibaoLayer::showIcon(int index) {
   AudioUtils::playSound(kIconSound);
-  livesshow::Item icon;
+  rewardshow::Item icon;
   icon.picture = kIcons[static_cast<std::size_t>(index)];
   icon.shineStay = kShineStay;
   icon.rest = kIconRest;
-  const float shown = livesshow::showItem(this, icon);
+  const float shown = rewardshow::showItem(this, icon);
   if (index + 1 < static_cast<int>(kIcons.size())) return;
   runAction(engine::Sequence::create({engine::DelayTime::create(shown), engine::CallFunc::create([this] {
                                         holdRewarding(false);

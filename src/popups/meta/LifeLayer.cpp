@@ -11,16 +11,18 @@
 #include "engine/action.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
+#include "engine/director.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "popups/meta/LivesRules.h"
-#include "popups/meta/LivesShow.h"
 #include "popups/meta/MetaPopups.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/PopupTags.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -39,6 +41,8 @@ constexpr float kNoticeAbove = 150;
 constexpr int kNoticeZ = 200;
 
 // The display: the dim stays 2.1 s, the shine (z 21) 2 s; the lives' picture rests 2.1 s with its amount (z 25).
+constexpr int kDimZ = 20;
+constexpr std::uint8_t kDimOpacity = 150;
 constexpr float kDimStay = 2.1f;
 constexpr int kShineZ = 21;
 constexpr float kShineStay = 2.0f;
@@ -151,8 +155,8 @@ void LifeLayer::videoResult() {
 }
 
 void LifeLayer::showLives(engine::Node* amount) {
-  livesshow::addDim(this, kDimStay);
-  livesshow::Item lives;
+  rewardshow::addDim(this, engine::Director::instance().getVisibleSize(), kDimZ, kDimStay, kDimOpacity);
+  rewardshow::Item lives;
   lives.picture = kLivesPicture;
   lives.label = amount;
   lives.labelZ = kAmountZ;
@@ -160,7 +164,7 @@ void LifeLayer::showLives(engine::Node* amount) {
   lives.shineStay = kShineStay;
   lives.rest = kLivesRest;
   // The popup closes once the picture has faded.
-  const float shown = livesshow::showItem(this, lives) + livesshow::kPictureFade;
+  const float shown = rewardshow::showItem(this, lives) + rewardshow::kItemFade;
   runAction(engine::Sequence::create(
       {engine::DelayTime::create(shown), engine::CallFunc::create([this] { close(); })}));
 }

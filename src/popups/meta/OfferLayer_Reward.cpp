@@ -49,10 +49,6 @@ constexpr float kIconStep = 0.2f;
 constexpr float kIconStay = 0.9f;
 constexpr float kIconFade = 0.2f;
 
-engine::Vec2 windowCentre() {
-  const engine::Size window = engine::Director::instance().getVisibleSize();
-  return engine::Vec2(window.width / 2, window.height / 2);
-}
 
 engine::Sequence* after(float seconds, std::function<void()> step) {
   return engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))});
@@ -100,8 +96,7 @@ void OfferLayer::buy() {
 bool OfferLayer::getReward(int productIndex, int /*result*/) {
   if (productIndex != offer_->product || !settle()) return false;
   holdRewarding(true);
-  engine::ui::Panel* dim = rewardshow::addDim(this, engine::Director::instance().getVisibleSize(), kDimZ, kDimStay);
-  dim->setBackGroundColorOpacity(kDimOpacity);
+  rewardshow::addDim(this, engine::Director::instance().getVisibleSize(), kDimZ, kDimStay, kDimOpacity);
   const std::size_t icons = offer_->icons.size();
   for (std::size_t i = 0; i < icons; ++i) {
     runAction(after(kIconInterval * static_cast<float>(i), [this, i] { showIcon(i); }));
@@ -116,11 +111,7 @@ bool OfferLayer::getReward(int productIndex, int /*result*/) {
 
 void OfferLayer::showIcon(std::size_t index) {
   AudioUtils::playSound(kIconSound);
-  rewardshow::addShine(this, windowCentre(), kShineZ, kShineStartScale, 0, kShineStay, kShineFade);
-  engine::Sprite* icon =
-      rewardshow::addPicture(this, offer_->icons[index], nullptr, 0, windowCentre(), kIconZ, kIconScale);
-  if (icon == nullptr) return;
-  icon->runAction(engine::Sequence::create(
-      {engine::ScaleTo::create(kIconStep, kIconPeak), engine::ScaleTo::create(kIconStep, 1),
-       engine::DelayTime::create(kIconStay), engine::FadeOut::create(kIconFade), engine::RemoveSelf::create()}));
+  rewardshow::Item icon;
+  icon.picture = offer_->icons[index];
+  rewardshow::showItem(this, icon);
 }

@@ -8,6 +8,7 @@
 #include "app/LifeSystem.h"
 #include "app/Products.h"
 #include "app/PropSystem.h"
+#include "app/RewardShow.h"
 #include "app/SDKUtil.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -124,7 +125,7 @@ void ShopLayer::initUi() {
   }
 
   if (engine::Armature* shine = engine::Armature::create(kShine)) {
-    shine->setPosition(shopparts::windowCentre());
+    shine->setPosition(rewardshow::windowCentre());
     shine->setVisible(false);
     addChild(shine, shopparts::kShineZ);
     rewardArmature = shine;

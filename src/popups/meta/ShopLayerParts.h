@@ -28,9 +28,5 @@ constexpr float kShineGrow = 0.3f;
 constexpr float kShineFade = 0.3f;
 constexpr const char* kRewardSound = "music/get_prop.mp3";
 
-inline engine::Vec2 windowCentre() {
-  const engine::Size window = engine::Director::instance().getVisibleSize();
-  return engine::Vec2(window.width / 2, window.height / 2);
-}
 
 }  // namespace shopparts

@@ -66,14 +66,13 @@ std::vector<std::pair<int, int>> packRewards(int product) {
 }
 
 engine::Sprite* addReward(engine::Node* popup, const std::string& picture, const std::string& text, int labelZ) {
-  return rewardshow::addPicture(popup, picture, rewardshow::amountLabel(text), labelZ, shopparts::windowCentre(),
+  return rewardshow::addPicture(popup, picture, rewardshow::amountLabel(text), labelZ, rewardshow::windowCentre(),
                                 shopparts::kRewardZ, shopparts::kRewardStartScale);
 }
 
 void addDim(engine::Node* popup, float stay) {
-  engine::ui::Panel* dim =
-      rewardshow::addDim(popup, engine::Director::instance().getVisibleSize(), shopparts::kDimZ, stay);
-  if (dim != nullptr) dim->setBackGroundColorOpacity(shopparts::kDimOpacity);
+  rewardshow::addDim(popup, engine::Director::instance().getVisibleSize(), shopparts::kDimZ, stay,
+                     shopparts::kDimOpacity);
 }
 
 }  // namespace
@@ -201,17 +200,14 @@ bool ShopLayer::getReward(int productIndex, int /*result*/) {
 
 void ShopLayer::showRewardIcon(int key, int value) {
   AudioUtils::playSound(shopparts::kRewardSound);
-  rewardshow::addShine(this, shopparts::windowCentre(), shopparts::kDimZ, shopparts::kShineStartScale, 0,
-                       kIconShineStay, shopparts::kShineFade);
   const char* picture = shoprules::rewardIcon(key);
-  engine::Sprite* icon = picture != nullptr ? addReward(this, picture, shoprules::rewardIconText(key, value), 0) : nullptr;
-  if (icon == nullptr) {
-    holdRewarding(false);
-    return;
-  }
-  icon->runAction(engine::Sequence::create(
-      {engine::ScaleTo::create(shopparts::kRewardStep, shopparts::kRewardPeak),
-       engine::ScaleTo::create(shopparts::kRewardStep, 1), engine::DelayTime::create(kIconStay),
-       engine::CallFunc::create([this] { holdRewarding(false); }), engine::FadeOut::create(shopparts::kRewardFade),
-       engine::RemoveSelf::create()}));
+  rewardshow::Item icon;
+  icon.picture = picture != nullptr ? picture : "";
+  icon.label = rewardshow::amountLabel(shoprules::rewardIconText(key, value));
+  icon.shineStay = kIconShineStay;
+  icon.rest = kIconStay;
+  const float shown = rewardshow::showItem(this, icon);
+  // The display gives the flag back when the first icon's rest is over (the later icons only show).
+  runAction(engine::Sequence::create(
+      {engine::DelayTime::create(shown), engine::CallFunc::create([this] { holdRewarding(false); })}));
 }

@@ -78,10 +78,6 @@ constexpr float kDisplayEnd = kItems[kLastItem].delay + 2 * kIconStep + kIconRes
 
 SDKUtil* sdk() { return SDKUtil::getInstance(); }
 
-engine::Vec2 windowCentre() {
-  const engine::Size window = engine::Director::instance().getVisibleSize();
-  return engine::Vec2(window.width / 2, window.height / 2);
-}
 
 std::string itemText(int index) {
   return index == 0 ? viprules::livesText() : rewardshow::amountText(viprules::kCoins);
@@ -203,13 +199,10 @@ void VipLayer::getReward() {
 
 void VipLayer::presentItem(int index) {
   AudioUtils::playSound(kItemSound);
-  rewardshow::addShine(this, windowCentre(), kShineZ, kShineStartScale, 0, kShineStay, kShineFade);
-  engine::Sprite* icon = rewardshow::addPicture(this, kItems[index].icon, rewardshow::amountLabel(itemText(index)), 0,
-                                                windowCentre(), kIconZ, kIconScale);
-  if (icon == nullptr) return;
-  icon->runAction(engine::Sequence::create(
-      {engine::ScaleTo::create(kIconStep, kIconPeak), engine::ScaleTo::create(kIconStep, 1),
-       engine::DelayTime::create(kIconRest), engine::FadeOut::create(kIconFade), engine::RemoveSelf::create()}));
+  rewardshow::Item item;
+  item.picture = kItems[index].icon;
+  item.label = rewardshow::amountLabel(itemText(index));
+  rewardshow::showItem(this, item);
 }
 
 void VipLayer::close() {

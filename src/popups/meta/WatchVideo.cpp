@@ -53,10 +53,6 @@ constexpr float kPictureRest = 1.9f;
 
 SDKUtil* sdk() { return SDKUtil::getInstance(); }
 
-engine::Vec2 windowCentre() {
-  const engine::Size window = engine::Director::instance().getVisibleSize();
-  return engine::Vec2(window.width / 2, window.height / 2);
-}
 
 }  // namespace
 
@@ -136,9 +132,9 @@ void WatchVideo::videoResult() {
 void WatchVideo::showReward() {
   const engine::Size window = engine::Director::instance().getVisibleSize();
   if (engine::ui::Panel* shield = rewardshow::addDim(this, window, kShieldZ, kShieldStay)) shield->setOpacity(0);
-  rewardshow::addShine(this, windowCentre(), kShineZ, kShineStartScale, 0, kShineStay, kShineFade);
+  rewardshow::addShine(this, rewardshow::windowCentre(), kShineZ, kShineStartScale, 0, kShineStay, kShineFade);
   engine::Label* amount = engine::Label::createWithBMFont(kAmountFont, rewardshow::amountText(kCoins));
-  engine::Sprite* picture = rewardshow::addPicture(this, kPicture, amount, 0, windowCentre(), kPictureZ, kPictureScale);
+  engine::Sprite* picture = rewardshow::addPicture(this, kPicture, amount, 0, rewardshow::windowCentre(), kPictureZ, kPictureScale);
   if (picture == nullptr) {
     startFlight(nullptr, nullptr);
     return;
