@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kCloseKey = "close";
 
 }  // namespace
 

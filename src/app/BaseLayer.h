@@ -48,6 +48,8 @@ class BaseLayer : public engine::Layer {
   bool loadLayout(const std::string& file, Fit fit);
   // Plays the timeline's frames from..to once (nothing without a layout).
   void playRange(int from, int to);
+  // The frame-end key of a range's last frame.
+  static constexpr const char* kCloseKey = "close";
   // Plays the closing range once; on its last frame, under the frame-end key "close", runs `then` (by default:
   // the popup removes itself). Without a layout, `then` runs at once.
   void playClosing(int from, int to, std::function<void()> then = nullptr);

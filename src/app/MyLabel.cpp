@@ -5,6 +5,7 @@
 #include "app/Fonts.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
+#include "engine/widgets.h"
 
 namespace {
 
@@ -42,6 +43,19 @@ MyLabel* MyLabel::create(const std::string& text) {
 
 MyLabel* MyLabel::createFail(const std::string& text) {
   return build([&text](MyLabel* l) { return l->initFail(text); });
+}
+
+engine::Node* MyLabel::showLoadingNotice(engine::Node* panel, const engine::Node* button, engine::Node* previous) {
+  constexpr const char* kText = "ADs is loading......";
+  constexpr float kAboveButton = 150;
+  constexpr int kZ = 200;
+  if (previous != nullptr) previous->removeFromParent();
+  engine::Node* holder = engine::ui::Panel::create();
+  const float y = button != nullptr ? button->getPositionY() : 0;
+  holder->setPosition(panel->getContentSize().width / 2, y + kAboveButton);
+  panel->addChild(holder, kZ);
+  if (MyLabel* notice = createFail(kText)) holder->addChild(notice);
+  return holder;
 }
 
 bool MyLabel::initTyped(const std::string& text) {

@@ -14,6 +14,10 @@ class MyLabel : public engine::Node {
   static MyLabel* create(const std::string& text);
   // The fail form, already moving (autoreleased), or null.
   static MyLabel* createFail(const std::string& text);
+  // The notice that no video is ready yet, "ADs is loading......", in a new holder on `panel` at z 200, 150 above
+  // `button` (at 0 without one) and centred across the panel; `previous` (may be null), the holder of the last
+  // notice, goes first. Returns the new holder.
+  static engine::Node* showLoadingNotice(engine::Node* panel, const engine::Node* button, engine::Node* previous);
 
   // Starts the reveal: the label empties, the typing sound plays and each frame shows one more byte. A label is
   // revealed once; a second call while or after revealing does nothing.

@@ -46,11 +46,12 @@ engine::Vec2 windowCentre() {
   return engine::Vec2(window.width / 2, window.height / 2);
 }
 
-engine::ui::Panel* addDim(engine::Node* parent, const engine::Size& size, int z, float stay, std::uint8_t opacity) {
+engine::ui::Panel* addDim(engine::Node* parent, const engine::Size& size, int z, float stay, std::uint8_t opacity,
+                          float linger) {
   engine::ui::Panel* dim = MyUtils::dimPanel(size, opacity);
   parent->addChild(dim, z);
-  dim->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(stay), engine::FadeOut::create(kDimFade), engine::RemoveSelf::create()}));
+  dim->runAction(engine::Sequence::create({engine::DelayTime::create(stay), engine::FadeOut::create(kDimFade),
+                                           engine::DelayTime::create(linger), engine::RemoveSelf::create()}));
   return dim;
 }
 
@@ -84,6 +85,8 @@ engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, eng
   return item;
 }
 
+float itemSeconds(const Item& item) { return 2 * kItemStep + item.rest; }
+
 float showItem(engine::Node* popup, const Item& item) {
   const engine::Vec2 at = windowCentre();
   addShine(popup, at, item.shineZ, kItemShineStart, 0, item.shineStay, kItemShineFade);
@@ -93,7 +96,7 @@ float showItem(engine::Node* popup, const Item& item) {
         {engine::ScaleTo::create(kItemStep, kItemPeak), engine::ScaleTo::create(kItemStep, 1),
          engine::DelayTime::create(item.rest), engine::FadeOut::create(kItemFade), engine::RemoveSelf::create()}));
   }
-  return 2 * kItemStep + item.rest;
+  return itemSeconds(item);
 }
 
 }  // namespace rewardshow

@@ -29,10 +29,10 @@ engine::Label* amountLabel(const std::string& text);
 // The centre of the visible window.
 engine::Vec2 windowCentre();
 
-// The dim: `size`, black at `opacity`, swallowing touches, on `parent` at `z`; it stays `stay` s, fades out in 0.2 s
-// and goes.
+// The dim: `size`, black at `opacity`, swallowing touches, on `parent` at `z`; it stays `stay` s, fades out in 0.2 s,
+// goes on swallowing touches, unseen, for `linger` s, and goes.
 engine::ui::Panel* addDim(engine::Node* parent, const engine::Size& size, int z, float stay,
-                          std::uint8_t opacity = 100);
+                          std::uint8_t opacity = 100, float linger = 0);
 // The shine: the armature "jiangpingzhanshi02" on `parent` at `at`, `z`, looping its first movement, at
 // `startScale` and full opacity; after `wait` s it grows to 1 in 0.3 s, stays `stay` s, fades out in `fade` s
 // and goes. Null when the armature is not registered.
@@ -57,7 +57,9 @@ struct Item {
 };
 // The picture's fade at the end of its rest.
 constexpr float kItemFade = 0.2f;
-// Shows `item` on `popup`; returns the seconds until the picture's rest ends (its pop and its rest).
+// The seconds from an item's start to the end of its picture's rest (its pop and its rest).
+float itemSeconds(const Item& item);
+// Shows `item` on `popup`; returns itemSeconds(item).
 float showItem(engine::Node* popup, const Item& item);
 
 }  // namespace rewardshow

@@ -120,6 +120,8 @@ class SDKUtil : public engine::Ref {
   bool hasPendingPurchase() const { return !waitingPurchases_.empty(); }
   // Whether the latest request was a video (its placement is videoType) rather than a purchase (the state line).
   bool latestRequestIsVideo() const { return latestIsVideo_; }
+  // True while a purchase of `product` waits for its answer.
+  bool isWaitingFor(int product) const;
   // The product of the purchase asked last among those still waiting for their answers; -1 when none waits.
   int newestWaitingProduct() const { return waitingPurchases_.empty() ? -1 : waitingPurchases_.back().product; }
 

@@ -38,6 +38,13 @@ void SDKUtil::startPurchase(engine::Ref* target, BuyHandler handler, int product
   SDKInterface::buyGoods(product);
 }
 
+bool SDKUtil::isWaitingFor(int product) const {
+  for (const WaitingPurchase& waiting : waitingPurchases_) {
+    if (waiting.product == product) return true;
+  }
+  return false;
+}
+
 bool SDKUtil::takeWaitingPurchase(int product, WaitingPurchase& taken) {
   for (auto it = waitingPurchases_.begin(); it != waitingPurchases_.end(); ++it) {
     if (it->product != product) continue;

@@ -16,6 +16,7 @@
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/MetaPopups.h"
+#include "popups/meta/SpinRules.h"
 #include "popups/meta/RewardTable.h"
 #include "popups/meta/TaskModel.h"
 #include "scenes/LevelScene.h"
@@ -34,11 +35,6 @@ engine::Label* outlinedLabel(float size) {
   engine::Label* label = engine::Label::createWithTTF("", fonts::kMikado, size);
   if (label != nullptr) label->enableOutline(fonts::kTextOutline, 3);
   return label;
-}
-
-// The prize wheel's clock for the play seconds counted: the time left to the free video spin.
-std::string wheelClock(int playSeconds) {
-  return maptimers::clockText(mapbuttons::kSpinSeconds - playSeconds, false);
 }
 
 }  // namespace
@@ -216,7 +212,7 @@ void LevelScene::initSpinButton(int level) {
     if (badge != nullptr) badge->setVisible(true);
     clock->setVisible(false);
   } else {
-    if (spinTimeLabel != nullptr) spinTimeLabel->setString(wheelClock(spinPlayTime));
+    if (spinTimeLabel != nullptr) spinTimeLabel->setString(spinrules::countdown(spinPlayTime));
     if (badge != nullptr) badge->setVisible(false);
     schedule([this](float dt) { updataSpinTime(dt); }, mapbuttons::kSpinClockTimer, 1.0f);
   }
@@ -233,7 +229,7 @@ void LevelScene::updataSpinTime(float) {
   spinPlayTime = GlobalSchedule::getPlayTimes();
   engine::Node* badge = spinButton != nullptr ? spinButton->getChildByName(mapbuttons::kSpinBadge) : nullptr;
   if (spinPlayTime < mapbuttons::kSpinSeconds) {
-    if (spinTimeLabel != nullptr) spinTimeLabel->setString(wheelClock(spinPlayTime));
+    if (spinTimeLabel != nullptr) spinTimeLabel->setString(spinrules::countdown(spinPlayTime));
     if (badge != nullptr) badge->setVisible(false);
     return;
   }

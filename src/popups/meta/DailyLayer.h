@@ -57,7 +57,7 @@ class DailyLayer : public BaseLayer {
   engine::ui::Widget* videoButton = nullptr;      // "Button_free"
   engine::ui::Widget* closeButton = nullptr;      // "Button_x"
   engine::Node* panel = nullptr;                  // "daily_bang"
-  engine::ui::Panel* messageHolder = nullptr;     // holder of the last "ADs is loading......" notice, or null
+  engine::Node* messageHolder = nullptr;           // holder of the last "ADs is loading......" notice, or null
   engine::Armature* signInArmature = nullptr;     // "qiandaodonghua" on the collected day's box, or null
 
   // True from the opening until the waiting claim has run.

@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr const char* kLoadingNotice = "ADs is loading......";
-constexpr float kNoticeAboveButton = 150;
-constexpr int kNoticeZ = 200;
 
 constexpr float kDimStay = 2.1f;
 constexpr float kShineStay = 2.0f;
@@ -61,14 +58,7 @@ void DailyLayer::videoTapped() {
   askVideo(videoDailyCoins);
 }
 
-void DailyLayer::showLoadingNotice() {
-  if (messageHolder != nullptr) messageHolder->removeFromParent();
-  messageHolder = engine::ui::Panel::create();
-  const float y = videoButton != nullptr ? videoButton->getPositionY() : 0;
-  messageHolder->setPosition(panel->getContentSize().width / 2, y + kNoticeAboveButton);
-  panel->addChild(messageHolder, kNoticeZ);
-  if (MyLabel* notice = MyLabel::createFail(kLoadingNotice)) messageHolder->addChild(notice);
-}
+void DailyLayer::showLoadingNotice() { messageHolder = MyLabel::showLoadingNotice(panel, videoButton, messageHolder); }
 
 void DailyLayer::videoResult(engine::Ref* /*sender*/) {
   if (takeVideoAnswer(videoDailyCoins)) videoResult();

@@ -38,6 +38,7 @@ constexpr int kCloseTo = 80;
 constexpr int kDimZ = 20;
 constexpr std::uint8_t kDimOpacity = 150;
 constexpr float kDimStay = 6.0f;
+constexpr float kDimLinger = 0.2f;  // unseen after its fade, still swallowing touches
 constexpr float kIconInterval = 1.5f;
 constexpr float kShineStay = 0.8f;
 constexpr float kIconRest = 0.9f;
@@ -92,7 +93,7 @@ void LibaoLayer::credit(const engine::RefPtr<PopupLink>& popup) {
 void LibaoLayer::getReward(int /*productIndex*/, int /*result*/) {
   if (!settle()) return;
   holdRewarding(true);
-  rewardshow::addDim(this, engine::Director::instance().getVisibleSize(), kDimZ, kDimStay, kDimOpacity);
+  rewardshow::addDim(this, engine::Director::instance().getVisibleSize(), kDimZ, kDimStay, kDimOpacity, kDimLinger);
   showIcon(0);
   runAction(engine::Sequence::create(
       {engine::DelayTime::create(kIconInterval), engine::CallFunc::create([this] { showIcon(1); })}));

@@ -36,9 +36,6 @@ constexpr float kHideDelay = 0.01f;
 constexpr float kGlowTurn = 3.0f;
 
 // The notice that no video is ready: 150 above the video button, over the panel.
-constexpr const char* kNoticeText = "ADs is loading......";
-constexpr float kNoticeAbove = 150;
-constexpr int kNoticeZ = 200;
 
 // The display: the dim stays 2.1 s, the shine (z 21) 2 s; the lives' picture rests 2.1 s with its amount (z 25).
 constexpr int kDimZ = 20;
@@ -125,6 +122,7 @@ void LifeLayer::buy() {
 void LifeLayer::showShop() { metapopups::openCoinShop(liveScene(), PopupZ::kPopup, PopupTag::kCoinShop); }
 
 void LifeLayer::watchVideo() {
+  if (requestWaiting()) return;
   if (sdk()->hasVideo()) {
     sdk()->addUserEvent("bonus", "map_live_click");
     askVideo(videoLifeBonus);
@@ -133,15 +131,7 @@ void LifeLayer::watchVideo() {
   showNotice();
 }
 
-void LifeLayer::showNotice() {
-  if (notice != nullptr) notice->removeFromParent();
-  engine::ui::Panel* holder = engine::ui::Panel::create();
-  const float buttonY = videoButton != nullptr ? videoButton->getPositionY() : 0;
-  holder->setPosition(panel->getContentSize().width / 2, buttonY + kNoticeAbove);
-  panel->addChild(holder, kNoticeZ);
-  if (MyLabel* text = MyLabel::createFail(kNoticeText)) holder->addChild(text);
-  notice = holder;
-}
+void LifeLayer::showNotice() { notice = MyLabel::showLoadingNotice(panel, videoButton, notice); }
 
 void LifeLayer::videoResult() {
   if (!settle()) return;

@@ -1,8 +1,9 @@
 // The openers of the popups the map, the title and the screens around a level open. Each records what it opened
 // (levelpopups::lastOpened), the shop's and the rewards' popups also with which tag (levelpopups::wanted:
-// "shop:10001"), and returns false (logged) when there is no parent or the popup cannot be made. The event map, its unlock and invitation popups and the account
-// link dialog are not built yet: their openers take what the popup would take, open nothing and log "the <popup>
-// would open now (<what>)". Main thread only.
+// "shop:10001"); those that return a bool return false (logged) when there is no parent or the popup cannot be
+// made. The event map, its unlock and invitation popups and the account link dialog are not built yet: their
+// openers take what the popup would take, open nothing and log "the <popup> would open now (<what>)". Main thread
+// only.
 #pragma once
 
 namespace engine {

@@ -33,21 +33,10 @@ constexpr const char* kIconSound = "music/get_prop.mp3";
 constexpr int kDimZ = 20;
 constexpr std::uint8_t kDimOpacity = 150;
 constexpr float kDimStay = 6.0f;
+constexpr float kDimLinger = 0.2f;  // unseen after its fade, still swallowing touches
 
-// Icon i starts i x 1.5 s after the purchase: its shine (z 20, from 0.2 to 1 in 0.3 s, 0.8 s, a 0.3 s fade) and
-// its picture (z 21, from 0.4 up to 1.2 and back to 1 in 0.2 s each, 0.9 s at rest, a 0.2 s fade). The popup
-// closes when the last icon's rest is over.
+// Icon i (a reward item) starts i x 1.5 s after the purchase; the popup closes when the last icon's rest is over.
 constexpr float kIconInterval = 1.5f;
-constexpr int kShineZ = 20;
-constexpr float kShineStartScale = 0.2f;
-constexpr float kShineStay = 0.8f;
-constexpr float kShineFade = 0.3f;
-constexpr int kIconZ = 21;
-constexpr float kIconScale = 0.4f;
-constexpr float kIconPeak = 1.2f;
-constexpr float kIconStep = 0.2f;
-constexpr float kIconStay = 0.9f;
-constexpr float kIconFade = 0.2f;
 
 
 engine::Sequence* after(float seconds, std::function<void()> step) {
@@ -88,6 +77,10 @@ void credit(const OfferConfig& offer, int product) {
 
 void OfferLayer::buy() {
   const offers::OfferConfig& offer = *offer_;
+  if (!offers::maySell(offer.product)) {
+    engine::log("OfferLayer: product %d is bought or waits for its answer; not sold again", offer.product);
+    return;
+  }
   askPurchase(
       offer.product, [&offer](int product) { offers::credit(offer, product); },
       [this](int product) { getReward(product, 1); });
@@ -96,13 +89,13 @@ void OfferLayer::buy() {
 bool OfferLayer::getReward(int productIndex, int /*result*/) {
   if (productIndex != offer_->product || !settle()) return false;
   holdRewarding(true);
-  rewardshow::addDim(this, engine::Director::instance().getVisibleSize(), kDimZ, kDimStay, kDimOpacity);
+  rewardshow::addDim(this, engine::Director::instance().getVisibleSize(), kDimZ, kDimStay, kDimOpacity, kDimLinger);
   const std::size_t icons = offer_->icons.size();
   for (std::size_t i = 0; i < icons; ++i) {
     runAction(after(kIconInterval * static_cast<float>(i), [this, i] { showIcon(i); }));
   }
   const float last = icons > 0 ? kIconInterval * static_cast<float>(icons - 1) : 0.0f;
-  runAction(after(last + 2 * kIconStep + kIconStay, [this] {
+  runAction(after(last + rewardshow::itemSeconds(rewardshow::Item{}), [this] {
     holdRewarding(false);
     close();
   }));

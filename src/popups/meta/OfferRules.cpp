@@ -1,6 +1,7 @@
 // The one-time offers; see OfferRules.h.
 #include "popups/meta/OfferRules.h"
 
+#include "app/SDKUtil.h"
 #include "engine/kvstore.h"
 #include "engine/widgets.h"
 #include "scenes/LevelScene.h"
@@ -10,6 +11,13 @@ namespace offers {
 Bought bought() {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   return {store.getBool(kSuperOfferKey, false), store.getBool(kEasterOfferKey, false)};
+}
+
+bool maySell(int product) {
+  const Bought b = bought();
+  if ((product == kSuperSaleProduct && b.super) || (product == kSpecialSaleProduct && b.easter)) return false;
+  const bool oneTime = product == kSuperSaleProduct || product == kSpecialSaleProduct;
+  return !(oneTime && SDKUtil::getInstance()->isWaitingFor(product));
 }
 
 MapButton mapButtonFor(Bought b) {

@@ -22,6 +22,10 @@ struct Bought {
 // The keys as the store holds them (default false).
 Bought bought();
 
+// Whether `product` may be bought now: a one-time offer neither bought already nor waiting for the answer to an
+// earlier purchase of it (a second purchase would pay the bundle twice); every other product.
+bool maySell(int product);
+
 // The map's offer button once the offers stand as `bought`: removed when both are bought, in the Special Sale's
 // look when only the Super Sale is, else as it is.
 enum class MapButton { Keep, SpecialLook, Remove };

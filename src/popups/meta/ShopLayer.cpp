@@ -36,7 +36,6 @@ constexpr int kMoreOutFrom = 85;
 constexpr int kMoreOutTo = 115;
 constexpr int kMoreInFrom = 175;
 constexpr int kMoreInTo = 255;
-constexpr const char* kCloseKey = "close";
 constexpr const char* kSwitchedKey = "switched";
 
 // The close button's send-off on the first page: up to 1.22 and down to 0.5 in 0.1 s each while it fades in.
@@ -160,7 +159,7 @@ void ShopLayer::showFullList() {
   if (closeButton_ != nullptr) closeButton_->setTouchEnabled(false);
   firstPage_->setTouchEnabled(false);
   fullList_->setPosition(firstPage_->getPosition());
-  timeline->addFrameEndCallFunc(kMoreOutTo, kCloseKey, [this] {
+  timeline->addFrameEndCallFunc(kMoreOutTo, BaseLayer::kCloseKey, [this] {
     firstPage_->setVisible(false);
     timeline->addFrameEndCallFunc(kMoreInTo, kSwitchedKey, [this] {
       if (closeButton_ != nullptr && !isSettled()) closeButton_->setTouchEnabled(true);

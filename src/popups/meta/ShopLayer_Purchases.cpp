@@ -37,11 +37,13 @@ namespace {
 // The coin pack's display: the dim stays 2.2 s; the shine grows, stays 2 s and fades; the pack picture pops in,
 // stays 2.1 s, shows the coins on the counter and fades.
 constexpr float kPackDimStay = 2.2f;
+constexpr float kPackDimLinger = 0.4f;
 constexpr float kPackShineStay = 2.0f;
 constexpr float kPackStay = 2.1f;
 constexpr int kPackLabelZ = 25;
 // The offer pack's display: the dim stays 6 s; each icon's shine stays 0.8 s, the icon 0.9 s.
 constexpr float kOfferDimStay = 6.0f;
+constexpr float kOfferDimLinger = 0.2f;
 constexpr float kIconShineStay = 0.8f;
 constexpr float kIconStay = 0.9f;
 // The coins every offer pack reports to the analytics.
@@ -70,9 +72,9 @@ engine::Sprite* addReward(engine::Node* popup, const std::string& picture, const
                                 shopparts::kRewardZ, shopparts::kRewardStartScale);
 }
 
-void addDim(engine::Node* popup, float stay) {
+void addDim(engine::Node* popup, float stay, float linger) {
   rewardshow::addDim(popup, engine::Director::instance().getVisibleSize(), shopparts::kDimZ, stay,
-                     shopparts::kDimOpacity);
+                     shopparts::kDimOpacity, linger);
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void ShopLayer::buyFirstPageOffer(int position) {
 }
 
 void ShopLayer::buyOffer(int product, const std::string& event) {
-  if (packRewards(product).empty()) {
+  if (packRewards(product).empty() || !offers::maySell(product)) {
     engine::log("ShopLayer: product %d not sold", product);
     return;
   }
@@ -153,7 +155,7 @@ bool ShopLayer::buySuccess(int productIndex, int /*result*/) {
   holdRewarding(true);
   // The coins are in the wallet already; the counter leaves them out until the display hands them over.
   heldCoins_ += coins;
-  addDim(this, kPackDimStay);
+  addDim(this, kPackDimStay, kPackDimLinger);
 
   if (rewardArmature != nullptr) {
     rewardArmature->stopAllActions();
@@ -188,7 +190,7 @@ bool ShopLayer::getReward(int productIndex, int /*result*/) {
   const std::vector<std::pair<int, int>> paid = packRewards(productIndex);
   if (paid.empty()) return true;
   holdRewarding(true);
-  addDim(this, kOfferDimStay);
+  addDim(this, kOfferDimStay, kOfferDimLinger);
   for (std::size_t n = 0; n < paid.size(); ++n) {
     const std::pair<int, int> reward = paid[n];
     runAction(engine::Sequence::create(

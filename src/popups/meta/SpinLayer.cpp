@@ -32,7 +32,6 @@ constexpr const char* kWheel = "zhuanquan";
 constexpr const char* kPointer = "zhizhen";
 constexpr const char* kClock = "shijian";
 constexpr const char* kOpenSound = "music/spin_1.mp3";
-constexpr const char* kCloseKey = "close";
 constexpr const char* kCountdownTimer = "updateTime";
 constexpr float kCountdownInterval = 1;
 
@@ -84,8 +83,9 @@ bool SpinLayer::initUi() {
     engine::log("SpinLayer: the layout \"%s\" has no \"%s\" with \"%s\"", kLayout, kPanel, kWheel);
     return false;
   }
+  rootNode->setLocalZOrder(kLayoutZ);
   playRange(kOpenFrom, kOpenTo);
-  timeline->addFrameEndCallFunc(kOpenTo, kCloseKey, [this] { timeline->gotoFrameAndPlay(kIdleFrom, kIdleTo, true); });
+  timeline->addFrameEndCallFunc(kOpenTo, BaseLayer::kCloseKey, [this] { timeline->gotoFrameAndPlay(kIdleFrom, kIdleTo, true); });
 
   pointerMark = panel->getChildByName(kPointer);
   if (pointerMark != nullptr) pointerMark->setVisible(false);
@@ -153,8 +153,8 @@ void SpinLayer::coinTap() {
     return;
   }
   if (coinButton != nullptr) coinButton->setTouchEnabled(false);
-  spin(Payment::Coins);
   sdk()->FireSpendCurrency("spin_buy", "coin", spinrules::kCost);
+  spin(Payment::Coins);
 }
 
 void SpinLayer::videoTap() {
@@ -164,7 +164,14 @@ void SpinLayer::videoTap() {
 }
 
 void SpinLayer::videoResult(engine::Ref* /*sender*/) {
-  if (takeVideoAnswer(videoSpin)) videoResult();
+  if (!takeVideoAnswer(videoSpin)) return;
+  // A video answered after its overlay, while a coin spin turns or shows its prize, spins once that one has ended:
+  // two turns at once would land off the drawn sectors.
+  if (LevelScene::rewarding) {
+    videoSpinDue = true;
+    return;
+  }
+  videoResult();
 }
 
 void SpinLayer::videoResult() {

@@ -66,6 +66,7 @@ class SpinLayer : public BaseLayer {
   int playTime = 0;                                 // play seconds when last read
   bool videoReady = false;                          // the video spin may be used
   int lastAngle = 0;                                // the wheel's rotation after the last spin, 0 to 359
+  bool videoSpinDue = false;  // a watched video's spin waits for the spin and display running to end
 
   std::string typeName() const override { return "SpinLayer"; }
 
@@ -79,6 +80,7 @@ class SpinLayer : public BaseLayer {
   static constexpr int kSpinningTo = 310;
   static constexpr int kCloseFrom = 60;
   static constexpr int kCloseTo = 80;
+  static constexpr int kLayoutZ = 1;  // the layout over the dim
 
   // ---- the popup (SpinLayer.cpp) ----
   // The coin spin's tap: the spin for 300 coins, or the coin shop over the wheel with fewer.

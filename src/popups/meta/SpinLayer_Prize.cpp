@@ -92,4 +92,8 @@ void SpinLayer::endDisplay() {
   prizeLabel = nullptr;
   if (coinButton != nullptr) coinButton->setTouchEnabled(true);
   holdRewarding(false);
+  if (videoSpinDue) {
+    videoSpinDue = false;
+    videoResult();
+  }
 }

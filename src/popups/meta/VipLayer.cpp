@@ -52,21 +52,10 @@ constexpr const char* kItemSound = "music/get_coin.mp3";
 constexpr float kButtonSwapSeconds = 0.2f;
 constexpr float kButtonSmall = 0.1f;
 
-// The grant's display: the dim (z 20) stays 3 s; item i starts at its delay with its shine (z 20, from 0.2, 0.8 s
-// at rest, fading in 0.3 s) and its icon (z 21, from 0.4 up to 1.2 and back to 1 in 0.2 s each, 0.9 s at rest,
-// fading in 0.2 s). The popup goes when the last item's rest is over.
+// The grant's display: the dim (z 20) stays 3 s; item i (a reward item) starts at its delay. The popup goes when
+// the last item's rest is over.
 constexpr int kDimZ = 20;
 constexpr float kDimStay = 3.0f;
-constexpr int kShineZ = 20;
-constexpr float kShineStartScale = 0.2f;
-constexpr float kShineStay = 0.8f;
-constexpr float kShineFade = 0.3f;
-constexpr int kIconZ = 21;
-constexpr float kIconScale = 0.4f;
-constexpr float kIconPeak = 1.2f;
-constexpr float kIconStep = 0.2f;
-constexpr float kIconRest = 0.9f;
-constexpr float kIconFade = 0.2f;
 
 struct Item {
   const char* icon;
@@ -74,7 +63,6 @@ struct Item {
 };
 constexpr Item kItems[] = {{"level/aixin2.png", 0.0f}, {"shop/jinbi2.png", 1.5f}};
 constexpr int kLastItem = 1;
-constexpr float kDisplayEnd = kItems[kLastItem].delay + 2 * kIconStep + kIconRest;
 
 SDKUtil* sdk() { return SDKUtil::getInstance(); }
 
@@ -191,7 +179,7 @@ void VipLayer::getReward() {
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(delay), engine::CallFunc::create([this, i] { presentItem(i); })}));
   }
-  runAction(engine::Sequence::create({engine::DelayTime::create(kDisplayEnd), engine::CallFunc::create([this] {
+  runAction(engine::Sequence::create({engine::DelayTime::create(kItems[kLastItem].delay + rewardshow::itemSeconds(rewardshow::Item{})), engine::CallFunc::create([this] {
                                         holdRewarding(false);
                                         removeFromParent();
                                       })}));

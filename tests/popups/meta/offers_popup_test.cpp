@@ -325,6 +325,31 @@ TEST_F(OfferPopups, AFailedAnswerOrAnotherProductsGrantsNothingAndLeavesTheBuyBu
   }
 }
 
+TEST_F(OfferPopups, AOneTimeOfferIsNotAskedForAgainWhileItsPurchaseWaitsNorOnceBought) {
+  for (const OfferConfig* offer : {&super(), &special()}) {
+    SCOPED_TRACE(offer->typeName);
+    const auto [parent, before, popup] = openFresh(*offer);
+    ASSERT_NE(popup, nullptr);
+    testjvm::takeCalls();
+    ASSERT_TRUE(tap(button(popup, "Button_1")));
+    play(3.1);  // the bridge's overlay is over; the purchase still waits for its answer
+    ASSERT_TRUE(tap(button(popup, "Button_1")));
+    EXPECT_EQ(times(testjvm::takeCalls(), buyCall(*offer)), 1) << "a second purchase would pay the bundle twice";
+    answerBuy(1, offer->product);
+    answerBuy(1, offer->product);
+    play(10);
+    EXPECT_TRUE(storedAfterRestart() == boughtOnce(*offer, before));
+
+    // Bought: a new popup of the offer (as the win popup may still open it) does not sell it again.
+    OfferLayer* again = open(*offer, parent);
+    ASSERT_NE(again, nullptr);
+    testjvm::takeCalls();
+    ASSERT_TRUE(tap(button(again, "Button_1")));
+    EXPECT_EQ(times(testjvm::takeCalls(), buyCall(*offer)), 0);
+    again->removeFromParent();
+  }
+}
+
 TEST_F(OfferPopups, ASuccessAfterTheCloseTapIsStillCreditedOnceWithoutTheDisplay) {
   struct Case {
     const OfferConfig& offer;

@@ -9,3 +9,6 @@ endfunction()
 
 # The openers of the shop's and the rewards' popups on a bare map and level scene.
 tolvane_economy_test(meta_openers_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/openers_test.cpp)
+
+# The coin flight's rule.
+tolvane_test(meta_coin_flight_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/coin_flight_test.cpp LIBS game_static)

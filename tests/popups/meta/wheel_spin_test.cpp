@@ -166,6 +166,28 @@ TEST_F(WheelSpin, ButtonsIgnoreReleasesDuringASpinAndItsDisplay) {
   EXPECT_FALSE(LevelScene::rewarding);
 }
 
+TEST_F(WheelSpin, AVideoAnsweredDuringACoinSpinSpinsOnceThatSpinHasEnded) {
+  setCoins(600);
+  SpinLayer* wheel = openReadyVideoWheel();
+  ASSERT_NE(wheel, nullptr);
+  ASSERT_TRUE(tap(widget(wheel, "Button_3")));
+  play(3.1);  // the bridge's overlay is over; the video's answer is still to come
+  drawNext(5);
+  ASSERT_TRUE(tap(widget(wheel, "Button_1")));
+  play(1);
+  answerVideo(1);  // while the coin spin turns
+  EXPECT_EQ(store().getInt(mapbuttons::kSpinDateKey, 0), 0) << "no second draw during the turn";
+  play(5);  // the turn is over (5 s), its prize shows (2.6 s)
+  EXPECT_EQ(prizeUnderPointer(wheel), 5) << "the coin spin lands on its own prize, under one turn";
+  play(kWholeSpin);
+  EXPECT_EQ(store().getInt(mapbuttons::kSpinDateKey, 0), TimeRecorder::today()) << "then the video's spin ran";
+  play(kWholeSpin);
+  EXPECT_FALSE(LevelScene::rewarding);
+  const int into = wheel->lastAngle - spinrules::kSectorDegrees * wheel->prize;
+  EXPECT_GE(into, 11);
+  EXPECT_LE(into, 40);
+}
+
 TEST_F(WheelSpin, AWatchedVideoSpinsOnceWithItsDayAndTheCounterResetStoredWithThePrize) {
   giveBoosters();
   setCoins(50);
