@@ -160,10 +160,12 @@ void LifeLayer::showLives(engine::Node* amount) {
 }
 
 void LifeLayer::close() {
-  engine::Action* hide = MyUtils::hideLayer(kHideDelay);
-  const auto* timed = dynamic_cast<engine::FiniteTimeAction*>(hide);
-  const float hiding = timed != nullptr ? timed->getDuration() : 0;
-  rootNode->runAction(hide);
+  // The hide removes the layout at its end: nothing of it is reached from then on.
+  const float hiding = hideLayout(kHideDelay);
+  panel = nullptr;
+  buyButton = nullptr;
+  videoButton = nullptr;
+  notice = nullptr;
   runAction(engine::Sequence::create(
       {engine::DelayTime::create(hiding), engine::CallFunc::create([this] { closed(); })}));
 }

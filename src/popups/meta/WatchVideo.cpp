@@ -82,7 +82,7 @@ bool WatchVideo::initUi() {
     close();
   });
   onTap(videoButton, Feedback::Popup, [this] {
-    if (LevelScene::rewarding) return;
+    if (LevelScene::rewarding || requestWaiting()) return;
     sdk()->addUserEvent("bonus", "map_coin_click");
     askVideo(videoMapCoins);
   });

@@ -227,8 +227,9 @@ TEST_F(LivesPopup, ItsCloseButtonInvitesToTheEventOnlyInALevelWithNoLifeAboveLev
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getTag(), tagIn(c.where));
     levelpopups::forget();
-    tapButton(popup, "Button_3");
-    tapButton(popup, "Button_3");
+    engine::RefPtr<engine::Node> closeButton(popupButton(popup, "Button_3"));
+    ASSERT_TRUE(tap(closeButton.get()));
+    tap(closeButton.get());  // a second tap on the hiding popup closes nothing twice
     play(kHide);
     EXPECT_EQ(anyLivesPopup(), nullptr);
     EXPECT_EQ(levelpopups::lastOpened(), c.invites ? "event_invite" : "");
