@@ -155,14 +155,19 @@ int taskGoal(int task) {
   return goal;
 }
 
-std::vector<int> grantEntry(const std::string& entry) {
+bool readEntry(const std::string& entry, RewardValues* out) {
+  *out = RewardValues{};
   engine::Value table;
   if (!engine::readPlist(kRewardTable, table)) {
     engine::log("rewards: %s unreadable; %s grants nothing", kRewardTable, entry.c_str());
-    return {};
+    return false;
   }
+  return readRewards(table, entry, out);
+}
+
+std::vector<int> grantEntry(const std::string& entry) {
   RewardValues values{};
-  if (!readRewards(table, entry, &values)) return {};
+  if (!readEntry(entry, &values)) return {};
   const std::vector<int> paying = payingKeys(values);
   for (int key : paying) grantReward(key, values[static_cast<std::size_t>(key)]);
   return paying;

@@ -48,6 +48,10 @@ bool readTaskGoal(int task, int* goal);
 // The same goal, 1 when the table has none.
 int taskGoal(int task);
 
+// The reward values of the entry named `entry` of the table file into *out (not null): false (logged, *out all 0)
+// when the file is unreadable or the entry broken (see readRewards).
+bool readEntry(const std::string& entry, RewardValues* out);
+
 // Grants the entry named `entry` ("task_3", "Super_Sale"): each reward key in order whose value is 1 or more,
 // the wallet saved after each. Returns the indexes into packRewardKeys of the keys that paid, in order. A broken
 // entry (see readRewards) or an unreadable table grants nothing (logged) and returns none.

@@ -55,9 +55,8 @@ constexpr const char* kBuyLog = "==============================================b
 // missing, broken or pays nothing.
 std::vector<std::pair<int, int>> packRewards(int product) {
   const std::string& entry = products::productName(product);
-  engine::Value table;
   rewards::RewardValues values{};
-  if (!engine::readPlist(rewards::kRewardTable, table) || !rewards::readRewards(table, entry, &values)) {
+  if (!rewards::readEntry(entry, &values)) {
     engine::log("ShopLayer: no pack entry \"%s\" for product %d", entry.c_str(), product);
     return {};
   }
