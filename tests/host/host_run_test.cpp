@@ -479,9 +479,12 @@ TEST_F(HostRun, TheResultPopupsScriptPlaysFromTheMapToTheRetryOfALostLevel) {
   EXPECT_CONTAINS(run.out, " popup=lose ");
   const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
   ASSERT_GE(scenes.size(), 3u) << run.out;
-  // The daily reward opens on the map by itself, and the back key closes it.
-  EXPECT_CONTAINS(scenes[1], "scene=map level=18 ");
-  EXPECT_CONTAINS(scenes[1], " popups=10003 ");
+  // On the script's day the save has collected its daily reward, which stays away (no coins, the save's keys);
+  // the VIP daily reward opens on the map by itself, and the back key closes it.
+  EXPECT_CONTAINS(scenes[1], "scene=map level=18 coins=0 ");
+  EXPECT_CONTAINS(scenes[1], " popups=10005 ");
+  EXPECT_CONTAINS(scenes[1], " wanted=vip:10005 ");
+  EXPECT_CONTAINS(scenes[1], " daily=1@2024138 ");
   EXPECT_CONTAINS(scenes[2], "scene=map level=18 ");
   EXPECT_CONTAINS(scenes[2], " popups=- ");
   const std::string& last = scenes.back();
@@ -512,7 +515,9 @@ std::vector<std::string> scriptCommand(const std::string& script, const std::str
 // The committed script of the map's buttons and the collection task: the gated buttons, the streak popup growing,
 // music and sound switched, the title and back, level 40 won into the first task's completion, the task reward
 // animation, the chest paid once with the index raised, the back key closing the popup and then leaving for the
-// title. A later launch of the same save finds the same keys, and its task button opens no second chest.
+// title; on the script's day the daily reward is collected, and the map's automatic popups open by themselves (the
+// VIP daily reward on the first visit, the video-for-coins popup on the second). A later launch of the same save
+// on that day finds the same keys, and its task button opens no second chest.
 TEST_F(HostRun, TheMapTasksScriptPlaysTheButtonsTheStreakTheSettingsAndTheFirstTasksChest) {
   const std::string save = dir_ + "/tasks";
   const std::vector<std::string> command = scriptCommand(HOST_SCRIPTS "/map_tasks.txt", save);
@@ -520,38 +525,45 @@ TEST_F(HostRun, TheMapTasksScriptPlaysTheButtonsTheStreakTheSettingsAndTheFirstT
   const HostOutput run = host(command, GAME_LIBRARY);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
-  ASSERT_EQ(scenes.size(), 10u) << run.out;
+  ASSERT_EQ(scenes.size(), 11u) << run.out;
   EXPECT_CONTAINS(scenes[0], " buttons=vipButton,super_btn,dailyButton,streakButton,task_btn,spinBtn,jiannianhua,"
                              "settings,video_free task=1:18/20+0 streak-shown=1 ");
-  EXPECT_CONTAINS(scenes[0], " popups=10003 ");
+  EXPECT_CONTAINS(scenes[0], " popups=10005 ");
+  EXPECT_CONTAINS(scenes[0], " managelayer=1 ");
+  EXPECT_CONTAINS(scenes[0], " daily=1@2024138 ");
   EXPECT_CONTAINS(scenes[1], " popups=10003 ");
   EXPECT_CONTAINS(scenes[1], " streak-shown=2 ");
   EXPECT_CONTAINS(scenes[2], " popups=10008 ");
   EXPECT_CONTAINS(scenes[2], " music=off sound=off ");
   EXPECT_CONTAINS(scenes[3], " music=on sound=on ");
   EXPECT_CONTAINS(scenes[4], "scene=title ");
+  EXPECT_CONTAINS(scenes[5], "scene=map level=40 coins=0 ");
+  EXPECT_CONTAINS(scenes[5], " popups=10011 ");
+  EXPECT_CONTAINS(scenes[5], " managelayer=2 ");
   EXPECT_CONTAINS(run.out, "the level is won");
-  EXPECT_CONTAINS(scenes[5], " task=1:20/20+2 ");
-  EXPECT_CONTAINS(scenes[6], "scene=map level=41 coins=30 ");
-  EXPECT_CONTAINS(scenes[6], " task=1:20/20+0 ");
-  EXPECT_CONTAINS(scenes[7], "scene=map level=41 coins=80 ");
-  EXPECT_CONTAINS(scenes[7], " task=2:0/30+0 ");
-  EXPECT_CONTAINS(scenes[7], " tools=1,-1,-1");
-  EXPECT_CONTAINS(scenes[8], " popups=- ");
-  EXPECT_CONTAINS(scenes[9], "scene=title level=41 coins=80 ");
+  EXPECT_CONTAINS(scenes[6], " task=1:20/20+2 ");
+  EXPECT_CONTAINS(scenes[7], "scene=map level=41 coins=30 ");
+  EXPECT_CONTAINS(scenes[7], " task=1:20/20+0 ");
+  // That visit chose no first popup (the daily reward collected), so the streak's catch-up stored the grown streak
+  // as shown, while the task reward animation owned the screen.
+  EXPECT_CONTAINS(scenes[7], " streak=3 ");
+  EXPECT_CONTAINS(scenes[7], " streak-shown=3 ");
+  EXPECT_CONTAINS(scenes[8], "scene=map level=41 coins=80 ");
+  EXPECT_CONTAINS(scenes[8], " task=2:0/30+0 ");
+  EXPECT_CONTAINS(scenes[8], " tools=1,-1,-1");
+  EXPECT_CONTAINS(scenes[9], " popups=- ");
+  EXPECT_CONTAINS(scenes[10], "scene=title level=41 coins=80 ");
 
   const HostOutput later =
-      host({"--quiet", "--save", save, "--until-idle", "-e",
+      host({"--quiet", "--save", save, "--time", "2024-05-17 12:00:00", "--until-idle", "-e",
             "state; press playButton; wait 3; back; press task_btn; wait 3; state"},
            GAME_LIBRARY);
   ASSERT_EQ(later.exitCode, 0) << later.err;
   const std::vector<std::string> again = linesStartingWith(later.out, "scene=");
   ASSERT_EQ(again.size(), 2u) << later.out;
   EXPECT_CONTAINS(again[0], "scene=title level=1 coins=80 lives=5 maxlevel=41 ");
-  // The map after level 40 played the task reward animation while the daily reward was due: nothing opened, and
-  // the streak's catch-up waited for a visit that would choose nothing. The daily reward, still due, opens on the
-  // map again, and the back key closes it.
-  EXPECT_CONTAINS(again[0], " task=2:0/30+0 streak-shown=2 music=on sound=on ");
+  // The VIP daily reward, still due, opens on this launch's first visit, and the back key closes it.
+  EXPECT_CONTAINS(again[0], " task=2:0/30+0 streak-shown=3 music=on sound=on ");
   EXPECT_CONTAINS(again[1], " popups=10010 ");
   EXPECT_CONTAINS(again[1], " coins=80 ");
   EXPECT_CONTAINS(again[1], " task=2:0/30+0 ");
@@ -568,7 +580,8 @@ TEST_F(HostRun, TheFinalChestScriptPlaysBothDealsAndTheMapLosesItsTaskButton) {
   const std::vector<std::string> scenes = linesStartingWith(run.out, "scene=");
   ASSERT_EQ(scenes.size(), 4u) << run.out;
   EXPECT_CONTAINS(scenes[0], " task=9:");
-  EXPECT_CONTAINS(scenes[0], " popups=10003 ");
+  EXPECT_CONTAINS(scenes[0], " popups=10005 ");
+  EXPECT_CONTAINS(scenes[0], " daily=1@2024138 ");
   EXPECT_CONTAINS(scenes[1], " coins=50 ");
   EXPECT_CONTAINS(scenes[1], " boosters=1,0,0 ");
   EXPECT_CONTAINS(scenes[1], " task=10:");
@@ -576,7 +589,8 @@ TEST_F(HostRun, TheFinalChestScriptPlaysBothDealsAndTheMapLosesItsTaskButton) {
   EXPECT_CONTAINS(scenes[3], " popups=- ");
   EXPECT_CONTAINS(scenes[3], " buttons=vipButton,super_btn,dailyButton,streakButton,spinBtn,");
 
-  const HostOutput later = host({"--quiet", "--save", save, "--until-idle", "-e", "press playButton; wait 3; state"},
+  const HostOutput later = host({"--quiet", "--save", save, "--time", "2024-05-17 12:00:00", "--until-idle", "-e",
+                                 "press playButton; wait 3; state"},
                                 GAME_LIBRARY);
   ASSERT_EQ(later.exitCode, 0) << later.err;
   EXPECT_CONTAINS(later.out, " coins=50 ");
@@ -982,16 +996,19 @@ bool inButtonOrder(const std::string& names) {
   return true;
 }
 
-// The map's fields on the title, on the map of a save at "maxlevel" 40 (its statics after one visit: the daily
-// reward has opened after its 1 s, set propshow and recorded what it opened; the back key closes it, and the coin
-// bar's tap opens the coin shop and records it) and in a level, which starts the game world anew: no map, so no
-// buttons and no prize wheel, the statics and the record cleared, the store's keys as they are.
+// The map's fields on the title, on the map of a save at "maxlevel" 40 whose daily reward is collected on the
+// run's day (its statics after one visit: on this odd visit the VIP daily reward has opened by itself once the
+// network date came, set propshow and recorded what it opened; the back key closes it, and the coin bar's tap
+// opens the coin shop and records it) and in a level, which starts the game world anew: no map, so no buttons and
+// no prize wheel, the statics and the record cleared, the store's keys as they are.
 TEST_F(HostRun, TheSceneLineGivesTheMapsButtonsTaskSettingsAndStatics) {
   const std::string save = dir_ + "/map";
   std::filesystem::create_directories(save);
   writeFile("map/UserDefault.json", R"({"maxlevel": 40, "isOneComeOn1Level": false, "vision-2.9.6": false})");
-  const HostOutput run = host({"--quiet", "--save", save, "--until-idle", "--set", "task_1_target=4", "--set",
-                               "liansheng_now_level=2", "--set", "sound=false", "--set", "task_frist_tip=true", "-e",
+  const HostOutput run = host({"--quiet", "--save", save, "--time", "2024-05-17 10:00:00", "--until-idle", "--set",
+                               "task_1_target=4", "--set", "liansheng_now_level=2", "--set", "sound=false", "--set",
+                               "task_frist_tip=true", "--set", "Daily_Reward_Last_Date=2024138", "--set",
+                               "Daily_Reward_Serial_Day=1", "-e",
                                "state; press playButton; wait 3; state; back; press coinBar; state; level 12; state"},
                               GAME_LIBRARY);
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -1003,15 +1020,15 @@ TEST_F(HostRun, TheSceneLineGivesTheMapsButtonsTaskSettingsAndStatics) {
                                  "propshow=0 rewarding=0 managelayer=0 wheel=- tickets=0 wanted=-");
   const std::regex map("^scene=map .* buttons=([a-zA-Z_,]+|-) task=1:4/20\\+0 streak-shown=2 music=on sound=off "
                        "propshow=1 rewarding=0 managelayer=1 wheel=(-|ready|[0-9]{2}:[0-9]{2}) tickets=[0-3] "
-                       "wanted=(daily:10003|shop:10001) tools=-1,-1,-1 unlimited=0 offers=0,0 daily=0@- "
-                       "daily-video=5@- vip=-@[0-9]{7} spin=-@[0-9]+ request=-$");
+                       "wanted=(vip:10005|shop:10001) tools=-1,-1,-1 unlimited=0 offers=0,0 daily=1@2024138 "
+                       "daily-video=5@- vip=-@2024138 spin=-@[0-9]+ request=-$");
   for (size_t i : {1u, 2u}) {
     std::smatch fields;
     ASSERT_TRUE(std::regex_match(scenes[i], fields, map)) << scenes[i];
     EXPECT_TRUE(inButtonOrder(fields[1])) << fields[1];
   }
-  EXPECT_EQ(lastSceneField(scenes[1] + "\n", "wanted"), "daily:10003");
-  EXPECT_EQ(lastSceneField(scenes[1] + "\n", "popups"), "10003");
+  EXPECT_EQ(lastSceneField(scenes[1] + "\n", "wanted"), "vip:10005");
+  EXPECT_EQ(lastSceneField(scenes[1] + "\n", "popups"), "10005");
   EXPECT_EQ(lastSceneField(scenes[2] + "\n", "wanted"), "shop:10001");
   EXPECT_EQ(lastSceneField(scenes[2] + "\n", "popups"), "10001");
   EXPECT_CONTAINS(scenes[3], "scene=level level=12 ");
