@@ -37,6 +37,14 @@ if(TARGET engine_platform)
   add_dependencies(host_run_tests host host_stub_game host_stub_game_without_debug host_stub_game_without_scene game
     host_test_sdk)
 
+  # The committed script of the shop and the rewards, and runs quit mid-display, on the real game library.
+  tolvane_test(host_shop_rewards_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_shop_rewards_test.cpp LIBS)
+  target_compile_definitions(host_shop_rewards_tests PRIVATE
+    HOST_BINARY="$<TARGET_FILE:host>"
+    GAME_LIBRARY="$<TARGET_FILE:game>"
+    HOST_SCRIPTS="${PROJECT_SOURCE_DIR}/host/scripts")
+  add_dependencies(host_shop_rewards_tests host game)
+
   # The glue under the entries, with the test's own start-up hook (no JVM).
   tolvane_test(host_platform_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_test.cpp LIBS engine engine_platform)
   target_include_directories(host_platform_tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src/platform)

@@ -181,6 +181,8 @@ void SpinLayer::videoResult() {
   showVideoReady(false);
   showMapWheel(true, false);
   if (LevelScene* map = LevelScene::myLevelScene) {
+    // The day's video spin is taken: the map's wheel waits for its clock again.
+    map->spinReady = false;
     map->schedule([map](float dt) { map->updataSpinTime(dt); }, mapbuttons::kSpinClockTimer, kCountdownInterval);
   }
   schedule([this](float dt) { updateTime(dt); }, kCountdownTimer, kCountdownInterval);

@@ -224,6 +224,7 @@ TEST_F(WheelSpin, AWatchedVideoSpinsOnceWithItsDayAndTheCounterResetStoredWithTh
   EXPECT_TRUE(shows(mapClock()));
   EXPECT_FALSE(shows(mapBadge()));
   EXPECT_TRUE(map->isScheduled(mapbuttons::kSpinClockTimer));
+  EXPECT_FALSE(map->spinReady) << "the map's wheel is no longer ready";
   EXPECT_TRUE(takesTouch(widget(wheel, "Button_1"))) << "only a coin spin takes the coin button's touch";
 
   answerVideo(1);

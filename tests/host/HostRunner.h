@@ -1,0 +1,78 @@
+// Runs the built host program as a person would, without a shell: the arguments go as they are (no quoting), its
+// standard output and standard error are collected from files in a folder of the caller's, and its exit code is
+// kept. For the tests that play the host on the real game library.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace hostrunner {
+
+struct Output {
+  int exitCode = -1;  // -1 when the host could not be started or did not exit by itself
+  std::string out;
+  std::string err;
+};
+
+// The whole text of the file at `path`, empty when it cannot be read.
+inline std::string fileText(const std::string& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return "";
+  std::string text(static_cast<std::size_t>(size), '\0');
+  std::ifstream in(path, std::ios::binary);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+// Runs `binary` with `args`; its output goes through `folder` (which must exist), which is also its TMPDIR. The
+// environment is the test's, with the sanitizer options the host's JVM needs (it handles SIGSEGV itself; the
+// host's build leaves the JVM's own allocations out of the leak report).
+inline Output run(const std::string& binary, const std::vector<std::string>& args, const std::string& folder) {
+  const std::string outPath = folder + "/host-stdout.txt";
+  const std::string errPath = folder + "/host-stderr.txt";
+  std::vector<std::string> words = {binary};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  std::vector<std::string> settings = {"TMPDIR=" + folder,
+                                       "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=1",
+                                       "LSAN_OPTIONS=print_suppressions=0"};
+  std::vector<char*> envp;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string name = std::string(*entry).substr(0, std::string(*entry).find('='));
+    if (name != "TMPDIR" && name != "ASAN_OPTIONS" && name != "LSAN_OPTIONS") envp.push_back(*entry);
+  }
+  for (std::string& setting : settings) envp.push_back(setting.data());
+  envp.push_back(nullptr);
+
+  Output output;
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  const int started = posix_spawn(&pid, binary.c_str(), &files, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  if (started != 0) return output;
+  int status = 0;
+  if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) output.exitCode = WEXITSTATUS(status);
+  output.out = fileText(outPath);
+  output.err = fileText(errPath);
+  return output;
+}
+
+}  // namespace hostrunner
