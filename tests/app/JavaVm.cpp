@@ -98,4 +98,17 @@ std::string takeCalls() {
   return calls;
 }
 
+int times(const std::string& calls, const std::string& call) {
+  const std::string all = "\n" + calls + "\n";
+  int found = 0;
+  for (size_t at = all.find("\n" + call + "\n"); at != std::string::npos; at = all.find("\n" + call + "\n", at + 1)) {
+    ++found;
+  }
+  return found;
+}
+
+void answerVideo(int result) { callVoid("fireVideo", "(ZII)V", JNI_FALSE, result, 0); }
+
+void answerBuy(int result, int product) { callVoid("fireBuy", "(ZII)V", JNI_FALSE, result, product); }
+
 }  // namespace testjvm

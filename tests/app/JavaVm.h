@@ -17,5 +17,12 @@ void callVoid(const char* method, const char* signature, ...);
 
 // The calls the SDK class recorded since the last take, one a line.
 std::string takeCalls();
+// How often `calls` (of takeCalls) holds `call` as a whole line.
+int times(const std::string& calls, const std::string& call);
+
+// The Java side answers the latest rewarded video (`result` 1: watched) or the purchase of `product` (`result` 1:
+// bought), from the main thread; the game takes the answer on its next frame.
+void answerVideo(int result);
+void answerBuy(int result, int product);
 
 }  // namespace testjvm

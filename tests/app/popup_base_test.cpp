@@ -102,11 +102,11 @@ class PopupBase : public AppWorld {
   static int clicks() { return testsupport::takeClicks(); }
   // Java answers; one frame delivers the answer on the main thread.
   static void answerVideo(int result) {
-    testjvm::callVoid("fireVideo", "(ZII)V", JNI_FALSE, result, 0);
+    testjvm::answerVideo(result);
     engine::Director::instance().step(0);
   }
   static void answerBuy(int result, int product) {
-    testjvm::callVoid("fireBuy", "(ZII)V", JNI_FALSE, result, product);
+    testjvm::answerBuy(result, product);
     engine::Director::instance().step(0);
   }
   // Removes the popup and lets the frame's pool go, so that nothing holds it any more.

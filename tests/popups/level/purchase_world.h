@@ -152,23 +152,16 @@ class PurchaseWorld : public AppWorld {
 
   // The Java side answers the latest video / purchase; a frame delivers the answer on the main thread.
   static void answerVideo(int result) {
-    testjvm::callVoid("fireVideo", "(ZII)V", JNI_FALSE, result, 0);
+    testjvm::answerVideo(result);
     play(kFrame);
   }
   static void answerBuy(int result, int product) {
-    testjvm::callVoid("fireBuy", "(ZII)V", JNI_FALSE, result, product);
+    testjvm::answerBuy(result, product);
     play(kFrame);
   }
 
   // How often the SDK class recorded `call` (a whole line) in `calls`.
-  static int times(const std::string& calls, const std::string& call) {
-    const std::string all = "\n" + calls + "\n";
-    int found = 0;
-    for (size_t at = all.find("\n" + call + "\n"); at != std::string::npos; at = all.find("\n" + call + "\n", at + 1)) {
-      ++found;
-    }
-    return found;
-  }
+  static int times(const std::string& calls, const std::string& call) { return testjvm::times(calls, call); }
 
   // The wallet as a restarted process reads it from the store.
   struct Wallet {

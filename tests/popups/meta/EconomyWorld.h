@@ -119,23 +119,16 @@ class EconomyWorld : public AppWorld {
   // answer on the main thread).
   static void setVideoReady(bool ready) { testjvm::callVoid("setVideoReady", "(Z)V", ready ? JNI_TRUE : JNI_FALSE); }
   static void answerVideo(int result) {
-    testjvm::callVoid("fireVideo", "(ZII)V", JNI_FALSE, result, 0);
+    testjvm::answerVideo(result);
     play(kFrame);
   }
   static void answerBuy(int result, int product) {
-    testjvm::callVoid("fireBuy", "(ZII)V", JNI_FALSE, result, product);
+    testjvm::answerBuy(result, product);
     play(kFrame);
   }
 
   // How often the SDK class recorded `call` (a whole line) in `calls` (testjvm::takeCalls).
-  static int times(const std::string& calls, const std::string& call) {
-    const std::string all = "\n" + calls + "\n";
-    int found = 0;
-    for (size_t at = all.find("\n" + call + "\n"); at != std::string::npos; at = all.find("\n" + call + "\n", at + 1)) {
-      ++found;
-    }
-    return found;
-  }
+  static int times(const std::string& calls, const std::string& call) { return testjvm::times(calls, call); }
 
   // Ends the game at once, as a kill would: the scene goes with every pending step, and the store and the
   // singletons are read anew from the save folder.

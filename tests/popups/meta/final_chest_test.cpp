@@ -134,7 +134,7 @@ class FinalChest : public AppWorld {
   static void tap(const engine::Node* node) { popuptest::tapCentre(node, popuptest::TapFrames::AfterEach); }
   // The Java side's video answer; a frame delivers it on the main thread.
   static void answerVideo(int result) {
-    testjvm::callVoid("fireVideo", "(ZII)V", JNI_FALSE, result, 0);
+    testjvm::answerVideo(result);
     engine::Director::instance().step(0);
   }
   static int count(const std::string& calls, const std::string& call) {
