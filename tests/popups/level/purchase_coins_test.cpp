@@ -129,6 +129,10 @@ TEST_F(PurchaseCoins, APreLevelPurchaseWithTooFewCoinsOpensTheShopAndRunsNoCallb
   levelpopups::forget();
   ASSERT_TRUE(tap(button(popup, "Button_3")));
   EXPECT_EQ(levelpopups::lastOpened(), "shop");
+  engine::Node* shop = GameScene::vorpleScene->getChildByTag(PopupTag::kCoinShop);
+  ASSERT_NE(shop, nullptr) << "the coin shop opens on the level scene";
+  EXPECT_EQ(shop->typeName(), "ShopLayer");
+  EXPECT_EQ(shop->getLocalZOrder(), PopupZ::kShopOverBooster) << "over the booster purchase popup";
   EXPECT_EQ(popupNow(), popup);
   EXPECT_EQ(runs, 0);
   EXPECT_EQ(wallet()->coin, 849);
