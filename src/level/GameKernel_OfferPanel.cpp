@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AudioUtils.h"
+#include "app/Fonts.h"
 #include "app/MyUtils.h"
 #include "app/RewardShow.h"
 #include "app/SDKUtil.h"
@@ -189,5 +190,5 @@ engine::Sprite* GameKernel::popRewardPicture(const std::string& picture, engine:
 engine::Node* GameKernel::rewardAmountLabel(const std::string& text) { return screenLabel(text, 36, 3); }
 
 engine::Node* GameKernel::rewardAmountBitmap(const std::string& text) {
-  return engine::Label::createWithBMFont("fonts/baiibii.fnt", text);
+  return engine::Label::createWithBMFont(fonts::kVideoAmount, text);
 }

@@ -18,7 +18,6 @@
 #include "engine/armature.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
-#include "engine/particle.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"

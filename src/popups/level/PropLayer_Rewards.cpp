@@ -68,7 +68,6 @@ constexpr int kVideoShineZ = 21;
 constexpr float kVideoShineStay = 2.0f;
 constexpr int kVideoCoinZ = 521;
 constexpr const char* kVideoCoinPicture = "level/jinbi.png";
-constexpr const char* kVideoCoinFont = "fonts/baiibii.fnt";
 constexpr float kVideoCoinStay = 1.9f;
 
 engine::Vec2 windowCentre() {
@@ -191,7 +190,7 @@ void PropLayer::videoResult() {
   addDim(this, kVideoDimStay);
   addShine(this, kVideoShineZ, kVideoShineStay);
   engine::Sprite* coin = rewardshow::addPicture(
-      this, kVideoCoinPicture, engine::Label::createWithBMFont(kVideoCoinFont, flow::amountText(proprules::kVideoCoins)),
+      this, kVideoCoinPicture, engine::Label::createWithBMFont(fonts::kVideoAmount, flow::amountText(proprules::kVideoCoins)),
       0, windowCentre(), kVideoCoinZ, 1);
   if (coin != nullptr) {
     coin->runAction(engine::Sequence::create(

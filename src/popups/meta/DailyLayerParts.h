@@ -26,7 +26,7 @@ constexpr const char* kCoinSound = "music/get_coin.mp3";
 engine::Node* boxOf(engine::Node* panel, int day);
 engine::Node* lidOf(engine::Node* panel, int day);
 
-// The window's size and centre, in the popup's space (which covers the window from its origin).
+// The window's size, in the popup's space (which covers the window from its origin).
 engine::Size window();
 
 // A showcase on the popup: the shine behind (it waits `shineWait` s, grows, stays `shineStay` s and fades out in

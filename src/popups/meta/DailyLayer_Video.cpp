@@ -5,6 +5,7 @@
 #include "popups/meta/DailyLayer.h"
 
 #include "app/AudioUtils.h"
+#include "app/Fonts.h"
 #include "app/MyLabel.h"
 #include "app/PropSystem.h"
 #include "app/RewardShow.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr float kDimStay = 2.1f;
 constexpr float kShineStay = 2.0f;
 constexpr float kShineFade = 0.3f;
-constexpr const char* kAmountFont = "fonts/baiibii.fnt";
 constexpr float kIconPeak = 1.45f;
 constexpr float kIconPeakSeconds = 0.2f;
 constexpr float kIconSettle = 1.25f;
@@ -76,7 +76,7 @@ void DailyLayer::videoResult() {
 
   rewardshow::addDim(this, dailyparts::window(), dailyparts::kDimZ, kDimStay);
   engine::Label* amount = engine::Label::createWithBMFont(
-      kAmountFont, rewardshow::amountText(dailyrules::kVideoCoins), engine::TextHAlignment::Left);
+      fonts::kVideoAmount, rewardshow::amountText(dailyrules::kVideoCoins), engine::TextHAlignment::Left);
   const dailyparts::Showcase show = dailyparts::addShowcase(this, rewardshow::windowCentre(), dailyrules::kVideoIcon,
                                                             amount, 0, kShineStay, kShineFade);
   if (show.icon == nullptr) {

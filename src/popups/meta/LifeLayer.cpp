@@ -2,6 +2,7 @@
 #include "popups/meta/LifeLayer.h"
 
 #include "app/AudioUtils.h"
+#include "app/Fonts.h"
 #include "app/LifeSystem.h"
 #include "app/MyLabel.h"
 #include "app/MyUtils.h"
@@ -46,7 +47,6 @@ constexpr float kShineStay = 2.0f;
 constexpr float kLivesRest = 2.1f;
 constexpr int kAmountZ = 25;
 constexpr const char* kLivesPicture = "life/tili.png";
-constexpr const char* kVideoFont = "fonts/baiibii.fnt";
 constexpr const char* kLifeSound = "music/get_life.mp3";
 
 SDKUtil* sdk() { return SDKUtil::getInstance(); }
@@ -141,7 +141,7 @@ void LifeLayer::videoResult() {
   const int lives = LifeSystem::lives();
   const int after = livesrules::livesAfterVideo(lives);
   if (after != lives) LifeSystem::setLives(after);
-  showLives(engine::Label::createWithBMFont(kVideoFont, rewardshow::amountText(livesrules::kVideoLife)));
+  showLives(engine::Label::createWithBMFont(fonts::kVideoAmount, rewardshow::amountText(livesrules::kVideoLife)));
 }
 
 void LifeLayer::showLives(engine::Node* amount) {

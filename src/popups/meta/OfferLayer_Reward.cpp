@@ -16,7 +16,6 @@
 #include "engine/director.h"
 #include "engine/kvstore.h"
 #include "engine/log.h"
-#include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/OfferRules.h"
 

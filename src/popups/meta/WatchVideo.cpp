@@ -7,6 +7,7 @@
 #include "popups/meta/WatchVideo.h"
 
 #include "app/AudioUtils.h"
+#include "app/Fonts.h"
 #include "app/PropSystem.h"
 #include "app/RewardShow.h"
 #include "app/SDKUtil.h"
@@ -43,7 +44,6 @@ constexpr float kShineStay = 2.0f;
 constexpr float kShineFade = 0.2f;
 constexpr int kPictureZ = 521;
 constexpr const char* kPicture = "level/jinbi.png";
-constexpr const char* kAmountFont = "fonts/baiibii.fnt";
 constexpr float kPictureScale = 0.4f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kPopScale = 1.45f;
@@ -133,7 +133,7 @@ void WatchVideo::showReward() {
   const engine::Size window = engine::Director::instance().getVisibleSize();
   if (engine::ui::Panel* shield = rewardshow::addDim(this, window, kShieldZ, kShieldStay)) shield->setOpacity(0);
   rewardshow::addShine(this, rewardshow::windowCentre(), kShineZ, kShineStartScale, 0, kShineStay, kShineFade);
-  engine::Label* amount = engine::Label::createWithBMFont(kAmountFont, rewardshow::amountText(kCoins));
+  engine::Label* amount = engine::Label::createWithBMFont(fonts::kVideoAmount, rewardshow::amountText(kCoins));
   engine::Sprite* picture = rewardshow::addPicture(this, kPicture, amount, 0, rewardshow::windowCentre(), kPictureZ, kPictureScale);
   if (picture == nullptr) {
     startFlight(nullptr, nullptr);
