@@ -1,8 +1,32 @@
-// The event map scene. Its statics carry the event run between the event map, the event level and its popups;
-// main thread only.
+// The event map scene: the daily carnival's row of eight event levels with the marker on the level to play next,
+// the three reward boxes that open after levels 3, 5 and 8, the day's tickets, the countdown to local midnight, the
+// coin counter with the coin shop, and the Play, free-retry and close buttons. Its statics carry the event run
+// between the event map, the event level and its popups; main thread only.
+//
+// One class, several files by concern: Carnival.cpp (the scene, the day rule, the screen and its buttons, the coin
+// counter and the countdown, the marker), Carnival_Layout.cpp (the layout and its named nodes), Carnival_Boxes.cpp
+// (the reward boxes: their tips, the opening, the popup and the claim). The rules are plain functions in
+// CarnivalRules.h and BoxRules.h.
 #pragma once
 
-class Carnival {
+#include <array>
+#include <string>
+
+#include "engine/scene.h"
+
+namespace engine {
+class Armature;
+class Node;
+class Sprite;
+namespace ui {
+class Button;
+class Panel;
+class Text;
+class Widget;
+}  // namespace ui
+}  // namespace engine
+
+class Carnival : public engine::Layer {
  public:
   static int g_curLevel;    // the event level being played, or the one just won
   static bool m_isPlay;     // an event run is in progress
@@ -12,4 +36,93 @@ class Carnival {
   // Whether the event map can be shown: false until the event's screens exist, so that nothing leads to it (the
   // map's event intro waits for it).
   static bool eventMapReady() { return false; }
+
+  static constexpr int kLevels = 8;  // event levels of a run, 1 to 8
+  static constexpr int kBoxes = 3;   // reward boxes, 1 to 3
+
+  // A new engine scene holding a new event map layer (a scene without it when the layer cannot be set up).
+  // Autoreleased; every caller replaces the running scene with it.
+  static engine::Scene* createScene();
+
+  ~Carnival() override;
+  // Clears the live-scene pointers, enters the event mode, uncovers the curtain, builds the screen and starts the
+  // coin counter and the free retry's video observer.
+  bool init();
+
+  // ---- The scene (Carnival.cpp) --------------------------------------------------------------------------------
+  // The day rule and the tickets, the progress count and the seconds to midnight.
+  void initData();
+  // The touch blocker, the layout, the countdown and tickets, the top bar, the buttons, the level marks and the
+  // marker (with the after-win sequence).
+  void initUi();
+  // The coin counter's button "Button_shop", which opens the coin shop.
+  void initTop();
+  // Play, free retry and close.
+  void initBtn();
+  // Shows the free-retry button when `ready` (a video is ready) and the free retry is unused, else hides it.
+  void hasVideo(int ready);
+  // The celebration on the level Carnival::g_curLevel: its mark, then g_curLevel = the progress count.
+  void jump();
+  // The close button: the exit confirmation during a run, else back to the level map.
+  void close();
+  // The coin counter's step, every 0.05 s.
+  void updataCoin(float dt);
+  // The free retry's video was watched: the level starts again for free.
+  void videoResult();
+
+  // ---- The layout (Carnival_Layout.cpp) ------------------------------------------------------------------------
+  // Loads "jiannianhua/shouye.csb" into the layer, plays its timeline's frames 0 to 125 once, finds its named
+  // nodes (into `ui`) and fits it to the screen. False when the layout is missing (logged); nodes the layout lacks
+  // stay null.
+  bool loadLayout();
+
+  // ---- The reward boxes (Carnival_Boxes.cpp) -------------------------------------------------------------------
+  // The automatic tips, outside a run.
+  void initGift();
+  // The touch tips.
+  void addTouchListen();
+  // The box of the progress count opens (its armature plays, the box hides): right after a win at 4, 6 or 9.
+  void openGift();
+  // The box popup over the event map, whose claim grants the box and moves the marker on.
+  void getReward();
+  // Fills the box popup's contents node for the progress count.
+  void getReward1(engine::Node* contents);
+
+  std::string typeName() const override { return "Carnival"; }
+
+  // The layout's nodes, owned by the node tree; null where the layout lacks one.
+  struct Ui {
+    engine::Node* root = nullptr;          // the layout root
+    engine::ui::Widget* bg1 = nullptr;     // "bg1": countdown, background, the buttons
+    engine::ui::Widget* bg2 = nullptr;     // "bg2": tickets, boxes, levels, marker
+    engine::ui::Text* countdown = nullptr;     // "shijian"'s "Text"
+    engine::Node* background = nullptr;        // "beijing1231"
+    engine::ui::Button* shop = nullptr;        // "Button_shop"
+    engine::ui::Text* coinLabel = nullptr;     // "Button_shop"'s "Text"
+    engine::ui::Button* play = nullptr;        // "Button_play"
+    engine::ui::Button* free = nullptr;        // "Button_free"
+    engine::ui::Button* close = nullptr;       // "Button_x"
+    engine::ui::Text* tickets = nullptr;       // "Text_1"
+    std::array<engine::Node*, kBoxes + 1> boxes{};   // [1..3]: "lihe1_121", "lihe3_122", "lihe2_123"
+    std::array<engine::Node*, kLevels + 1> levels{};  // [1..8]: "guanqia_%d"
+  };
+  // What the event map counts.
+  struct Progress {
+    int count = 1;         // the number of the next event level to play, 1 to 9 ("carnival-level")
+    int ticketsShown = 0;  // the tickets the label shows
+    int secondsLeft = 0;   // seconds to local midnight
+    int coinsShown = 0;    // the coin counter
+  };
+  // The box tips.
+  struct Tips {
+    bool autoRunning = false;           // the automatic tips are playing; touches show none
+    engine::Sprite* touched = nullptr;  // the tip picture last shown by a touch, or null
+  };
+
+  Ui ui;
+  Progress progress;
+  Tips tips;
+  engine::ui::Panel* touchBlocker = nullptr;  // the full-screen blocker at z 2000
+  engine::Sprite* marker = nullptr;            // "level/map_tip.png" on the level to play, or null
+  engine::Armature* boxOpening = nullptr;      // "candyhezidakai" while a box opens, or null
 };

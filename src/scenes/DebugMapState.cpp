@@ -7,6 +7,7 @@
 #include "app/LifeSystem.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
+#include "carnival/Carnival.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
 #include "engine/widgets.h"
@@ -18,6 +19,7 @@
 #include "popups/meta/VipRules.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MapButtonRules.h"
+#include "social/FacebookMgr.h"
 
 namespace debugmap {
 namespace {
@@ -107,6 +109,24 @@ std::string rewardFields() {
          " request=" + requestText(request);
 }
 
+std::string eventFields() {
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  return " carnival-level=" + std::to_string(store.getInt("carnival-level", 1)) +
+         " carnival-ticket=" + std::to_string(store.getInt("carnival-ticket", 3)) +
+         " JiaNianHua_Last_Date=" + storedOrDash(store, "JiaNianHua_Last_Date") +
+         " g_curLevel=" + std::to_string(Carnival::g_curLevel) + " m_isPlay=" + flag(Carnival::m_isPlay) +
+         " m_playNext=" + flag(Carnival::m_playNext) + " m_isfree=" + flag(Carnival::m_isfree);
+}
+
+std::string socialFields() {
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  const std::string user = store.getString("user-id");
+  const std::string oldUser = store.getString("old-user-id");
+  return " login=" + flag(FacebookMgr::GetInstance()->IsLogin()) + " user-id=" + (user.empty() ? "-" : user) +
+         " old-user-id=" + (oldUser.empty() ? "-" : oldUser) +
+         " FacebookFirstLogin=" + flag(store.getBool("FacebookFirstLogin", true));
+}
+
 std::string fields(const LevelScene* map) {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
   const std::string& wanted = levelpopups::wanted();
@@ -118,7 +138,7 @@ std::string fields(const LevelScene* map) {
          " managelayer=" + std::to_string(LevelScene::managelayer) + " wheel=" + wheel(map) +
          " tickets=" + std::to_string(store.getInt("carnival-ticket", 0)) + " wanted=" + (wanted.empty() ? "-" : wanted) +
          " tools=" + std::to_string(wallet->tool0) + "," + std::to_string(wallet->tool1) + "," +
-         std::to_string(wallet->tool2) + rewardFields();
+         std::to_string(wallet->tool2) + rewardFields() + eventFields() + socialFields();
 }
 
 }  // namespace debugmap

@@ -36,9 +36,17 @@ std::string requestText(const BridgeRequest& request);
 // vip=<stored date|->@<network date|-> spin=<Spin_Reward_Last_Date|->@<play-time seconds> request=<..>|-".
 std::string rewardFields();
 
+// The event's fields, each after one space: " carnival-level=<n> carnival-ticket=<n> JiaNianHua_Last_Date=<stamp|->
+// g_curLevel=<n> m_isPlay=0|1 m_playNext=0|1 m_isfree=0|1": its keys (with the event's defaults 1 and 3) and its
+// statics.
+std::string eventFields();
+// The social fields, each after one space: " login=0|1 user-id=<id|-> old-user-id=<id|-> FacebookFirstLogin=0|1":
+// whether the plug-in reports a login, the stored user ids and whether the first-link reward is still to come.
+std::string socialFields();
+
 // The fields in their order, each after one space: " buttons=.. task=.. streak-shown=.. music=on|off
 // sound=on|off propshow=0|1 rewarding=0|1 managelayer=.. wheel=.. tickets=.. wanted=<what:tag>|-
-// tools=<n>,<n>,<n>" (the in-level boosters owned, -1 while locked), then the reward fields (rewardFields).
+// tools=<n>,<n>,<n>" (the in-level boosters owned, -1 while locked), then the reward, event and social fields.
 std::string fields(const LevelScene* map);
 
 }  // namespace debugmap

@@ -12,6 +12,7 @@
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "board/GameKernel.h"
+#include "carnival/Carnival.h"
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/kvstore.h"
@@ -99,6 +100,7 @@ const char* sceneKind(engine::Node* node) {
   if (dynamic_cast<StartScene*>(node) != nullptr) return "title";
   if (dynamic_cast<LevelScene*>(node) != nullptr) return "map";
   if (dynamic_cast<GameScene*>(node) != nullptr || dynamic_cast<GameKernel*>(node) != nullptr) return "level";
+  if (dynamic_cast<Carnival*>(node) != nullptr) return "event";
   return nullptr;
 }
 
@@ -147,7 +149,7 @@ std::string chosenBoosters() {
 
 }  // namespace
 
-// The running scene and the player's state as one line, "scene=loading|title|map|level|none level=<curLevel>
+// The running scene and the player's state as one line, "scene=loading|title|map|level|event|none level=<curLevel>
 // coins=<coins> lives=<lives> maxlevel=<maxlevel> popups=<tags,..>|- level-stars=<stars of "fail-level">
 // all-stars=<MyUtils::getAllStars> boosters=<out_tool_1>,<out_tool_2>,<out_tool_3> chosen=<0|1>,<0|1>,<0|1>
 // fail-level=<n> fail-count=<n> streak=<"liansheng_level">" and the map's fields (debugmap::fields): the scene by

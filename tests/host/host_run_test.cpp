@@ -866,7 +866,10 @@ TEST_F(HostRun, TheRealGameSaysItsStateAndPlaysOrRefusesASwap) {
       "streak=[0-9]+ buttons=- task=[0-9]+:[0-9]+/[0-9]+\\+[0-9]+ streak-shown=[0-9]+ music=(on|off) "
       "sound=(on|off) propshow=[01] rewarding=[01] managelayer=[0-9]+ wheel=- tickets=[0-9]+ wanted=[^ \n]+ tools=-?[0-9]+,-?[0-9]+,-?[0-9]+ "
       "unlimited=[0-9]+ offers=[01],[01] daily=[0-9]+@(-|[0-9]{7}) daily-video=[0-9]+@(-|[0-9]{7}) "
-      "vip=(-|[0-9]+)@(-|[0-9]{7}) spin=(-|[0-9]+)@[0-9]+ request=(-|video:[0-9]+|purchase:[0-9]+)\n");
+      "vip=(-|[0-9]+)@(-|[0-9]{7}) spin=(-|[0-9]+)@[0-9]+ request=(-|video:[0-9]+|purchase:[0-9]+)"
+      " carnival-level=[1-9] carnival-ticket=[0-9]+ JiaNianHua_Last_Date=(-|[0-9]{7}) g_curLevel=[1-9] "
+      "m_isPlay=[01] m_playNext=[01] m_isfree=[01] login=[01] user-id=[^ \n]+ old-user-id=[^ \n]+ "
+      "FacebookFirstLogin=[01]\n");
   std::smatch first;
   ASSERT_TRUE(std::regex_search(run.out, first, stateLine)) << run.out;
   // A fresh save's rank mode stands at level 1; a level below 1 plays level 1.
@@ -905,7 +908,8 @@ TEST_F(HostRun, TheRealGamesSceneLineWithoutAndWithALevel) {
                           "chosen=0,0,0 fail-level=1 fail-count=0 streak=0 buttons=- task=1:0/20\\+0 "
                           "streak-shown=0 music=on sound=on propshow=0 rewarding=0 managelayer=0 wheel=- tickets=0 "
                           "wanted=- tools=-1,-1,-1 unlimited=0 offers=0,0 daily=0@- daily-video=5@- vip=-@- spin=-@0 "
-                          "request=-\n");
+                          "request=- carnival-level=1 carnival-ticket=3 JiaNianHua_Last_Date=- g_curLevel=1 "
+                          "m_isPlay=0 m_playNext=0 m_isfree=0 login=0 user-id=- old-user-id=- FacebookFirstLogin=1\n");
   EXPECT_TRUE(std::regex_search(run.out, before)) << run.out;
   EXPECT_CONTAINS(run.out, " lesson=none\nscene=level level=12 coins=");
 }
@@ -1021,7 +1025,9 @@ TEST_F(HostRun, TheSceneLineGivesTheMapsButtonsTaskSettingsAndStatics) {
   const std::regex map("^scene=map .* buttons=([a-zA-Z_,]+|-) task=1:4/20\\+0 streak-shown=2 music=on sound=off "
                        "propshow=1 rewarding=0 managelayer=1 wheel=(-|ready|[0-9]{2}:[0-9]{2}) tickets=[0-3] "
                        "wanted=(vip:10005|shop:10001) tools=-1,-1,-1 unlimited=0 offers=0,0 daily=1@2024138 "
-                       "daily-video=5@- vip=-@2024138 spin=-@[0-9]+ request=-$");
+                       "daily-video=5@- vip=-@2024138 spin=-@[0-9]+ request=- carnival-level=1 carnival-ticket=[0-3] "
+                       "JiaNianHua_Last_Date=(-|[0-9]{7}) g_curLevel=1 m_isPlay=0 m_playNext=0 m_isfree=0 login=0 "
+                       "user-id=- old-user-id=- FacebookFirstLogin=1$");
   for (size_t i : {1u, 2u}) {
     std::smatch fields;
     ASSERT_TRUE(std::regex_match(scenes[i], fields, map)) << scenes[i];

@@ -1,0 +1,4 @@
+target_sources(game_objs PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FacebookMgr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Subject.cpp
+)
