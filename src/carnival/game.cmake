@@ -1,0 +1,3 @@
+target_sources(game_objs PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/EventLevels.cpp
+)
