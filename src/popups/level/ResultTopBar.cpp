@@ -63,20 +63,10 @@ void buildTaskBar(BaseLayer* popup, bool markComplete, int task, const engine::S
   }
 }
 
-void buildCoinBar(BaseLayer* popup, const engine::Size& window, Bars& bars) {
-  engine::ui::Button* bar = topbar::makeBar("coin_bar");
-  const engine::Size size = bar->getContentSize();
-  bar->setPosition(window.width - 170, window.height - size.height * 1.5f);
-  popup->addChild(bar, kBarZ);
-  bars.coinBar = bar;
-  if (engine::Sprite* coin = topbar::barIcon(bar, topbar::kCoinIcon)) bar->addChild(coin, 1, "sp_jinbi");
-  engine::Sprite* sign = topbar::addSign(bar, -2);
-  bars.shownCoins = PropSystem::getInstance()->coin;
-  bars.coinLabel = topbar::addCount(bar, std::to_string(bars.shownCoins), kTextColour);
-
+void gateCoinBar(BaseLayer* popup, engine::ui::Button* bar) {
   if (engine::KeyValueStore::instance().getInt("maxlevel", 1) < kFirstCoinShopMaxLevel) {
     bar->setTouchEnabled(false);
-    if (sign != nullptr) sign->setTexture(topbar::kGreyAdd);
+    if (auto* sign = dynamic_cast<engine::Sprite*>(bar->getChildByName("add"))) sign->setTexture(topbar::kGreyAdd);
     return;
   }
   popup->onTap(bar, BaseLayer::Feedback::Plain2,
@@ -85,6 +75,35 @@ void buildCoinBar(BaseLayer* popup, const engine::Size& window, Bars& bars) {
 
 }  // namespace
 
+CoinBar addCoinBar(BaseLayer* popup, const engine::Color4B& colour) {
+  const engine::Size window = engine::Director::instance().getVisibleSize();
+  CoinBar coins;
+  engine::ui::Button* bar = topbar::makeBar("coin_bar");
+  const engine::Size size = bar->getContentSize();
+  bar->setPosition(window.width - 170, window.height - size.height * 1.5f);
+  popup->addChild(bar, kBarZ);
+  coins.bar = bar;
+  if (engine::Sprite* coin = topbar::barIcon(bar, topbar::kCoinIcon)) bar->addChild(coin, 1, "sp_jinbi");
+  topbar::addSign(bar, -2);
+  coins.shownCoins = PropSystem::getInstance()->coin;
+  coins.label = topbar::addCount(bar, std::to_string(coins.shownCoins), colour);
+  return coins;
+}
+
+void fitToWindow(engine::ui::Button* left, engine::ui::Button* coinBar) {
+  const float k = MyUtils::widthFactor();
+  if (k >= 1) return;
+  if (left != nullptr) {
+    left->setScale(k);
+    left->setPositionX(left->getPositionX() * k);
+  }
+  if (coinBar == nullptr) return;
+  const float width = engine::Director::instance().getVisibleSize().width;
+  coinBar->setScale(k);
+  const float x = coinBar->getPositionX();
+  coinBar->setPositionX(x + (width - x) * (1 - k));
+}
+
 bool showsTaskBar(int taskIndex, int level) { return tasks::isTaskIndex(taskIndex) && level > kLastTaskLessLevel; }
 
 Bars build(BaseLayer* popup, bool markComplete) {
@@ -92,18 +111,12 @@ Bars build(BaseLayer* popup, bool markComplete) {
   const engine::Size window = engine::Director::instance().getVisibleSize();
   const int task = tasks::storedIndex();
   if (showsTaskBar(task, LevelScene::curLevel)) buildTaskBar(popup, markComplete, task, window, bars);
-  buildCoinBar(popup, window, bars);
-
-  const float k = MyUtils::widthFactor();
-  if (k < 1) {
-    if (bars.taskBar != nullptr) {
-      bars.taskBar->setScale(k);
-      bars.taskBar->setPositionX(bars.taskBar->getPositionX() * k);
-    }
-    bars.coinBar->setScale(k);
-    const float x = bars.coinBar->getPositionX();
-    bars.coinBar->setPositionX(x + (window.width - x) * (1 - k));
-  }
+  const CoinBar coins = addCoinBar(popup, kTextColour);
+  bars.coinBar = coins.bar;
+  bars.coinLabel = coins.label;
+  bars.shownCoins = coins.shownCoins;
+  gateCoinBar(popup, coins.bar);
+  fitToWindow(bars.taskBar, bars.coinBar);
   return bars;
 }
 

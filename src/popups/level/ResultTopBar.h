@@ -1,6 +1,9 @@
 // The top bar of the win and loss popups: the current collection task's bar (its icon, its chest and
-// "progress/goal") and the coin bar with the plus sign that opens the coin shop over the popup.
+// "progress/goal") and the coin bar with the plus sign that opens the coin shop over the popup. The event win
+// popup builds its coin bar and fits its bars by the same steps.
 #pragma once
+
+#include "engine/types.h"
 
 class BaseLayer;
 
@@ -28,6 +31,22 @@ struct Bars {
   int taskGoal = kNoTaskGoal;             // its goal ("r_target"), kNoTaskGoal without a task bar
   int shownCoins = 0;                     // the coins the label shows
 };
+
+// A result popup's coin bar.
+struct CoinBar {
+  engine::ui::Button* bar = nullptr;   // never null once built
+  engine::Label* label = nullptr;      // the coin count; null when the font is missing
+  int shownCoins = 0;                  // the coins the label shows: the wallet's
+};
+
+// The coin bar "coin_bar" on `popup` at z 10, at the window's top right (170 points from its right edge, one and a
+// half bar heights below its top): the coin icon "sp_jinbi" at its left end, the plus sign "add" and the wallet's
+// coins in `colour`. It has no handler; the caller gives it one.
+CoinBar addCoinBar(BaseLayer* popup, const engine::Color4B& colour);
+
+// On a window narrower than 720 both bars take the width factor k as their scale, `left` (may be null) at x * k
+// and the coin bar at x + (width - x) * (1 - k), so that both keep their margins to the window's edges.
+void fitToWindow(engine::ui::Button* left, engine::ui::Button* coinBar);
 
 // Whether a result popup shows the task bar: a current task (index 1..8) and a level above 5.
 bool showsTaskBar(int taskIndex, int level);

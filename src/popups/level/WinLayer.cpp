@@ -23,12 +23,9 @@
 #include "engine/particle.h"
 #include "engine/widgets.h"
 #include "popups/level/ResultTopBar.h"
+#include "popups/level/WinOffers.h"
 #include "popups/level/WinRules.h"
-#include "popups/meta/MetaPopups.h"
-#include "popups/meta/OfferRules.h"
-#include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
-#include "scenes/PopupTags.h"
 #include "scenes/SceneRules.h"
 
 namespace {
@@ -77,8 +74,9 @@ void WinLayer::initUi() {
   if (!loadLayout(kLayout, Fit::Scaled)) return;
   playRange(kOpenFrom, kOpenTo);
   if (engine::Node* particle = rootNode->getChildByName("Particle_5")) particle->setLocalZOrder(kParticleZ);
-  coinPanel_ = rootNode->getChildByName("zuanbg_17");
-  if (coinPanel_ != nullptr) coinText_ = coinPanel_->getChildByName<engine::ui::Text>("Text_1_0");
+  const wincoins::Panel panel = wincoins::findPanel(rootNode);
+  coinPanel_ = panel.node;
+  coinText_ = panel.text;
   nextButton_ = rootNode->getChildByName<engine::ui::Button>("Button_next");
   doubleButton_ = rootNode->getChildByName<engine::ui::Button>("Button_5");
   offersButton_ = rootNode->getChildByName<engine::ui::Button>("Button_1");
@@ -86,27 +84,7 @@ void WinLayer::initUi() {
     nextButton_->setVisible(false);
     onTap(nextButton_, Feedback::Plain, [this] { collect(); });
   }
-  if (offersButton_ == nullptr) return;
-  if (engine::KeyValueStore::instance().getInt("maxlevel", 1) <= winrules::kLastOfferlessMaxLevel) {
-    offersButton_->setVisible(false);
-    return;
-  }
-  onTap(offersButton_, Feedback::Plain, [this] {
-    const offers::Bought bought = offers::bought();
-    const winrules::Offer offer = winrules::offerFor(bought.super, bought.easter);
-    if (offer == winrules::Offer::CoinShop) {
-      metapopups::openCoinShop(this, PopupZ::kPopup, PopupTag::kCoinShop);
-      return;
-    }
-    engine::Node* scene = LevelScene::myLevelScene != nullptr ? static_cast<engine::Node*>(LevelScene::myLevelScene)
-                                                              : static_cast<engine::Node*>(GameScene::vorpleScene);
-    if (scene == nullptr) return;
-    if (offer == winrules::Offer::SuperSale) {
-      metapopups::openSuperSale(scene);
-    } else {
-      metapopups::openSpecialSale(scene);
-    }
-  });
+  winoffers::arm(this, offersButton_);
 }
 
 void WinLayer::initTop() {

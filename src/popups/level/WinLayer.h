@@ -11,6 +11,7 @@
 
 #include "app/BaseLayer.h"
 #include "popups/level/ResultTopBar.h"
+#include "popups/level/WinCoins.h"
 
 namespace engine {
 class Armature;
@@ -75,10 +76,8 @@ class WinLayer : public BaseLayer {
  private:
   // The decision at the end of the closing frames.
   void decideNext();
-  // The coin flights' sprite (a plain node when the picture is missing, so that the flight still runs).
-  engine::Node* flyingCoin(const engine::Vec2& at);
-  // The start of both coin flights' paths: the reward panel's place on the popup.
-  engine::Vec2 coinPanelPoint() const;
+  // The reward panel the coin flights start from or end in.
+  wincoins::Panel rewardPanel() const { return wincoins::Panel{rootNode, coinPanel_, coinText_}; }
 
   engine::ui::Button* offersButton_ = nullptr;  // "Button_1"
   engine::ui::Button* doubleButton_ = nullptr;  // "Button_5"

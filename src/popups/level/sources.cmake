@@ -14,8 +14,10 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PropRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RateLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultTopBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinCoins.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinLayer_Collect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinLayer_Next.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinOffers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinRules.cpp
 )
