@@ -10,7 +10,7 @@
 
 namespace boxrules {
 
-constexpr int kBoxes = 3;        // boxes 1 to 3
+constexpr int kBoxes = 3;         // boxes 1 to 3
 constexpr int kBoosterSlots = 3;  // booster slots 0..2 of each kind
 
 // What one item of a box is.
@@ -24,22 +24,22 @@ enum class Kind {
 // One item of a box: what it grants and how the box popup shows it.
 struct Item {
   Kind kind = Kind::Coins;
-  int slot = 0;             // the booster's slot 0..2 (Tool, OutTool); 0 otherwise
-  int amount = 0;           // coins, boosters, or seconds of unlimited lives
-  const char* icon = "";    // the icon on the popup's contents node
-  float x = 0;              // the icon's place on the contents node's horizontal axis, points
+  int slot = 0;           // the booster's slot 0..2 (Tool, OutTool); 0 otherwise
+  int amount = 0;         // coins, boosters, or seconds of unlimited lives
+  const char* icon = "";  // the icon on the popup's contents node
+  float x = 0;            // the icon's place on the contents node's horizontal axis, points
 };
 
 struct Box {
-  int number = 0;              // 1..3
-  int afterLevel = 0;          // the event level whose win opens it (3, 5, 8); its node also shows the box's tip
-  const char* node = "";       // the box's ImageView in "bg2"
-  const char* tip = "";        // the tip picture (a picture file)
-  const char* opened = "";     // the box's picture once claimed
-  int animation = 0;           // the index of its opening animation of "candyhezidakai"
-  float tipAnchorX = 0;        // the tip's anchor is (tipAnchorX, 0)
-  float autoTipDelay = 0;      // seconds before its automatic tip shows
-  std::vector<Item> items;     // in the popup's order, left to right
+  int number = 0;           // 1..3
+  int afterLevel = 0;       // the event level whose win opens it (3, 5, 8); its node also shows the box's tip
+  const char* node = "";    // the box's ImageView in "bg2"
+  const char* tip = "";     // the tip picture (a picture file)
+  const char* opened = "";  // the box's picture once claimed
+  int animation = 0;        // the index of its opening animation of "candyhezidakai"
+  float tipAnchorX = 0;     // the tip's anchor is (tipAnchorX, 0)
+  float autoTipDelay = 0;   // seconds before its automatic tip shows
+  std::vector<Item> items;  // in the popup's order, left to right
 };
 
 // Everything a claim grants, summed by kind.

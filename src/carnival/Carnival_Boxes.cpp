@@ -58,7 +58,7 @@ engine::Node* boxNode(const Carnival& map, const boxrules::Box& box) {
 
 // Grants `box` in one store write (boosters, coins and the unlimited lives), then sends the cloud copy of what was
 // saved.
-void grant(const boxrules::Box& box) {
+void grantBox(const boxrules::Box& box) {
   const boxrules::Grant grant = boxrules::grantOf(box);
   PropSystem* wallet = PropSystem::getInstance();
   {
@@ -113,7 +113,7 @@ void claim(Carnival& map, const Popup& popup, engine::Node* button) {
       if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) image->loadTexture(box->opened);
       node->setVisible(true);
     }
-    grant(*box);
+    grantBox(*box);
   }
   if (map.boxOpening != nullptr) {
     map.boxOpening->removeFromParent();
@@ -166,8 +166,8 @@ void Carnival::getReward() {
   contents->setScale(kContentsStartScale);
   contents->setCascadeOpacityEnabled(true);
   addChild(contents, kContentsZ);
-  contents->runAction(engine::Sequence::create(
-      {engine::ScaleTo::create(kContentsStepSeconds, kContentsPeak), engine::ScaleTo::create(kContentsStepSeconds, 1)}));
+  contents->runAction(engine::Sequence::create({engine::ScaleTo::create(kContentsStepSeconds, kContentsPeak),
+                                                engine::ScaleTo::create(kContentsStepSeconds, 1)}));
   getReward1(contents);
   popup.contents = contents;
 

@@ -70,8 +70,8 @@ engine::CallFunc* endAutoTips(Carnival& map) {
 
 // Whether `point` (in "bg2"'s space) lies on the box node of `box` or on the node of the level that opens it.
 bool onBoxOrItsLevel(const Carnival& map, const boxrules::Box& box, const engine::Vec2& point) {
-  for (const engine::Node* node : {map.ui.boxes[static_cast<std::size_t>(box.number)],
-                                   map.ui.levels[static_cast<std::size_t>(box.afterLevel)]}) {
+  for (const engine::Node* node :
+       {map.ui.boxes[static_cast<std::size_t>(box.number)], map.ui.levels[static_cast<std::size_t>(box.afterLevel)]}) {
     if (node != nullptr && node->getBoundingBox().containsPoint(point)) return true;
   }
   return false;
@@ -117,10 +117,12 @@ void Carnival::initGift() {
       return;
     }
     tip->setVisible(false);
-    std::vector<engine::FiniteTimeAction*> steps{
-        engine::DelayTime::create(box.autoTipDelay), engine::Show::create(),
-        engine::ScaleTo::create(kAutoGrowSeconds, kAutoPeak), engine::ScaleTo::create(kAutoSettleSeconds, 1),
-        engine::DelayTime::create(kAutoStay), engine::ScaleTo::create(kAutoShrinkSeconds, 0)};
+    std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(box.autoTipDelay),
+                                                 engine::Show::create(),
+                                                 engine::ScaleTo::create(kAutoGrowSeconds, kAutoPeak),
+                                                 engine::ScaleTo::create(kAutoSettleSeconds, 1),
+                                                 engine::DelayTime::create(kAutoStay),
+                                                 engine::ScaleTo::create(kAutoShrinkSeconds, 0)};
     if (box.number == kLastBox) steps.push_back(endAutoTips(*this));
     tip->runAction(engine::Sequence::create(steps));
   }
@@ -131,6 +133,8 @@ void Carnival::addTouchListen() {
   engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(true);
   // The listener goes with the layout root, a child of this layer, so it never outlives the layer.
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return touchTip(*this, touch->getLocation()); };
+  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+    return touchTip(*this, touch->getLocation());
+  };
   engine::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener, ui.root);
 }

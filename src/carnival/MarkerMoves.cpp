@@ -31,11 +31,11 @@ void markerJumpTo(engine::Node* marker, const engine::Vec2& top, std::function<v
   if (marker == nullptr) return;
   marker->stopAllActions();
   // The sequence runs on the marker and retains it while it runs, so the landing may use it.
-  marker->runAction(engine::Sequence::create(
-      {engine::JumpTo::create(kHopSeconds, top, kHopHeight, 1), engine::CallFunc::create([marker, landed = std::move(landed)] {
-         if (landed) landed();
-         bobForever(marker);
-       })}));
+  marker->runAction(engine::Sequence::create({engine::JumpTo::create(kHopSeconds, top, kHopHeight, 1),
+                                              engine::CallFunc::create([marker, landed = std::move(landed)] {
+                                                if (landed) landed();
+                                                bobForever(marker);
+                                              })}));
 }
 
 }  // namespace markermoves
