@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/DesignSize.h"
+#include "carnival/BoxRules.h"
 #include "engine/director.h"
 #include "engine/layout.h"
 #include "engine/log.h"
@@ -15,9 +16,6 @@ namespace {
 constexpr const char* kLayout = "jiannianhua/shouye.csb";
 constexpr int kOpenFrom = 0;
 constexpr int kOpenTo = 125;
-
-// The box nodes in box order 1 to 3.
-constexpr std::array<const char*, Carnival::kBoxes + 1> kBoxNodes{nullptr, "lihe1_121", "lihe3_122", "lihe2_123"};
 
 template <typename T>
 T* childOf(const engine::Node* parent, const char* name) {
@@ -48,7 +46,9 @@ bool Carnival::loadLayout() {
   ui.free = childOf<engine::ui::Button>(ui.bg1, "Button_free");
   ui.close = childOf<engine::ui::Button>(ui.bg1, "Button_x");
   ui.tickets = childOf<engine::ui::Text>(ui.bg2, "Text_1");
-  for (int box = 1; box <= kBoxes; ++box) ui.boxes[box] = childOf<engine::Node>(ui.bg2, kBoxNodes[box]);
+  for (const boxrules::Box& box : boxrules::boxes()) {
+    ui.boxes[static_cast<std::size_t>(box.number)] = childOf<engine::Node>(ui.bg2, box.node);
+  }
   for (int level = 1; level <= kLevels; ++level) {
     ui.levels[level] = childOf<engine::Node>(ui.bg2, ("guanqia_" + std::to_string(level)).c_str());
   }
