@@ -32,8 +32,11 @@ bool refuse(const char* what, int value, int low, int high) {
 // not an int or lies outside low..high.
 bool readCount(const engine::JsonValue& object, const char* key, int low, int high, int& out) {
   if (!object.has(key)) return true;
+  // The kind is tested before the value is taken: the reader's own complaint would print the member whole, which
+  // for a hostile copy may be nested thousands deep.
+  const engine::JsonValue member = object.member(key);
   int value = 0;
-  if (!object.member(key).toInt(value, key)) {
+  if (!member.isInt() || !member.toInt(value, key)) {
     engine::log("%s: refused: %s is not an int", kSource, key);
     return false;
   }
@@ -44,8 +47,9 @@ bool readCount(const engine::JsonValue& object, const char* key, int low, int hi
 
 bool readStars(const engine::JsonValue& object, std::string& out) {
   if (!object.has("starlist")) return true;
+  const engine::JsonValue member = object.member("starlist");
   std::string list;
-  if (!object.member("starlist").toString(list, "starlist")) {
+  if (!member.isString() || !member.toString(list, "starlist")) {
     engine::log("%s: refused: starlist is not a string", kSource);
     return false;
   }
@@ -87,7 +91,7 @@ bool parse(const char* text, Copy& out) {
     return false;
   }
   if (!root.isObject()) {
-    engine::log("%s: refused: not an object: %.64s", kSource, root.dump().c_str());
+    engine::log("%s: refused: not an object", kSource);
     return false;
   }
   Copy copy;
