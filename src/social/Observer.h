@@ -6,6 +6,8 @@ class Observer {
   // Event numbers the social manager passes on.
   static constexpr int fbEventLogin = 0;  // the text begins with "success" and the user id on success
   static constexpr int fbEventLogout = 2;
+  static constexpr int cloudDataFirst = 10086;  // the cloud copy as JSON, on the first account link ever
+  static constexpr int cloudDataAgain = 10087;  // the cloud copy as JSON, on any later link
 
   virtual void OnNotify(int nEvent, const char* nParam) = 0;
 

@@ -1,5 +1,5 @@
-# libFuzzer targets for the readers of outside data: property lists, layout files and TMX maps. Built only by
-# the `fuzz` preset (clang, TOLVANE_FUZZ=ON); never run by CI. Run one with its corpus, for example:
+# libFuzzer targets for the readers of outside data: property lists, layout files, TMX maps and the cloud copy.
+# Built only by the `fuzz` preset (clang, TOLVANE_FUZZ=ON); never run by CI. Run one with its corpus, for example:
 #   mkdir -p build/fuzz/found-layout
 #   build/fuzz/tests/fuzz_layout -max_total_time=180 build/fuzz/found-layout tests/fuzz/corpus/layout
 # (new inputs go to the first folder, so the committed corpus stays small).
@@ -24,3 +24,7 @@ endfunction()
 fuzz_target(fuzz_plist ${FUZZ_DIR}/fuzz_plist.cpp engine_services)
 fuzz_target(fuzz_layout ${FUZZ_DIR}/fuzz_layout.cpp engine_draw)
 fuzz_target(fuzz_tmx ${FUZZ_DIR}/fuzz_tmx.cpp engine_tilemap)
+# The cloud copy's reader and merge, built from their one source over the engine's JSON reader.
+fuzz_target(fuzz_cloud ${FUZZ_DIR}/fuzz_cloud.cpp engine_services)
+target_sources(fuzz_cloud PRIVATE ${PROJECT_SOURCE_DIR}/src/social/CloudMerge.cpp)
+target_include_directories(fuzz_cloud PRIVATE ${PROJECT_SOURCE_DIR}/src)

@@ -17,6 +17,7 @@
 #include "popups/meta/VipLayer.h"
 #include "popups/meta/WatchVideo.h"
 #include "scenes/PopupTags.h"
+#include "social/FBLoginLink.h"
 
 namespace metapopups {
 
@@ -108,6 +109,8 @@ void openEventInvitation(engine::Node* /*parent*/) {
   want("event_invite", engine::kInvalidTag, "event invitation");
 }
 
-void openAccountLink(engine::Node* /*parent*/) { want("account_link", engine::kInvalidTag, "account link dialog"); }
+void openAccountLink(engine::Node* parent) {
+  addPopup(parent, FBLoginLink::create, PopupZ::kPopup, engine::kInvalidTag, "account_link", Tagged::No);
+}
 
 }  // namespace metapopups

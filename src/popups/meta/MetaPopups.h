@@ -50,7 +50,8 @@ void openEventMap();
 void openEventUnlock(engine::Node* parent);
 // The event invitation of the lives popup (z 5000 on the level scene, no tag): "event_invite".
 void openEventInvitation(engine::Node* parent);
-// The account link dialog: "account_link".
+// The account link dialog (FBLoginLink) on `parent` at z 500 without a tag: "account_link"; logged when it cannot be
+// made.
 void openAccountLink(engine::Node* parent);
 
 }  // namespace metapopups
