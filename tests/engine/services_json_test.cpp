@@ -90,6 +90,21 @@ TEST(JsonReaderTest, WrongKindsAndMissingMembersAreReportedAndLeaveTheOutputAlon
   EXPECT_TRUE(log.has("json: cloud: member \"missing\" is missing"));
 }
 
+// A container read as a value is named in the log, not printed: outside data nested thousands deep would otherwise
+// exhaust the stack while the message is made.
+TEST(JsonReaderTest, AContainerOfTheWrongKindIsNamedNotPrinted) {
+  services_test::LogCapture log;
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  JsonValue doc;
+  ASSERT_TRUE(JsonValue::parse("{\"level\":" + deep + ",\"coin\":{\"a\":1}}", doc, "cloud"));
+  int number = -1;
+  EXPECT_FALSE(doc.getInt("level", number));
+  EXPECT_FALSE(doc.getInt("coin", number));
+  EXPECT_EQ(number, -1);
+  EXPECT_TRUE(log.has("json: cloud: member \"level\" is not an int: an array"));
+  EXPECT_TRUE(log.has("json: cloud: member \"coin\" is not an int: an object"));
+}
+
 TEST(JsonReaderTest, LookupsOnTheWrongKindGiveNullViews) {
   JsonValue doc;
   ASSERT_TRUE(JsonValue::parse("[1,{\"a\":2}]", doc));

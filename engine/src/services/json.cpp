@@ -135,7 +135,12 @@ bool JsonValue::report(const char* what, const char* expected) const {
   if (node_ == nullptr) {
     engine::log("json: %s: %s is missing", source, what);
   } else {
-    engine::log("json: %s: %s is not %s: %s", source, what, expected, compact(*node_).substr(0, 64).c_str());
+    // A container is named, not printed: printing walks it, and outside data can nest deep enough to exhaust the
+    // stack.
+    const std::string shown = node_->is_object()  ? "an object"
+                              : node_->is_array() ? "an array"
+                                                  : compact(*node_).substr(0, 64);
+    engine::log("json: %s: %s is not %s: %s", source, what, expected, shown.c_str());
   }
   return false;
 }
