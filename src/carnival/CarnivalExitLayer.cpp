@@ -1,10 +1,92 @@
-// The exit confirmation of an event run; see CarnivalExitLayer.h. (Still to be built.)
+// The exit confirmation of an event run; see CarnivalExitLayer.h. It borrows the settings popup's quit layout and
+// dresses it as the event's: the heart gives way to a ticket.
 #include "carnival/CarnivalExitLayer.h"
 
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/kvstore.h"
+#include "engine/log.h"
 #include "engine/ref.h"
+#include "engine/sprite.h"
+#include "scenes/JumpScene.h"
+#include "scenes/LevelScene.h"
+
+namespace {
+
+constexpr const char* kLayout = "csb/quit_layer.csb";
+constexpr const char* kPanel = "quitbg";
+constexpr int kLayoutZ = 121;
+constexpr int kOpenFrom = 0;
+constexpr int kOpenTo = 30;
+constexpr float kHideDelay = 0.01f;  // seconds the hide waits before the layout goes
+
+constexpr const char* kProgressKey = "carnival-level";  // the next event level to play, 1 to 9
+constexpr int kFirstLevel = 1;
+
+constexpr const char* kTicketPicture = "jiannianhua/tuichu/menpiao.png";
+constexpr const char* kTicketMark = "jiannianhua/tuichu/111.png";
+constexpr float kMarkX = 150;  // points, inside the ticket
+constexpr float kMarkY = 40;
+constexpr float kTicketStartScale = 0.1f;
+constexpr float kGlowTurn = 4.0f;  // seconds a full turn of "guang"
+
+}  // namespace
 
 CarnivalExitLayer* CarnivalExitLayer::create() { return engine::createWith<CarnivalExitLayer>(); }
 
-bool CarnivalExitLayer::init() { return BaseLayer::init(); }
+bool CarnivalExitLayer::init() { return BaseLayer::init() && initUi(); }
 
-void CarnivalExitLayer::close() {}
+bool CarnivalExitLayer::initUi() {
+  if (!loadLayout(kLayout, Fit::Scaled)) return false;
+  board = rootNode->getChildByName(kPanel);
+  if (board == nullptr) {
+    engine::log("CarnivalExitLayer: the layout \"%s\" has no \"%s\"", kLayout, kPanel);
+    return false;
+  }
+  rootNode->setLocalZOrder(kLayoutZ);
+  playRange(kOpenFrom, kOpenTo);
+  onTap(board->getChildByName<engine::ui::Widget>("Button_1"), Feedback::Plain, [this] { stay(); });
+  onTap(board->getChildByName<engine::ui::Widget>("Button_2"), Feedback::Plain, [this] { leave(); });
+  decorate();
+  return true;
+}
+
+void CarnivalExitLayer::decorate() {
+  engine::Node* heart = board->getChildByName("ArmatureNode_1");
+  if (heart != nullptr) heart->setVisible(false);
+  ticket = engine::Sprite::create(kTicketPicture);
+  if (ticket != nullptr) {
+    if (heart != nullptr) ticket->setPosition(heart->getPosition());
+    board->addChild(ticket);
+    if (engine::Sprite* mark = engine::Sprite::create(kTicketMark)) {
+      mark->setPosition(kMarkX, kMarkY);
+      ticket->addChild(mark);
+    }
+    ticket->setScale(kTicketStartScale);
+    ticket->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.1f, 0.9f),
+                                               engine::ScaleTo::create(0.1f, 1.0f)));
+  }
+  if (engine::Node* glow = board->getChildByName("guang")) {
+    glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(kGlowTurn, 360)));
+  }
+}
+
+void CarnivalExitLayer::stay() {
+  if (!settle()) return;
+  board = nullptr;
+  ticket = nullptr;
+  // The hide removes only the layout; the popup, with its dim and its swallowing listener, goes right after it.
+  const float hiding = hideLayout(kHideDelay);
+  runAction(engine::Sequence::create(engine::DelayTime::create(hiding), engine::RemoveSelf::create()));
+}
+
+void CarnivalExitLayer::leave() {
+  if (!settle()) return;
+  close();
+}
+
+void CarnivalExitLayer::close() {
+  engine::KeyValueStore::instance().setInt(kProgressKey, kFirstLevel);
+  // The level map's initialiser ends the event mode (Carnival::m_isPlay, m_playNext, GameScene::g_sceneType).
+  JumpScene::leaveTo(&LevelScene::createScene);
+}

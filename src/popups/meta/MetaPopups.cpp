@@ -2,6 +2,7 @@
 #include "popups/meta/MetaPopups.h"
 
 #include "app/LifeSystem.h"
+#include "carnival/CarnivalUnlock.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "popups/level/LevelPopups.h"
@@ -23,6 +24,8 @@ namespace metapopups {
 
 namespace {
 
+constexpr int kInvitationZ = 5000;  // the event invitation over the level scene, above its popups
+
 // Whether an opener records its tag for levelpopups::wanted: the shop's and the rewards' popups do.
 enum class Tagged { No, Yes };
 
@@ -39,6 +42,14 @@ bool addPopup(engine::Node* parent, Make make, int z, int tag, const char* what,
   levelpopups::recordOpened(what, nullptr);
   if (tagged == Tagged::Yes) levelpopups::recordWanted(what, tag);
   return true;
+}
+
+// The event's notice (CarnivalUnlock) in `mode` on `parent` at `z` without a tag, recorded as `what`; it is set up
+// once it stands in its parent.
+void openEventNotice(engine::Node* parent, int z, int mode, const char* what) {
+  CarnivalUnlock* notice = nullptr;
+  const auto make = [&notice] { return notice = CarnivalUnlock::create(); };
+  if (addPopup(parent, make, z, engine::kInvalidTag, what)) notice->initUi(mode);
 }
 
 // A popup still to come: what it would be, and its tag.
@@ -103,10 +114,12 @@ bool openVideoCoins(engine::Node* parent) {
 
 void openEventMap() { want("carnival", engine::kInvalidTag, "event map"); }
 
-void openEventUnlock(engine::Node* /*parent*/) { want("event_unlock", engine::kInvalidTag, "event unlock popup"); }
+void openEventUnlock(engine::Node* parent) {
+  openEventNotice(parent, PopupZ::kPopup, CarnivalUnlock::kLocked, "event_unlock");
+}
 
-void openEventInvitation(engine::Node* /*parent*/) {
-  want("event_invite", engine::kInvalidTag, "event invitation");
+void openEventInvitation(engine::Node* parent) {
+  openEventNotice(parent, kInvitationZ, CarnivalUnlock::kInvitation, "event_invite");
 }
 
 void openAccountLink(engine::Node* parent) {

@@ -46,9 +46,10 @@ bool openVideoCoins(engine::Node* parent);
 // ---- popups still to come: they record only ----
 // The event map, behind the transition curtain: "carnival" (the one opener of it; the level's forwards here).
 void openEventMap();
-// The event unlock popup (z 500, no tag): "event_unlock".
+// The event's locked notice (CarnivalUnlock, mode 1) on the map `parent` (z 500, no tag): "event_unlock".
 void openEventUnlock(engine::Node* parent);
-// The event invitation of the lives popup (z 5000 on the level scene, no tag): "event_invite".
+// The event invitation of the lives popup (CarnivalUnlock, mode 2) on the level scene `parent` (z 5000, no tag):
+// "event_invite".
 void openEventInvitation(engine::Node* parent);
 // The account link dialog (FBLoginLink) on `parent` at z 500 without a tag: "account_link"; logged when it cannot be
 // made.
