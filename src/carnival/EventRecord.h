@@ -16,12 +16,12 @@ namespace eventrecord {
 
 // One event level's record, as the map's properties give it.
 struct Record {
-  int move = 0;                         // "move": the move limit (missing: 0)
-  std::vector<CollectTarget> targets;   // "condition": "code:count" pairs joined by ','
-  int sugar = 0;                        // "sugar": percent chance a refill spawn is a sugar box
-  int egg = 0;                          // "egg": percent chance (after sugar) a refill spawn is a nut
+  int move = 0;                                     // "move": the move limit (missing: 0)
+  std::vector<CollectTarget> targets;               // "condition": "code:count" pairs joined by ','
+  int sugar = 0;                                    // "sugar": percent chance a refill spawn is a sugar box
+  int egg = 0;                                      // "egg": percent chance (after sugar) a refill spawn is a nut
   std::array<int, TargetUtils::kStarCount> star{};  // "star": three scores joined by ':'
-  bool grow = false;                    // "grow": 1 on, any other value off
+  bool grow = false;                                // "grow": 1 on, any other value off
   std::array<int, TargetUtils::kShowCount> show{};  // "show": ten spawn weights joined by ':'
 };
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr GameKernel::ScreenLook kEventLook{"jiannianhua/banzi.png", "jiannianhua/shangbg.png",
-                                            "jiannianhua/xiabg.png", false, false, false, true};
+constexpr GameKernel::ScreenLook kEventLook{
+    "jiannianhua/banzi.png", "jiannianhua/shangbg.png", "jiannianhua/xiabg.png", false, false, false, true};
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // The level screen around the board: backgrounds, the moves panel with its score ring and star marks, the
 // labels, the target plank with the mascot, the daily-task board and the pause button; and what the screen shows
 // when the moves left change. One build serves every kind of level: it takes the pictures and parts of a look
-// (the normal level's is here; the event controller brings its own). The build starts the level start sequence (GameKernel_Start.cpp). A missing
-// picture leaves an empty sprite in its place (logged), so the screen's nodes always exist; only the mascot
-// may be missing (no skeleton "girl" cached), and then the screen goes without it.
+// (the normal level's is here; the event controller brings its own). The build starts the level start sequence
+// (GameKernel_Start.cpp). A missing picture leaves an empty sprite in its place (logged), so the screen's nodes
+// always exist; only the mascot may be missing (no skeleton "girl" cached), and then the screen goes without it.
 #include <string>
 
 #include "app/AudioUtils.h"

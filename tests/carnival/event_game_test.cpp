@@ -43,8 +43,13 @@ TEST_F(EventGame, EachBuildDrawsOneOfTheLevelsThreeVariants) {
 
 TEST_F(EventGame, TheRecordComesFromTheMapsPropertiesAndNothingElseOfALevelRecord) {
   writeEventMap("map2_1.tmx", 6, 7,
-                {{"move", "17"}, {"condition", "12:9,14:3"}, {"sugar", "4"}, {"egg", "6"}, {"star", "50:150:450"},
-                 {"grow", "1"}, {"show", "30:30:30:0:0:0:0:0:0:5"}});
+                {{"move", "17"},
+                 {"condition", "12:9,14:3"},
+                 {"sugar", "4"},
+                 {"egg", "6"},
+                 {"star", "50:150:450"},
+                 {"grow", "1"},
+                 {"show", "30:30:30:0:0:0:0:0:0:5"}});
   writeEventMap("map2_2.tmx", 6, 7, usableRecord());
   writeEventMap("map2_3.tmx", 6, 7, usableRecord());
   LevelScene::curLevel = 40;
@@ -146,7 +151,8 @@ TEST_F(EventGame, ALevelThatCannotBeBuiltIsRefusedBeforeAndWhenItIsBuilt) {
 }
 
 TEST_F(EventGame, AMissingMapFileMakesTheLevelUnbuildable) {
-  for (int variant = 1; variant <= 2; ++variant) writeEventMap("map5_" + std::to_string(variant) + ".tmx", 6, 7, usableRecord());
+  for (int variant = 1; variant <= 2; ++variant)
+    writeEventMap("map5_" + std::to_string(variant) + ".tmx", 6, 7, usableRecord());
   engine::FileUtils::instance().setSearchPaths({save.path(), popuptest::folderOf("TOLVANE_ASSETS")});
   testsupport::LogCapture log;
   EXPECT_FALSE(eventlevels::buildable(5));

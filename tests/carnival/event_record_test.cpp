@@ -17,9 +17,8 @@ using eventrecord::Refusal;
 
 // A record the controller accepts; the rows change one property of it.
 const std::map<std::string, std::string> kUsable = {
-    {"move", "30"},         {"condition", "11:12,13:5"}, {"sugar", "5"},
-    {"egg", "3"},           {"star", "100:200:300"},     {"grow", "1"},
-    {"show", "20:20:20:20:0:0:0:0:0:9"},
+    {"move", "30"}, {"condition", "11:12,13:5"},         {"sugar", "5"}, {"egg", "3"}, {"star", "100:200:300"},
+    {"grow", "1"},  {"show", "20:20:20:20:0:0:0:0:0:9"},
 };
 
 // The usable record with `key` set to `text`, or removed when `text` is null.
