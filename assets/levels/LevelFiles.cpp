@@ -59,7 +59,17 @@ std::string recordTableText(const std::vector<LevelPlan>& plans) {
   return out;
 }
 
-std::string mapText(const LevelPlan& plan) {
+std::vector<MapProperty> recordProperties(const LevelPlan& plan) {
+  return {{"move", std::to_string(plan.move)},
+          {"condition", conditionText(plan)},
+          {"sugar", std::to_string(plan.sugar)},
+          {"egg", std::to_string(plan.egg)},
+          {"star", joined(plan.star.data(), static_cast<int>(plan.star.size()))},
+          {"grow", plan.grow ? "1" : "0"},
+          {"show", joined(plan.show.data(), static_cast<int>(plan.show.size()))}};
+}
+
+std::string mapText(const LevelPlan& plan, const std::vector<MapProperty>& properties) {
   const int width = plan.cols + 2;
   const int height = plan.rows + 2;
   // The reader counts rows from the bottom: cell row r is file row height - 1 - r, cell column c is file column
@@ -76,6 +86,13 @@ std::string mapText(const LevelPlan& plan) {
   out += "<map version=\"1.2\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" +
          std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" tilewidth=\"78\" tileheight=\"78\"" +
          " nextobjectid=\"" + std::to_string(plan.objects.size() + 1) + "\">\n";
+  if (!properties.empty()) {
+    out += " <properties>\n";
+    for (const MapProperty& property : properties) {
+      out += "  <property name=\"" + property.first + "\" value=\"" + property.second + "\"/>\n";
+    }
+    out += " </properties>\n";
+  }
   out += " <layer id=\"1\" name=\"bg\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
          "\">\n  <data encoding=\"csv\">\n";
   for (int row = 0; row < height; ++row) {

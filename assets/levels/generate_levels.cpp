@@ -1,5 +1,7 @@
 // The sample levels: writes "target.xml" (the records of levels 1..1750) and "map/map<n>.tmx" for each level into
-// the directory named by the first argument. The build runs it; the output is the same on every run.
+// the directory named by the first argument, and the event levels' maps "jiannianhua/map/map<n>_<v>.tmx" (levels
+// 1..8, variants 1..3, their records in their map properties; EventPlan.cpp says what each holds). The build runs
+// it; the output is the same on every run.
 //
 // Which level shows what (levels 1..40 are set pieces; the maps of 20 and 22 are committed under assets/map/ and,
 // being searched first, stand in for the generated ones):
@@ -55,6 +57,7 @@
 #include <string>
 #include <vector>
 
+#include "EventPlan.h"
 #include "LevelFiles.h"
 #include "LevelPlan.h"
 
@@ -65,10 +68,20 @@ int main(int argc, char** argv) {
   }
   const std::string out = argv[1];
   std::error_code error;
-  std::filesystem::create_directories(out + "/map", error);
-  if (error) {
-    std::fprintf(stderr, "generate_levels: cannot create %s/map: %s\n", out.c_str(), error.message().c_str());
-    return 1;
+  for (const char* folder : {"/map", "/jiannianhua/map"}) {
+    std::filesystem::create_directories(out + folder, error);
+    if (error) {
+      std::fprintf(stderr, "generate_levels: cannot create %s%s: %s\n", out.c_str(), folder, error.message().c_str());
+      return 1;
+    }
+  }
+  for (int level = 1; level <= levelgen::kEventLevels; ++level) {
+    for (int variant = 1; variant <= levelgen::kEventVariants; ++variant) {
+      const levelgen::LevelPlan plan = levelgen::planEventLevel(level, variant);
+      const std::string path =
+          out + "/jiannianhua/map/map" + std::to_string(level) + "_" + std::to_string(variant) + ".tmx";
+      if (!levelgen::writeText(path, levelgen::mapText(plan, levelgen::recordProperties(plan)))) return 1;
+    }
   }
   std::vector<levelgen::LevelPlan> plans;
   plans.reserve(levelgen::kLevelCount);

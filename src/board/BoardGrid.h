@@ -14,6 +14,13 @@ constexpr int kCellCount = kMaxCols * kMaxRows;
 constexpr int kMinCols = 1;
 constexpr int kMinRows = 1;
 
+// True when a tile map of width x height tiles makes a board of kMinCols x kMinRows to kMaxCols x kMaxRows cells:
+// the board plus its border ring of one tile.
+constexpr bool mapFits(int widthInTiles, int heightInTiles) {
+  return widthInTiles >= kMinCols + 2 && heightInTiles >= kMinRows + 2 && widthInTiles <= kMaxCols + 2 &&
+         heightInTiles <= kMaxRows + 2;
+}
+
 // A cell (and a map tile) is a square of 78 points.
 constexpr float kCellSize = 78.0f;
 constexpr int kCellPixels = 78;

@@ -110,6 +110,14 @@ class GameKernel : public engine::Layer {
   // ---- Level map (GameKernel_Map.cpp) -----------------------------------------------------------------------
   // Reads the map's objects into the grids, builds the big blockers and runs the start fill.
   void initMap();
+  // Loads the tile map `file` into levelMapData and puts its node (named `file`, of the map's pixel size) on the
+  // board node at z 0, anchored at its centre at (W / 2, H / 2 - 115); the board has the map's width - 2 columns
+  // and height - 2 rows. False (logged, nothing kept) when the file is missing or unreadable or its board is not
+  // 1 x 1 to 9 x 11 cells.
+  bool loadLevelMap(const std::string& file);
+  // The in-level booster counts as the screen shows them: PropSystem's count of each booster whose key
+  // "grade_tool_<k>" is true, -1 (locked) for the others.
+  void copyBoosterCounts();
   // The spawn easing on its own (the +5 moves continue asks for it).
   void reduceProbType();
 
@@ -244,6 +252,20 @@ class GameKernel : public engine::Layer {
   void stopHintTimer();
 
   // ---- Level screen (level/GameKernel_Screen.cpp, _ScoreBar, _TaskBoard) ----------------------------------------
+  // What the level screen's build varies by the kind of level (the normal level's and the event's): the pictures
+  // of the plank and of the two backgrounds, and the parts that only some screens have.
+  struct ScreenLook {
+    const char* plank;
+    const char* upperBackground;
+    const char* lowerBackground;
+    bool taskBoard;           // the daily task's board
+    bool mascotMix;           // the mix between the mascot's animations
+    bool stretchPlank;        // the plank stretches on screens wider than flow::kPlankWidth
+    bool outlinedLevelLabel;  // the level label in the score label's look, else in the level's red, no outline
+  };
+  // Builds the level screen of `look` with the level label showing `levelText`, then starts the level start
+  // sequence (the body of initUi).
+  void buildScreen(const ScreenLook& look, const std::string& levelText);
   // The three star marks on `node` (the moves panel).
   void initStar(engine::Node* node);
   // Score, ring, stars and booster counts every frame; the mascot's idle every 2 s (both ignore `dt`).
@@ -671,6 +693,9 @@ class GameKernel : public engine::Layer {
   GameKernel();
   ~GameKernel() override;
 
+  // The dim layout under the win and loss popups: W x H, black at opacity 100, swallowing touches, z 99, tag 800.
+  void addResultDim();
+
  private:
   // The one place a map object's reading is applied to its cell.
   void applyMapObject(const board::MapObject& object, int column, int row);
@@ -815,8 +840,6 @@ class GameKernel : public engine::Layer {
   // The level scene's coin bar above the offers (z 200, touches on) or back (z 0, touches off); nothing when no
   // level scene or coin bar is live.
   void raiseCoinBar(bool raised);
-  // The dim layout under the win and loss popups: W x H, black at opacity 100, swallowing touches, z 99, tag 800.
-  void addResultDim();
   // Declining an out-of-moves offer: back to the event map in the event mode, else the loss popup over its dim.
   void leaveLostLevel();
   // The dim over a reward display: `size`, black at opacity 100, swallowing touches, on the controller at z; it

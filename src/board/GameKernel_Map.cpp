@@ -26,11 +26,8 @@
 
 namespace {
 
-// Map sizes in tiles: the board plus its border ring.
-constexpr int kMinMapWidth = board::kMinCols + 2;
-constexpr int kMinMapHeight = board::kMinRows + 2;
-constexpr int kMaxMapWidth = board::kMaxCols + 2;
-constexpr int kMaxMapHeight = board::kMaxRows + 2;
+// Where the map's centre stands below the screen's centre, points.
+constexpr float kMapBelowCentre = 115.0f;
 
 std::string mapFile(int level) { return "map/map" + std::to_string(level) + ".tmx"; }
 
@@ -46,7 +43,18 @@ bool GameKernel::initData() {
                 level);
   }
 
-  const std::string file = mapFile(level);
+  if (!loadLevelMap(mapFile(level))) return false;
+
+  const TargetUtils* record = TargetUtils::record(level);
+  if (record == nullptr) {
+    engine::log("GameKernel: no level record for level %d", level);
+    return false;
+  }
+  copyRecord(*record);
+  return true;
+}
+
+bool GameKernel::loadLevelMap(const std::string& file) {
   levelMapData = engine::TileMap::load(file);
   if (!levelMapData) {
     engine::log("GameKernel: map \"%s\" missing or unreadable", file.c_str());
@@ -54,7 +62,7 @@ bool GameKernel::initData() {
   }
   const int width = levelMapData->widthInTiles();
   const int height = levelMapData->heightInTiles();
-  if (width < kMinMapWidth || height < kMinMapHeight || width > kMaxMapWidth || height > kMaxMapHeight) {
+  if (!board::mapFits(width, height)) {
     engine::log("GameKernel: map \"%s\" is %d x %d tiles; a board map is 3 x 3 to 11 x 13", file.c_str(), width,
                 height);
     levelMapData.reset();
@@ -64,19 +72,20 @@ bool GameKernel::initData() {
   levelMap->setContentSize(engine::Size(static_cast<float>(levelMapData->pixelWidth()),
                                         static_cast<float>(levelMapData->pixelHeight())));
   levelMap->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-  levelMap->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f - 115.0f);
+  levelMap->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f - kMapBelowCentre);
   levelMap->setName(file);
   boardNode->addChild(levelMap, 0);
   rows = height - 2;
   cols = width - 2;
-
-  const TargetUtils* record = TargetUtils::record(level);
-  if (record == nullptr) {
-    engine::log("GameKernel: no level record for level %d", level);
-    return false;
-  }
-  copyRecord(*record);
   return true;
+}
+
+void GameKernel::copyBoosterCounts() {
+  engine::KeyValueStore& store = engine::KeyValueStore::instance();
+  PropSystem* props = PropSystem::getInstance();
+  for (std::size_t k = 0; k < boosterCounts.size(); ++k) {
+    boosterCounts[k] = store.getBool(flow::kToolUnlockKeys[k], false) ? props->tool(static_cast<int>(k)) : -1;
+  }
 }
 
 void GameKernel::copyRecord(const TargetUtils& record) {
@@ -111,10 +120,7 @@ void GameKernel::copyRecord(const TargetUtils& record) {
     if (ProbType[i] != 0 && taskColour == i + 1) taskColourSpawns = true;
   }
 
-  PropSystem* props = PropSystem::getInstance();
-  for (std::size_t k = 0; k < boosterCounts.size(); ++k) {
-    boosterCounts[k] = store.getBool(flow::kToolUnlockKeys[k], false) ? props->tool(static_cast<int>(k)) : -1;
-  }
+  copyBoosterCounts();
 
   if (board::easingDue(store.getInt("fail-count", 0), level, store.getBool("first-fail-count", true))) {
     store.setBool("first-fail-count", false);

@@ -1,8 +1,9 @@
 // The level screen around the board: backgrounds, the moves panel with its score ring and star marks, the
 // labels, the target plank with the mascot, the daily-task board and the pause button; and what the screen shows
-// when the moves left change. The build starts the level start sequence (GameKernel_Start.cpp). A missing
-// picture leaves an empty sprite in its place (logged), so the screen's nodes always exist; only the mascot
-// may be missing (no skeleton "girl" cached), and then the screen goes without it.
+// when the moves left change. One build serves every kind of level: it takes the pictures and parts of a look
+// (the normal level's is here; the event controller brings its own). The build starts the level start sequence
+// (GameKernel_Start.cpp). A missing picture leaves an empty sprite in its place (logged), so the screen's nodes
+// always exist; only the mascot may be missing (no skeleton "girl" cached), and then the screen goes without it.
 #include <string>
 
 #include "app/AudioUtils.h"
@@ -23,8 +24,13 @@
 
 namespace {
 
-// The level screen's texts.
+// The level screen's texts: the normal level label's colour, and the width of the other labels' outline, points.
 constexpr engine::Color4B kLevelLabelColour{164, 41, 47, 255};
+constexpr int kLabelOutline = 3;
+
+// The normal level's screen.
+constexpr GameKernel::ScreenLook kLevelLook{"game/banzi.png", "game/shangbg4.png", "game/xiabg.png", true, true, true,
+                                            false};
 
 // The five-moves banner: it comes in from the right at this height, stays, and goes back.
 constexpr float kFiveMovesY = 900.0f;
@@ -48,6 +54,12 @@ engine::Label* GameKernel::screenLabel(const std::string& text, float size, int 
 }
 
 void GameKernel::initUi() {
+  const std::string levelText =
+      flow::levelLabelText(LevelScene::curLevel, level, engine::KeyValueStore::instance().getInt("rank_level", 1));
+  buildScreen(kLevelLook, levelText);
+}
+
+void GameKernel::buildScreen(const ScreenLook& look, const std::string& levelText) {
   const float w = visibleSize.width;
   const float h = visibleSize.height;
 
@@ -66,7 +78,7 @@ void GameKernel::initUi() {
     screen.scoreRing = ring;
   }
 
-  engine::Sprite* plank = board::spriteOrEmpty("game/banzi.png");
+  engine::Sprite* plank = board::spriteOrEmpty(look.plank);
   addChild(plank, -1);
   screen.targetPlank = plank;
   // The two markers are never shown: they only fix the places of the task board and the mascot.
@@ -79,14 +91,14 @@ void GameKernel::initUi() {
     addChild(marker, -1);
   }
 
-  engine::Sprite* upper = board::spriteOrEmpty("game/shangbg4.png");
+  engine::Sprite* upper = board::spriteOrEmpty(look.upperBackground);
   upper->setAnchorPoint(engine::Vec2(0.5f, 0));
   upper->setPosition(w / 2, h - upper->getContentSize().height);
   addChild(upper, -20);
   screen.topBarBottom = static_cast<int>(h - upper->getContentSize().height);
   // Side buttons (the coin video) float at the right of the top bar, between the score and the level label.
   screen.sideButtonY = screen.topBarBottom + kSideButtonAboveBar;
-  engine::Sprite* lower = board::spriteOrEmpty("game/xiabg.png");
+  engine::Sprite* lower = board::spriteOrEmpty(look.lowerBackground);
   lower->setAnchorPoint(engine::Vec2(0.5f, 1));
   const engine::Vec2 barBottom(w / 2, static_cast<float>(screen.topBarBottom));
   lower->setPosition(barBottom);
@@ -99,11 +111,13 @@ void GameKernel::initUi() {
   dog->setPosition(food->getPositionX() - dog->getContentSize().width * 0.6f, plankY + 12);
   screen.mascotX = dog->getPositionX();
 
-  engine::Sprite* taskBoard = board::spriteOrEmpty("game/banzi22.png");
-  taskBoard->setPosition(screen.mascotX / 1.5f, h - 100);
-  addChild(taskBoard, -1);
-  dailyTask.taskIndicator = taskBoard;
-  initTaskBoard();
+  if (look.taskBoard) {
+    engine::Sprite* taskBoard = board::spriteOrEmpty("game/banzi22.png");
+    taskBoard->setPosition(screen.mascotX / 1.5f, h - 100);
+    addChild(taskBoard, -1);
+    dailyTask.taskIndicator = taskBoard;
+    initTaskBoard();
+  }
 
   mascot = board::cachedSkeleton("girl");
   if (mascot != nullptr) {
@@ -111,7 +125,7 @@ void GameKernel::initUi() {
     mascot->setScale(flow::kMascotScale);
     mascot->setPosition(screen.mascotX, plankY + plank->getContentSize().height / 2 + 2);
     addChild(mascot, -1);
-    mascot->setMix(flow::kMascotRest, flow::kMascotCheer, flow::kMascotMix);
+    if (look.mascotMix) mascot->setMix(flow::kMascotRest, flow::kMascotCheer, flow::kMascotMix);
   } else {
     engine::log("GameKernel: no skeleton \"girl\" cached; the level screen has no mascot");
   }
@@ -121,19 +135,17 @@ void GameKernel::initUi() {
   lower->setScale(scales.backgrounds);
   panel->setScale(scales.movesPanel);
   if (mascot != nullptr) mascot->setScale(scales.mascot);
-  if (scales.plankX != 1.0f) plank->setScaleX(scales.plankX);
+  if (look.stretchPlank && scales.plankX != 1.0f) plank->setScaleX(scales.plankX);
 
   showTarget();
 
-  const std::string levelText =
-      flow::levelLabelText(LevelScene::curLevel, level, engine::KeyValueStore::instance().getInt("rank_level", 1));
-  if (engine::Label* levelLabel = screenLabel(levelText, 26, 0)) {
-    levelLabel->setTextColor(kLevelLabelColour);
+  if (engine::Label* levelLabel = screenLabel(levelText, 26, look.outlinedLevelLabel ? kLabelOutline : 0)) {
+    if (!look.outlinedLevelLabel) levelLabel->setTextColor(kLevelLabelColour);
     levelLabel->setAnchorPoint(engine::Vec2(1, 0.5f));
     levelLabel->setPosition(w - 5, static_cast<float>(screen.topBarBottom) + 25);
     addChild(levelLabel, -1, "label_level");
   }
-  if (engine::Label* scoreText = screenLabel("Score:0", 26, 3)) {
+  if (engine::Label* scoreText = screenLabel("Score:0", 26, kLabelOutline)) {
     scoreText->setAnchorPoint(engine::Vec2(1, 0.5f));
     scoreText->setPosition(w - 5, h - 30);
     addChild(scoreText, -1, "m_scoreLabel");
@@ -141,7 +153,7 @@ void GameKernel::initUi() {
   }
   // A versus level has no moves label, star marks or target plates.
   if (levelMode != 1) return;
-  if (engine::Label* moves = screenLabel(std::to_string(movesLeft), 54, 3)) {
+  if (engine::Label* moves = screenLabel(std::to_string(movesLeft), 54, kLabelOutline)) {
     const engine::Size p = panel->getContentSize();
     moves->setPosition(p.width * 0.41f, p.height * 0.5f);
     panel->addChild(moves, 0);

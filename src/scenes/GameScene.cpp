@@ -9,13 +9,13 @@
 #include "app/MyUtils.h"
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
+#include "board/CarnivalGame.h"
 #include "board/GameKernel.h"
 #include "board/TargetUtils.h"
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
-#include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "popups/meta/MetaPopups.h"
@@ -68,11 +68,8 @@ bool GameScene::init() {
 }
 
 void GameScene::initUi() {
-  if (g_sceneType != 0) {
-    engine::log("GameScene: the event controller is not built yet");
-  } else if (GameKernel* kernel = GameKernel::create()) {
-    addChild(kernel, kKernelZ);
-  }
+  GameKernel* kernel = g_sceneType != 0 ? CarnivalGame::create() : GameKernel::create();
+  if (kernel != nullptr) addChild(kernel, kKernelZ);
   JumpScene::enterUi(this);
   if (LevelScene::curLevel <= TargetUtils::kLevelCount) SDKUtil::getInstance()->startLevel(LevelScene::curLevel);
 }

@@ -2,8 +2,8 @@
 // in a real JVM: the live-scene pointers (also when a second level scene follows), the controller at z-order 2
 // under the curtain, a controller that cannot be set up, the start-level report up to level 1750, the coin bar's
 // layout and its plus icon by "maxlevel", the bar that takes a touch only while an out-of-moves offer raises it (the
-// coin shop then opens), the coin counter's steps and its 0.05 s tick, the event mode that builds no controller
-// yet, the seed of rand, and the host's debugging entry that opens a level in the level scene.
+// coin shop then opens), the coin counter's steps and its 0.05 s tick, the event mode that builds the event
+// controller, the seed of rand, and the host's debugging entry that opens a level in the level scene.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +17,9 @@
 #include "app/DataManager.h"
 #include "app/PropSystem.h"
 #include "board/DebugBoard.h"
+#include "board/CarnivalGame.h"
 #include "board/GameKernel.h"
+#include "carnival/Carnival.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -298,13 +300,15 @@ TEST_F(LevelSceneHost, TheCoinCounterTicksEvery005Seconds) {
   EXPECT_EQ(layer->coinLabel->getString(), "200") << "the second after 0.1 s";
 }
 
-TEST_F(LevelSceneHost, AnEventLevelBuildsNoControllerYetAndSaysSo) {
+TEST_F(LevelSceneHost, AnEventLevelBuildsTheEventController) {
   GameScene::g_sceneType = GameScene::kEventLevel;
-  testsupport::LogCapture log;
+  Carnival::g_curLevel = 3;
   GameScene* layer = open(kPlainLevel);
   ASSERT_NE(layer, nullptr);
-  EXPECT_TRUE(log.has("GameScene: the event controller is not built yet"));
-  EXPECT_EQ(kernelOf(layer), nullptr);
+  const GameKernel* kernel = kernelOf(layer);
+  ASSERT_NE(dynamic_cast<const CarnivalGame*>(kernel), nullptr);
+  EXPECT_EQ(kernel->level, 3);
+  EXPECT_EQ(kernel->getLocalZOrder(), 2);
   EXPECT_NE(layer->coinBar, nullptr);
   EXPECT_NE(layer->getChildByName("jump_scene"), nullptr);
   EXPECT_TRUE(musicPlayed("music/bg_jnh.mp3"));
@@ -319,7 +323,8 @@ int firstDraw(unsigned seed) {
 }
 
 TEST_F(LevelSceneHost, EachLevelSceneReseedsRandFromTheClockOrFromTheFixedSeed) {
-  // An event level builds no controller yet, so nothing draws between the reseed and the end of the set-up.
+  // An event level that cannot be built (event level 0) builds no controller, so nothing draws between the reseed
+  // and the end of the set-up.
   struct Case {
     std::time_t now;
     bool fixed;
@@ -327,6 +332,7 @@ TEST_F(LevelSceneHost, EachLevelSceneReseedsRandFromTheClockOrFromTheFixedSeed) 
   };
   const Case cases[] = {{1700000000, false, 0}, {1800000000, false, 0}, {1700000000, true, 3}, {1800000000, true, 3}};
   GameScene::g_sceneType = GameScene::kEventLevel;
+  Carnival::g_curLevel = 0;
   for (const Case& c : cases) {
     engine::clock::set(c.now);
     if (c.fixed) {
