@@ -8,17 +8,11 @@
 #include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
+#include "popups/meta/QuitLayout.h"
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
 
 namespace {
-
-constexpr const char* kLayout = "csb/quit_layer.csb";
-constexpr const char* kPanel = "quitbg";
-constexpr int kLayoutZ = 121;
-constexpr int kOpenFrom = 0;
-constexpr int kOpenTo = 30;
-constexpr float kHideDelay = 0.01f;  // seconds the hide waits before the layout goes
 
 constexpr const char* kProgressKey = "carnival-level";  // the next event level to play, 1 to 9
 constexpr int kFirstLevel = 1;
@@ -28,7 +22,6 @@ constexpr const char* kTicketMark = "jiannianhua/tuichu/111.png";
 constexpr float kMarkX = 150;  // points, inside the ticket
 constexpr float kMarkY = 40;
 constexpr float kTicketStartScale = 0.1f;
-constexpr float kGlowTurn = 4.0f;  // seconds a full turn of "guang"
 
 }  // namespace
 
@@ -37,14 +30,14 @@ CarnivalExitLayer* CarnivalExitLayer::create() { return engine::createWith<Carni
 bool CarnivalExitLayer::init() { return BaseLayer::init() && initUi(); }
 
 bool CarnivalExitLayer::initUi() {
-  if (!loadLayout(kLayout, Fit::Scaled)) return false;
-  board = rootNode->getChildByName(kPanel);
+  if (!loadLayout(quitlayout::kFile, Fit::Scaled)) return false;
+  board = rootNode->getChildByName(quitlayout::kPanel);
   if (board == nullptr) {
-    engine::log("CarnivalExitLayer: the layout \"%s\" has no \"%s\"", kLayout, kPanel);
+    engine::log("CarnivalExitLayer: the layout \"%s\" has no \"%s\"", quitlayout::kFile, quitlayout::kPanel);
     return false;
   }
-  rootNode->setLocalZOrder(kLayoutZ);
-  playRange(kOpenFrom, kOpenTo);
+  rootNode->setLocalZOrder(quitlayout::kZ);
+  playRange(quitlayout::kOpenFrom, quitlayout::kOpenTo);
   onTap(board->getChildByName<engine::ui::Widget>("Button_1"), Feedback::Plain, [this] { stay(); });
   onTap(board->getChildByName<engine::ui::Widget>("Button_2"), Feedback::Plain, [this] { leave(); });
   decorate();
@@ -67,7 +60,7 @@ void CarnivalExitLayer::decorate() {
                                                engine::ScaleTo::create(0.1f, 1.0f)));
   }
   if (engine::Node* glow = board->getChildByName("guang")) {
-    glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(kGlowTurn, 360)));
+    glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(quitlayout::kGlowTurn, 360)));
   }
 }
 
@@ -76,7 +69,7 @@ void CarnivalExitLayer::stay() {
   board = nullptr;
   ticket = nullptr;
   // The hide removes only the layout; the popup, with its dim and its swallowing listener, goes right after it.
-  const float hiding = hideLayout(kHideDelay);
+  const float hiding = hideLayout(quitlayout::kHideDelay);
   runAction(engine::Sequence::create(engine::DelayTime::create(hiding), engine::RemoveSelf::create()));
 }
 

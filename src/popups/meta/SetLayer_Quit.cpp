@@ -18,52 +18,47 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
+#include "popups/meta/QuitLayout.h"
 #include "popups/meta/WinStreak.h"
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
 
 namespace {
 
-constexpr const char* kQuitLayout = "csb/quit_layer.csb";
 constexpr const char* kQuitName = "fuhuo_layer";
-constexpr int kQuitZ = 121;
-constexpr int kQuitOpenFrom = 0;
-constexpr int kQuitOpenTo = 30;
 
-constexpr float kGlowTurn = 4.0f;         // seconds a turn while the panel waits
 constexpr float kWarningTime = 0.5f;      // seconds of the streak warning
 constexpr float kWarningSpin = 1080;      // degrees each kWarningTime while it plays
 constexpr float kWarningGlowScale = 0.5f;
 constexpr float kMedalScale = 1.2f;       // the glow as the streak medal
 constexpr const char* kMedalFrame = "quit/liansheng.png";
-constexpr float kBackHideDelay = 0.01f;   // seconds
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
 
 }  // namespace
 
 void SetLayer::openQuitPanel() {
-  engine::Node* panel = engine::LayoutLoader::createNode(kQuitLayout);
-  engine::Timeline* line = panel != nullptr ? engine::LayoutLoader::createTimeline(kQuitLayout) : nullptr;
+  engine::Node* panel = engine::LayoutLoader::createNode(quitlayout::kFile);
+  engine::Timeline* line = panel != nullptr ? engine::LayoutLoader::createTimeline(quitlayout::kFile) : nullptr;
   if (panel == nullptr || line == nullptr) {
-    engine::log("SetLayer: no quit panel \"%s\"; the settings stay", kQuitLayout);
+    engine::log("SetLayer: no quit panel \"%s\"; the settings stay", quitlayout::kFile);
     if (exitButton != nullptr) exitButton->setTouchEnabled(true);
     return;
   }
   if (rootNode != nullptr) rootNode->setVisible(false);
   const engine::Size window = engine::Director::instance().getVisibleSize();
   panel->setPosition(engine::Vec2{window.width / 2, window.height / 2});
-  addChild(panel, kQuitZ, kQuitName);
+  addChild(panel, quitlayout::kZ, kQuitName);
   panel->runAction(line);
-  line->gotoFrameAndPlay(kQuitOpenFrom, kQuitOpenTo, false);
+  line->gotoFrameAndPlay(quitlayout::kOpenFrom, quitlayout::kOpenTo, false);
   quitPanel_ = panel;
 
-  engine::Node* board = panel->getChildByName("quitbg");
+  engine::Node* board = panel->getChildByName(quitlayout::kPanel);
   quitHeart_ = board != nullptr ? board->getChildByName<engine::Armature>("ArmatureNode_1") : nullptr;
   quitGlow_ = board != nullptr ? board->getChildByName("guang") : nullptr;
   quitButton_ = board != nullptr ? board->getChildByName<engine::ui::Button>("Button_2") : nullptr;
   quitBack_ = board != nullptr ? board->getChildByName<engine::ui::Widget>("Button_1") : nullptr;
-  if (quitGlow_ != nullptr) quitGlow_->runAction(engine::RepeatForever::create(engine::RotateBy::create(kGlowTurn, 360)));
+  if (quitGlow_ != nullptr) quitGlow_->runAction(engine::RepeatForever::create(engine::RotateBy::create(quitlayout::kGlowTurn, 360)));
   onTap(quitBack_, Feedback::Plain, [this] { quitPanelBack(); });
   onTap(quitButton_, Feedback::Plain, [this] { quitPressed(); });
   SDKUtil::getInstance()->addUserEvent("bonus", "game_exit");
@@ -82,7 +77,7 @@ void SetLayer::quitPanelBack() {
   quitGlow_ = nullptr;
   quitButton_ = nullptr;
   quitBack_ = nullptr;
-  auto* hide = dynamic_cast<engine::FiniteTimeAction*>(MyUtils::hideLayer(kBackHideDelay));
+  auto* hide = dynamic_cast<engine::FiniteTimeAction*>(MyUtils::hideLayer(quitlayout::kHideDelay));
   const float seconds = hide != nullptr ? hide->getDuration() : 0.0f;
   // The hide ends by removing the panel; the settings come back as it goes.
   if (hide != nullptr) {
