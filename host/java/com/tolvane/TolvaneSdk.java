@@ -4,8 +4,9 @@
 // says otherwise (hostAnswerVideos, hostAnswerPurchases: the script's "video ok|fail", "buy ok|fail"), and the
 // network date is the day of the game's clock, never comes, or is one day held whatever the clock says, once the
 // host says so (hostAnswerDates, hostHoldDate: the script's "netdate none|clock|YYYY-MM-DD"); the clock the day is
-// read from jumps with the game's (hostSetClock: --time and the script's "clock"). Ads, analytics and the cloud
-// copy are accepted and dropped.
+// read from jumps with the game's (hostSetClock: --time and the script's "clock"). A request for the cloud copy is
+// answered by the Facebook plug-in (org/Plugin/Facebook/FacebookPlugin), as the phone's is; ads, analytics and
+// the copy the game sends are accepted and dropped.
 // The host calls hostTick once a frame, on the game's main thread, so delayed answers arrive between frames as a
 // phone's main-thread posts would.
 package com.tolvane;
@@ -16,6 +17,7 @@ import java.time.ZoneId;
 import java.util.ArrayList;
 import java.util.Iterator;
 import java.util.List;
+import org.Plugin.Facebook.FacebookPlugin;
 
 public final class TolvaneSdk {
     private TolvaneSdk() {}
@@ -131,6 +133,8 @@ public final class TolvaneSdk {
         answerLater(DATE_DELAY, () -> GetDateCallBack(stamp));
     }
     public static boolean isUpDate() { return false; }
+    // The plug-in answers with the copy the host gave it, if any.
+    public static void firebaseGetDate() { FacebookPlugin.hostCloudRequested(); }
 
     // Accepted and dropped: a development machine shows no ads and sends no analytics.
     public static void showInters(int type) {}
@@ -147,5 +151,4 @@ public final class TolvaneSdk {
     public static void dataPointVideo(String name, String place) {}
     public static void FirebaselogEvent(String event, String p1, String p2, String p3) {}
     public static void firebaseSaveDate(int level, int coins, String boosters, String stars) {}
-    public static void firebaseGetDate() {}
 }
