@@ -160,10 +160,10 @@ class ArgumentReader {
   // How the cloud requests are answered: "first FILE", "again FILE" or "none".
   bool cloudAnswer(CloudAnswer& answer, std::string& file) {
     const std::string& word = tokens_[1];
-    if ((word == "first" || word == "again") && tokens_.size() == 3) {
-      answer = word == "first" ? CloudAnswer::First : CloudAnswer::Again;
+    if ((word == kCloudWords[1] || word == kCloudWords[2]) && tokens_.size() == 3) {
+      answer = word == kCloudWords[1] ? CloudAnswer::First : CloudAnswer::Again;
       file = tokens_[2];
-    } else if (word == "none" && tokens_.size() == 2) {
+    } else if (word == kCloudWords[0] && tokens_.size() == 2) {
       answer = CloudAnswer::None;
     } else {
       problem = name_ + ": expected first FILE, again FILE or none, got '" + joined() + "'";
@@ -503,14 +503,10 @@ std::vector<Step> expandCommand(const Command& command) {
       jump.refusal = command.refusal;
       return {jump};
     }
-    case CommandKind::Login: {
-      Step answer = bareStep(Step::Kind::Login);
-      answer.login = command.login;
-      answer.name = command.name;
-      return {answer};
-    }
+    case CommandKind::Login:
     case CommandKind::Cloud: {
-      Step answer = bareStep(Step::Kind::Cloud);
+      Step answer = bareStep(command.kind == CommandKind::Login ? Step::Kind::Login : Step::Kind::Cloud);
+      answer.login = command.login;
       answer.cloud = command.cloud;
       answer.name = command.name;
       return {answer};

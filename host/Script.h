@@ -43,11 +43,14 @@ struct ClockJump {
 bool parseClockJump(const std::string& text, ClockJump& out, std::string& why);
 
 // How the host's Facebook plug-in answers the logins from now on (`login`): "success" with the user id, a
-// failure, or a cancelled login.
-enum class LoginAnswer { Ok, Fail, Cancel };
+// failure, or a cancelled login. The values are the plug-in class's (FacebookPlugin.LOGIN_OK, _FAIL, _CANCEL).
+enum class LoginAnswer { Ok = 0, Fail = 1, Cancel = 2 };
 // How it answers the game's requests for the cloud copy from now on (`cloud`): not at all, or with a file's text as
-// the first link of the account (event 10086) or a later one (event 10087).
-enum class CloudAnswer { None, First, Again };
+// the first link of the account (event 10086) or a later one (event 10087). The values are the plug-in class's
+// (FacebookPlugin.CLOUD_NONE, _FIRST, _AGAIN).
+enum class CloudAnswer { None = 0, First = 1, Again = 2 };
+// The words of `cloud` for each CloudAnswer, in its order.
+constexpr const char* kCloudWords[] = {"none", "first", "again"};
 
 enum class CommandKind {
   Wait, Frames, Touch, Down, Move, Up, Drag, Scroll, Back, Background, Foreground, Dump, Log, Quit, Level, Board,

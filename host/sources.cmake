@@ -5,6 +5,7 @@ add_jar(host_java
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/java/org/standin/engine/EngineNative.java
     ${CMAKE_CURRENT_LIST_DIR}/java/org/standin/host/NativeLinker.java
+    ${CMAKE_CURRENT_LIST_DIR}/java/org/standin/host/AnswerQueue.java
     ${CMAKE_CURRENT_LIST_DIR}/java/com/tolvane/TolvaneSdk.java
     ${CMAKE_CURRENT_LIST_DIR}/java/org/Plugin/Facebook/FacebookPlugin.java
   OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR}

@@ -14,10 +14,8 @@ package com.tolvane;
 import java.time.Instant;
 import java.time.LocalDateTime;
 import java.time.ZoneId;
-import java.util.ArrayList;
-import java.util.Iterator;
-import java.util.List;
 import org.Plugin.Facebook.FacebookPlugin;
+import org.standin.host.AnswerQueue;
 
 public final class TolvaneSdk {
     private TolvaneSdk() {}
@@ -42,49 +40,29 @@ public final class TolvaneSdk {
     // The day stamp every date request is answered with; 0 while they are answered with the clock's day.
     private static long heldDate = 0;
 
-    private static final class Answer {
-        final double due;
-        final Runnable deliver;
-
-        Answer(double due, Runnable deliver) {
-            this.due = due;
-            this.deliver = deliver;
-        }
-    }
-
-    private static double virtualSeconds = 0;
     // The game clock at virtual time 0, in seconds since 1970: the real time until the host says otherwise.
     private static long clockAtStart = System.currentTimeMillis() / 1000;
-    private static final List<Answer> answers = new ArrayList<>();
+    private static final AnswerQueue answers = new AnswerQueue();
 
     // Advances the host's virtual time by dt seconds; answers that have come due are delivered from here, in the
     // order they were asked for.
     public static void hostTick(double dt) {
-        virtualSeconds += dt;
-        List<Answer> due = new ArrayList<>();
-        for (Iterator<Answer> it = answers.iterator(); it.hasNext();) {
-            Answer answer = it.next();
-            if (answer.due <= virtualSeconds) {
-                due.add(answer);
-                it.remove();
-            }
-        }
-        for (Answer answer : due) answer.deliver.run();
+        answers.tick(dt);
     }
 
     // True while an answer is still to be delivered (the host's --until-idle waits for it).
     public static boolean hostPending() {
-        return !answers.isEmpty();
+        return answers.pending();
     }
 
     // The game clock's time now (seconds since 1970), as the host set it with --time or a jump of the script's
     // clock; the clock then moves with the virtual time.
     public static void hostSetClock(long epochSeconds) {
-        clockAtStart = epochSeconds - (long) virtualSeconds;
+        clockAtStart = epochSeconds - (long) answers.now();
     }
 
     private static void answerLater(double delay, Runnable deliver) {
-        answers.add(new Answer(virtualSeconds + delay, deliver));
+        answers.later(delay, deliver);
     }
 
     // From now on videos are watched to the end (or fail) and answered `delay` seconds after they were asked for.
@@ -113,7 +91,7 @@ public final class TolvaneSdk {
 
     // Today on the game clock as a day stamp: year x 1000 + day of the year, local time.
     static long today() {
-        long now = clockAtStart + (long) virtualSeconds;
+        long now = clockAtStart + (long) answers.now();
         LocalDateTime local = LocalDateTime.ofInstant(Instant.ofEpochSecond(now), ZoneId.systemDefault());
         return local.getYear() * 1000L + local.getDayOfYear();
     }

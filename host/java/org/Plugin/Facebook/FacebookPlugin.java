@@ -9,9 +9,7 @@
 // between frames as a phone's main-thread posts would.
 package org.Plugin.Facebook;
 
-import java.util.ArrayList;
-import java.util.Iterator;
-import java.util.List;
+import org.standin.host.AnswerQueue;
 
 public final class FacebookPlugin {
     private FacebookPlugin() {}
@@ -45,37 +43,17 @@ public final class FacebookPlugin {
     private static int cloudEvent = 0;
     private static String cloudText = null;
 
-    private static final class Answer {
-        final double due;
-        final Runnable deliver;
-
-        Answer(double due, Runnable deliver) {
-            this.due = due;
-            this.deliver = deliver;
-        }
-    }
-
-    private static double virtualSeconds = 0;
-    private static final List<Answer> answers = new ArrayList<>();
+    private static final AnswerQueue answers = new AnswerQueue();
 
     // Advances the host's virtual time by dt seconds; answers that have come due are delivered from here, in the
     // order they were asked for.
     public static void hostTick(double dt) {
-        virtualSeconds += dt;
-        List<Answer> due = new ArrayList<>();
-        for (Iterator<Answer> it = answers.iterator(); it.hasNext();) {
-            Answer answer = it.next();
-            if (answer.due <= virtualSeconds) {
-                due.add(answer);
-                it.remove();
-            }
-        }
-        for (Answer answer : due) answer.deliver.run();
+        answers.tick(dt);
     }
 
     // True while an answer is still to be delivered (the host's --until-idle waits for it).
     public static boolean hostPending() {
-        return !answers.isEmpty();
+        return answers.pending();
     }
 
     // From now on logins are answered with `outcome` (LOGIN_OK with `userId`, LOGIN_FAIL, LOGIN_CANCEL).
@@ -100,7 +78,7 @@ public final class FacebookPlugin {
     }
 
     private static void answerLater(Runnable deliver) {
-        answers.add(new Answer(virtualSeconds + ANSWER_DELAY, deliver));
+        answers.later(ANSWER_DELAY, deliver);
     }
 
     public static void login(int number, String text) {
