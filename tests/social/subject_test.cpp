@@ -72,7 +72,7 @@ class Actor final : public Observer {
   std::vector<std::string>* heard_;
 };
 
-// A screen as the Part's screens are: it registers in its constructor and leaves in its destructor.
+// A screen as the title and the account link are: it registers in its constructor and leaves in its destructor.
 class Screen final : public Observer {
  public:
   Screen(Subject* subject, std::vector<std::string>* heard, int entries) : subject_(subject), heard_(heard) {
