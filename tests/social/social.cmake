@@ -12,6 +12,9 @@ function(tolvane_social_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/app)
 endfunction()
 
+# The social manager's observer list.
+tolvane_test(social_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/subject_test.cpp LIBS game_static)
+
 # The plug-in calls, the social manager and its callback, and the title's login through them.
 tolvane_social_test(social_jni_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/facebook_jni_test.cpp)
 
