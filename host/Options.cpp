@@ -218,6 +218,9 @@ std::string usageText() {
       "   video and buy set how the Java side answers the next videos and purchases, after DELAY s (default 0.5);\n"
       "   netdate sets how it answers the date requests (not at all, the clock's day, or a day held);\n"
       "   clock jumps the game's clock and the Java side's on by whole SECONDS or to a local time;\n"
+      "   login sets how the Facebook plug-in answers the next logins, 0.5 s later (default: ok 10001);\n"
+      "   cloud sets how it answers the game's requests for the cloud copy, 0.5 s later: with FILE's text (read\n"
+      "   then) as the first link or a later one, or not at all (none, the default);\n"
       "   press NAME taps the topmost visible node of that name, A/B one named B under one named A)\n"
       "exit codes: 0 done, 1 bad input, 2 set-up failure, 3 standard output could not be written, 4 a press found\n"
       "  no such node\n";

@@ -44,6 +44,8 @@ constexpr Grammar kGrammar[] = {
     {"press", CommandKind::Press, 1, 1, "NAME"},
     {"netdate", CommandKind::NetDate, 1, 1, "none|clock|YYYY-MM-DD"},
     {"clock", CommandKind::Clock, 1, 2, "+SECONDS|YYYY-MM-DD HH:MM:SS"},
+    {"login", CommandKind::Login, 1, 2, "ok ID|fail|cancel"},
+    {"cloud", CommandKind::Cloud, 1, 2, "first FILE|again FILE|none"},
 };
 
 const Grammar* findGrammar(const std::string& name) {
@@ -140,6 +142,36 @@ class ArgumentReader {
     return true;
   }
 
+  // How the logins are answered: "ok ID", "fail" or "cancel".
+  bool loginAnswer(LoginAnswer& answer, std::string& userId) {
+    const std::string& word = tokens_[1];
+    if (word == "ok" && tokens_.size() == 3) {
+      answer = LoginAnswer::Ok;
+      userId = tokens_[2];
+    } else if ((word == "fail" || word == "cancel") && tokens_.size() == 2) {
+      answer = word == "fail" ? LoginAnswer::Fail : LoginAnswer::Cancel;
+    } else {
+      problem = name_ + ": expected ok ID, fail or cancel, got '" + joined() + "'";
+      return false;
+    }
+    return true;
+  }
+
+  // How the cloud requests are answered: "first FILE", "again FILE" or "none".
+  bool cloudAnswer(CloudAnswer& answer, std::string& file) {
+    const std::string& word = tokens_[1];
+    if ((word == kCloudWords[1] || word == kCloudWords[2]) && tokens_.size() == 3) {
+      answer = word == kCloudWords[1] ? CloudAnswer::First : CloudAnswer::Again;
+      file = tokens_[2];
+    } else if (word == kCloudWords[0] && tokens_.size() == 2) {
+      answer = CloudAnswer::None;
+    } else {
+      problem = name_ + ": expected first FILE, again FILE or none, got '" + joined() + "'";
+      return false;
+    }
+    return true;
+  }
+
   bool moveCount(size_t index, int& moves) {
     return integer(index, 1, kAutoplayMoveLimit, "a move count 1.." + std::to_string(kAutoplayMoveLimit), moves);
   }
@@ -156,6 +188,13 @@ class ArgumentReader {
     }
     out = static_cast<int>(value);
     return true;
+  }
+
+  // The arguments as given, one space apart.
+  std::string joined() const {
+    std::string text;
+    for (size_t i = 1; i < tokens_.size(); ++i) text += (i > 1 ? " " : "") + tokens_[i];
+    return text;
   }
 
   const std::string& name_;
@@ -242,6 +281,12 @@ bool parseStatement(const std::vector<std::string>& tokens, Command& command, st
       if (!parseClockJump(command.name, command.clock, command.refusal)) command.clock = ClockJump();
       break;
     }
+    case CommandKind::Login:
+      ok = read.loginAnswer(command.login, command.name);
+      break;
+    case CommandKind::Cloud:
+      ok = read.cloudAnswer(command.cloud, command.name);
+      break;
     case CommandKind::Back:
     case CommandKind::Background:
     case CommandKind::Foreground:
@@ -457,6 +502,14 @@ std::vector<Step> expandCommand(const Command& command) {
       jump.clock = command.clock;
       jump.refusal = command.refusal;
       return {jump};
+    }
+    case CommandKind::Login:
+    case CommandKind::Cloud: {
+      Step answer = bareStep(command.kind == CommandKind::Login ? Step::Kind::Login : Step::Kind::Cloud);
+      answer.login = command.login;
+      answer.cloud = command.cloud;
+      answer.name = command.name;
+      return {answer};
     }
     case CommandKind::Press: {
       Step press = bareStep(Step::Kind::Press);

@@ -42,9 +42,19 @@ struct ClockJump {
 // problem ("expected +SECONDS or YYYY-MM-DD HH:MM:SS") when they are malformed or out of range.
 bool parseClockJump(const std::string& text, ClockJump& out, std::string& why);
 
+// How the host's Facebook plug-in answers the logins from now on (`login`): "success" with the user id, a
+// failure, or a cancelled login. The values are the plug-in class's (FacebookPlugin.LOGIN_OK, _FAIL, _CANCEL).
+enum class LoginAnswer { Ok = 0, Fail = 1, Cancel = 2 };
+// How it answers the game's requests for the cloud copy from now on (`cloud`): not at all, or with a file's text as
+// the first link of the account (event 10086) or a later one (event 10087). The values are the plug-in class's
+// (FacebookPlugin.CLOUD_NONE, _FIRST, _AGAIN).
+enum class CloudAnswer { None = 0, First = 1, Again = 2 };
+// The words of `cloud` for each CloudAnswer, in its order.
+constexpr const char* kCloudWords[] = {"none", "first", "again"};
+
 enum class CommandKind {
   Wait, Frames, Touch, Down, Move, Up, Drag, Scroll, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
-  Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, NetDate, Clock
+  Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, NetDate, Clock, Login, Cloud
 };
 
 // One parsed command. Unused fields stay zero.
@@ -63,8 +73,11 @@ struct Command {
   int moves = 0;              // Autoplay: the most moves to play
   bool ok = false;            // Video, Buy: the Java side answers with success; NetDate: it answers at all
   double seconds = 0;         // Video, Buy: how long the Java side takes to answer
-  std::string name;           // Press: the node's name or path ("A/B"); Clock: the arguments as given
+  std::string name;           // Press: the node's name or path ("A/B"); Clock: the arguments as given; Login: the
+                              // user id (Ok); Cloud: the file whose text answers (First, Again)
   int dateStamp = 0;          // NetDate: the day stamp every answer holds to; 0 for clock and none
+  LoginAnswer login = LoginAnswer::Ok;    // Login
+  CloudAnswer cloud = CloudAnswer::None;  // Cloud
   ClockJump clock;            // Clock: where the clock jumps (when `refusal` is empty)
   std::string refusal;        // Clock: why the jump cannot be made ("" when it can): refused when it plays
 };
@@ -87,7 +100,7 @@ bool neighbourCells(int column1, int row1, int column2, int row2);
 struct Step {
   enum class Kind {
     Frames, Down, Move, Up, Back, Background, Foreground, Dump, Log, Quit, Level, Board,
-    Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, Scroll, NetDate, Clock
+    Swap, Tap, Booster, Autoplay, State, Video, Buy, Press, Scroll, NetDate, Clock, Login, Cloud
   };
   Kind kind = Kind::Frames;
   int count = 0;        // Frames, Scroll: how many; Level: the level; Booster: the slot; Autoplay: the most moves
@@ -96,18 +109,21 @@ struct Step {
   int column = 0, row = 0, column2 = 0, row2 = 0;  // Swap, Tap: cells (Tap uses the first)
   bool ok = false;      // Video, Buy: answer with success; NetDate: answer the date requests
   double seconds = 0;   // Video, Buy: the answer's delay
-  std::string name;     // Press: the node's name or path; Clock: the command's arguments as given
+  std::string name;     // Press: the node's name or path; Clock: the command's arguments as given; Login: the
+                        // user id; Cloud: the file, read when the step plays
   int line = 0;         // Press: the script line, for its error
   int dateStamp = 0;    // NetDate: the day held (0: the clock's day, or none)
   ClockJump clock;      // Clock: where the clock jumps
   std::string refusal;  // Clock: why it does not jump ("" when it does)
+  LoginAnswer login = LoginAnswer::Ok;    // Login
+  CloudAnswer cloud = CloudAnswer::None;  // Cloud
 };
 
 // The steps of one command. Every input is followed by one frame so that the game has handled it before the
 // next command (inputs reach the game through its main-thread queue, drained at the start of a frame): touch is
 // down, frame, up, frame; drag is down, frame, then one move and frame per frame of its duration ending exactly
 // at the end point, then up, frame; level opens the level, then one frame shows it. background, foreground,
-// dump, log, board, state, video, buy, netdate, clock and quit run no frame. swap, tap, booster, autoplay and press stay
+// dump, log, board, state, video, buy, netdate, clock, login, cloud and quit run no frame. swap, tap, booster, autoplay and press stay
 // one step each: whether they can be played and where their cells or nodes lie on the screen only the running
 // game can say, so the session plays them (a drag or a touch of dragSteps, touchSteps; a booster selected and one
 // frame), or refuses them and runs no frame. scroll stays one step too: the session knows the design size it

@@ -13,6 +13,7 @@ namespace {
 const char* const kCallbackClasses[] = {"com/tolvane/TolvaneSdk", "org/Plugin/Facebook/FacebookPlugin"};
 constexpr const char* kEngineClass = "org/standin/engine/EngineNative";
 constexpr const char* kSdkClass = "com/tolvane/TolvaneSdk";
+constexpr const char* kPluginClass = "org/Plugin/Facebook/FacebookPlugin";
 // Game time the level command waits at most for the launch to finish loading.
 constexpr int kLoadingLimitSeconds = 60;
 
@@ -42,6 +43,11 @@ bool Session::start(const StartSettings& settings, std::string& error) {
   sdkAnswerDates_ = java_.findStaticMethod(sdkClass_, "hostAnswerDates", "(Z)V");
   sdkHoldDate_ = java_.findStaticMethod(sdkClass_, "hostHoldDate", "(J)V");
   sdkSetClock_ = java_.findStaticMethod(sdkClass_, "hostSetClock", "(J)V");
+  pluginClass_ = java_.findClass(kPluginClass);
+  pluginTick_ = java_.findStaticMethod(pluginClass_, "hostTick", "(D)V");
+  pluginPending_ = java_.findStaticMethod(pluginClass_, "hostPending", "()Z");
+  pluginAnswerLogins_ = java_.findStaticMethod(pluginClass_, "hostAnswerLogins", "(ILjava/lang/String;)V");
+  pluginAnswerCloud_ = java_.findStaticMethod(pluginClass_, "hostAnswerCloud", "(ILjava/lang/String;)V");
 
   const jint version = game_.onLoad(java_.vm(), nullptr);
   if (version < JNI_VERSION_1_1) {
@@ -74,25 +80,31 @@ void Session::runFrames(int count) {
   JNIEnv* env = java_.env();
   for (int i = 0; i < count; ++i) {
     // Java's delayed answers come first, as main-thread posts made before the frame would.
-    if (sdkTick_) {
-      env->CallStaticVoidMethod(sdkClass_, sdkTick_, static_cast<jdouble>(kFrameSeconds));
-      const std::string thrown = java_.takeException();
-      if (!thrown.empty()) std::fprintf(stderr, "host: TolvaneSdk.hostTick threw %s\n", thrown.c_str());
-    }
+    tickJava(sdkClass_, sdkTick_, "TolvaneSdk");
+    tickJava(pluginClass_, pluginTick_, "FacebookPlugin");
     game_.nativeTick(env, engineClass_, kFrameSeconds);
     reportJavaException("nativeTick");
     ++frames_;
   }
 }
 
+void Session::tickJava(jclass type, jmethodID tick, const char* name) {
+  if (!tick) return;
+  java_.env()->CallStaticVoidMethod(type, tick, static_cast<jdouble>(kFrameSeconds));
+  const std::string thrown = java_.takeException();
+  if (!thrown.empty()) std::fprintf(stderr, "host: %s.hostTick threw %s\n", name, thrown.c_str());
+}
+
+bool Session::javaPending(jclass type, jmethodID pending) {
+  if (!pending) return false;
+  const bool answer = java_.env()->CallStaticBooleanMethod(type, pending) == JNI_TRUE;
+  java_.takeException();
+  return answer;
+}
+
 bool Session::isIdle() {
-  JNIEnv* env = java_.env();
-  if (sdkPending_) {
-    const bool pending = env->CallStaticBooleanMethod(sdkClass_, sdkPending_) == JNI_TRUE;
-    java_.takeException();
-    if (pending) return false;
-  }
-  return game_.nativeIsIdle(env, engineClass_) == JNI_TRUE;
+  if (javaPending(sdkClass_, sdkPending_) || javaPending(pluginClass_, pluginPending_)) return false;
+  return game_.nativeIsIdle(java_.env(), engineClass_) == JNI_TRUE;
 }
 
 bool Session::runUntilIdle(double maxSeconds) {
@@ -252,6 +264,12 @@ bool Session::perform(const Step& step) {
       break;
     case Step::Kind::Clock:
       jumpClock(step);
+      break;
+    case Step::Kind::Login:
+      setLoginAnswer(step);
+      break;
+    case Step::Kind::Cloud:
+      setCloudAnswer(step);
       break;
     case Step::Kind::Press:
       if (!press(step)) return false;

@@ -1,5 +1,5 @@
 // One run of the game inside the host: the start-up calls a phone makes, the frame loop at 1/48 s of virtual
-// time with the Java side's tick, and the script's steps (inputs, lifecycle, printing the screen and the log).
+// time with the Java side's ticks (the SDK class's, then the Facebook plug-in's), and the script's steps (inputs, lifecycle, printing the screen and the log).
 #pragma once
 
 #include <jni.h>
@@ -87,6 +87,15 @@ class Session {
   // Tells the host's Java side whether to answer the game's date requests from now on, and with which day
   // (`stamp`; 0: the clock's day).
   void setDateAnswer(bool answered, int stamp);
+  // Tells the host's Facebook plug-in how to answer the next logins (Session_Plugin.cpp).
+  void setLoginAnswer(const Step& step);
+  // Tells the plug-in how to answer the next cloud requests, with the text of the step's file read now; a file
+  // that cannot be read is refused and the answer stays as it was (Session_Plugin.cpp).
+  void setCloudAnswer(const Step& step);
+  // Runs one Java side's hostTick (`type`'s `tick`, null: none) for a frame; a Java exception is reported.
+  void tickJava(jclass type, jmethodID tick, const char* name);
+  // Whether one Java side has an answer still to deliver (`type`'s `pending`, null: none).
+  bool javaPending(jclass type, jmethodID pending);
   // Moves the game's clock and the Java side's clock to `epochSeconds`.
   void setClock(std::time_t epochSeconds);
   // Plays `clock`: the jump the step names, or its refusal.
@@ -145,6 +154,11 @@ class Session {
   jmethodID sdkAnswerDates_ = nullptr;
   jmethodID sdkHoldDate_ = nullptr;
   jmethodID sdkSetClock_ = nullptr;
+  jclass pluginClass_ = nullptr;  // the host's Facebook plug-in; null when the class path lacks it
+  jmethodID pluginTick_ = nullptr;
+  jmethodID pluginPending_ = nullptr;
+  jmethodID pluginAnswerLogins_ = nullptr;
+  jmethodID pluginAnswerCloud_ = nullptr;
   int screenWidth_ = 0, screenHeight_ = 0;
   double designWidth_ = 0, designHeight_ = 0;  // points, as the library last reported
   long long frames_ = 0;

@@ -10,8 +10,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "Options.h"
 #include "Script.h"
 #include "Session.h"
+#include "TextFile.h"
 
 #ifndef HOST_GAME_LIBRARY
 #define HOST_GAME_LIBRARY "libgame.so"
@@ -48,16 +47,6 @@ int fail(int code, const std::string& message) {
 // The message of a failed write to standard output, errno `error` (0: unknown).
 std::string outputFailure(int error) {
   return std::string("cannot write to standard output: ") + (error != 0 ? std::strerror(error) : "write error");
-}
-
-bool readWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return false;
-  out = text.str();
-  return true;
 }
 
 // `path` made absolute: the game builds its saved files' names from the writable path, and a relative name would
@@ -113,7 +102,7 @@ int main(int argc, char** argv) {
     if (!source.inlineText && std::filesystem::is_directory(source.text, ec)) {
       return fail(kExitBadInput, "--script: '" + source.text + "' is a folder, not a script file");
     }
-    if (!source.inlineText && !readWholeFile(source.text, text)) {
+    if (!source.inlineText && !host::readTextFile(source.text, text)) {
       return fail(kExitBadInput, "--script: cannot read '" + source.text + "'");
     }
     if (!host::parseScript(text, source.inlineText ? "-e" : source.text, commands, error)) {

@@ -5,7 +5,9 @@ add_jar(host_java
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/java/org/standin/engine/EngineNative.java
     ${CMAKE_CURRENT_LIST_DIR}/java/org/standin/host/NativeLinker.java
+    ${CMAKE_CURRENT_LIST_DIR}/java/org/standin/host/AnswerQueue.java
     ${CMAKE_CURRENT_LIST_DIR}/java/com/tolvane/TolvaneSdk.java
+    ${CMAKE_CURRENT_LIST_DIR}/java/org/Plugin/Facebook/FacebookPlugin.java
   OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR}
 )
 get_target_property(HOST_JAR host_java JAR_FILE)
@@ -18,6 +20,7 @@ add_library(host_rules STATIC
   ${CMAKE_CURRENT_LIST_DIR}/JniNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenMap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StateLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
 )
 target_include_directories(host_rules PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 tolvane_warnings(host_rules)
@@ -28,6 +31,7 @@ add_executable(host
   ${CMAKE_CURRENT_LIST_DIR}/Jvm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Session.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Session_Board.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Session_Plugin.cpp
 )
 # The host reaches the game only through the library's entry points; of the engine it uses the entry signatures
 # (engine/platform.h) and the string conversions of the JNI support.

@@ -1,87 +1,21 @@
-// Calls into the Java SDK class. Each call looks its method up again (nothing is cached, so a class loaded late
-// or replaced is still found), converts string arguments in argument order, calls, clears any exception the Java
-// side threw and releases every local reference it made, so a long session leaks no JNI references.
+// Calls into the Java SDK class through the shared JNI call helpers (app/JavaCall.h): a method looked up at each
+// call, the arguments converted in order (a null text as ""), every local reference released.
 #include "app/SDKInterface.h"
 
-#include "engine/jni.h"
-
-#include <initializer_list>
-#include <vector>
+#include "app/JavaCall.h"
 
 const char* const SDKJavaClassName = "com/tolvane/TolvaneSdk";
 
 namespace {
 
-// Turns native arguments into JNI values and owns the Java strings made for them until the call is over.
-class JavaArgs {
- public:
-  explicit JavaArgs(JNIEnv* env) : env_(env) {}
-  ~JavaArgs() {
-    for (jstring text : strings_) engine::jni::deleteLocalRef(env_, text);
-  }
-  JavaArgs(const JavaArgs&) = delete;
-  JavaArgs& operator=(const JavaArgs&) = delete;
-
-  jvalue value(int number) {
-    jvalue v{};
-    v.i = number;
-    return v;
-  }
-  jvalue value(const char* text) {
-    jvalue v{};
-    v.l = engine::jni::toJString(env_, text != nullptr ? text : "");
-    strings_.push_back(static_cast<jstring>(v.l));
-    return v;
-  }
-
- private:
-  JNIEnv* env_;
-  std::vector<jstring> strings_;
-};
-
-// A looked-up static method that releases its class reference when done.
-class JavaMethod {
- public:
-  JavaMethod(const char* name, const char* signature) {
-    found_ = engine::jni::getStaticMethodInfo(info_, SDKJavaClassName, name, signature);
-  }
-  ~JavaMethod() {
-    if (found_) engine::jni::deleteLocalRef(info_.env, info_.classId);
-  }
-  JavaMethod(const JavaMethod&) = delete;
-  JavaMethod& operator=(const JavaMethod&) = delete;
-
-  bool found() const { return found_; }
-  JNIEnv* env() const { return info_.env; }
-  jclass type() const { return info_.classId; }
-  jmethodID id() const { return info_.methodId; }
-
- private:
-  engine::jni::StaticMethodInfo info_;
-  bool found_ = false;
-};
-
 template <typename... Args>
 void callVoid(const char* name, const char* signature, Args... args) {
-  JavaMethod method(name, signature);
-  if (!method.found()) return;
-  JavaArgs converted(method.env());
-  // A braced list is evaluated left to right, so the strings are made in argument order.
-  const std::vector<jvalue> values = {converted.value(args)...};
-  method.env()->CallStaticVoidMethodA(method.type(), method.id(), values.empty() ? nullptr : values.data());
-  engine::jni::clearException(method.env());
+  javacall::callVoid(SDKJavaClassName, name, signature, args...);
 }
 
 template <typename... Args>
 bool callBool(bool fallback, const char* name, const char* signature, Args... args) {
-  JavaMethod method(name, signature);
-  if (!method.found()) return fallback;
-  JavaArgs converted(method.env());
-  const std::vector<jvalue> values = {converted.value(args)...};
-  const jboolean answer =
-      method.env()->CallStaticBooleanMethodA(method.type(), method.id(), values.empty() ? nullptr : values.data());
-  if (engine::jni::clearException(method.env())) return fallback;
-  return answer == JNI_TRUE;
+  return javacall::callBool(SDKJavaClassName, fallback, name, signature, args...);
 }
 
 constexpr const char* kIntToVoid = "(I)V";

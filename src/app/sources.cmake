@@ -9,6 +9,7 @@ target_sources(game_objs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DataManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DayStamp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlobalSchedule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JavaCall.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LifeCatchUp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LifeSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyLabel.cpp

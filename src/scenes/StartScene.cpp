@@ -58,7 +58,8 @@ bool StartScene::loginUserId(const char* text, std::string* id) {
   return true;
 }
 
-StartScene::~StartScene() { FacebookMgr::GetInstance()->DelObserver(this); }
+// Every entry: a title added twice would otherwise stay in the list, pointing at a freed layer.
+StartScene::~StartScene() { FacebookMgr::GetInstance()->DelObserverAll(this); }
 
 bool StartScene::init() {
   if (!Layer::init()) return false;
@@ -165,9 +166,17 @@ void StartScene::OnNotify(int nEvent, const char* nParam) {
     facebookButton->runAction(forever(engine::Sequence::create(
         engine::DelayTime::create(1.5f), engine::ScaleTo::create(0.2f, 1.05f * d), engine::ScaleTo::create(0.3f, d),
         engine::ScaleTo::create(0.3f, 1.05f * d), engine::ScaleTo::create(0.3f, d))));
+    // Without an id there is no account to link, and writing "" would make the next login look like a first one.
+    if (id.empty()) {
+      engine::log("no user id!");
+      return;
+    }
     const std::string old = store().getString("user-id", "");
-    store().setString("user-id", id);
-    store().setString("old-user-id", old);
+    {
+      engine::KeyValueStore::WriteScope write;
+      store().setString("user-id", id);
+      store().setString("old-user-id", old);
+    }
     if (id != old) {
       showSuccessLayer();
     } else {

@@ -38,7 +38,7 @@ FBLoginLink* FBLoginLink::create() {
 
 FBLoginLink::~FBLoginLink() {
   // The initialiser registers the dialog once; so one removal leaves none of its entries behind.
-  FacebookMgr::GetInstance()->DelObserver(this);
+  FacebookMgr::GetInstance()->DelObserverAll(this);
 }
 
 bool FBLoginLink::init() {

@@ -1,13 +1,15 @@
 // The test JVM; see JavaVm.h.
 #include "JavaVm.h"
 
-#include "app/SdkCallbacks.h"
 #include "TestJvm.h"
+#include "app/SdkCallbacks.h"
 #include "engine/jni.h"
+#include "social/FacebookCallback.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 
 namespace testjvm {
@@ -16,35 +18,46 @@ namespace {
 
 constexpr const char* kSdkClass = "com/tolvane/TolvaneSdk";
 
-void bindNatives(JNIEnv* jni) {
-  jclass sdk = jni->FindClass(kSdkClass);
-  if (sdk == nullptr) {
+constexpr const char* kPluginClass = "org/Plugin/Facebook/FacebookPlugin";
+
+// Registers `natives` on `className` when the class declares the first of them; the bare classes declare none,
+// and a class missing from the class path is skipped.
+template <std::size_t N>
+void bindNativesOf(JNIEnv* jni, const char* className, const JNINativeMethod (&natives)[N]) {
+  jclass type = jni->FindClass(className);
+  if (type == nullptr) {
     jni->ExceptionClear();
     return;
   }
-  // The bare class declares no natives; probing one tells the two apart.
-  jmethodID probe = jni->GetStaticMethodID(sdk, "VideoCallBack", "(II)V");
+  jmethodID probe = jni->GetStaticMethodID(type, natives[0].name, natives[0].signature);
   if (probe == nullptr) {
     jni->ExceptionClear();
-  } else {
-    const JNINativeMethod natives[] = {
-        {const_cast<char*>("VideoCallBack"), const_cast<char*>("(II)V"),
-         reinterpret_cast<void*>(&Java_com_tolvane_TolvaneSdk_VideoCallBack)},
-        {const_cast<char*>("HasCallBack"), const_cast<char*>("(II)V"),
-         reinterpret_cast<void*>(&Java_com_tolvane_TolvaneSdk_HasCallBack)},
-        {const_cast<char*>("AdCallBack"), const_cast<char*>("()V"),
-         reinterpret_cast<void*>(&Java_com_tolvane_TolvaneSdk_AdCallBack)},
-        {const_cast<char*>("BuyCallBack"), const_cast<char*>("(II)V"),
-         reinterpret_cast<void*>(&Java_com_tolvane_TolvaneSdk_BuyCallBack)},
-        {const_cast<char*>("GetDateCallBack"), const_cast<char*>("(J)V"),
-         reinterpret_cast<void*>(&Java_com_tolvane_TolvaneSdk_GetDateCallBack)},
-    };
-    if (jni->RegisterNatives(sdk, natives, static_cast<jint>(sizeof natives / sizeof natives[0])) != JNI_OK) {
-      jni->ExceptionClear();
-      ADD_FAILURE() << "RegisterNatives failed";
-    }
+  } else if (jni->RegisterNatives(type, natives, static_cast<jint>(N)) != JNI_OK) {
+    jni->ExceptionClear();
+    ADD_FAILURE() << "RegisterNatives failed for " << className;
   }
-  jni->DeleteLocalRef(sdk);
+  jni->DeleteLocalRef(type);
+}
+
+void bindNatives(JNIEnv* jni) {
+  const JNINativeMethod sdk[] = {
+      {const_cast<char*>("VideoCallBack"), const_cast<char*>("(II)V"),
+       reinterpret_cast<void*>(&Java_com_tolvane_TolvaneSdk_VideoCallBack)},
+      {const_cast<char*>("HasCallBack"), const_cast<char*>("(II)V"),
+       reinterpret_cast<void*>(&Java_com_tolvane_TolvaneSdk_HasCallBack)},
+      {const_cast<char*>("AdCallBack"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_tolvane_TolvaneSdk_AdCallBack)},
+      {const_cast<char*>("BuyCallBack"), const_cast<char*>("(II)V"),
+       reinterpret_cast<void*>(&Java_com_tolvane_TolvaneSdk_BuyCallBack)},
+      {const_cast<char*>("GetDateCallBack"), const_cast<char*>("(J)V"),
+       reinterpret_cast<void*>(&Java_com_tolvane_TolvaneSdk_GetDateCallBack)},
+  };
+  bindNativesOf(jni, kSdkClass, sdk);
+  const JNINativeMethod plugin[] = {
+      {const_cast<char*>("nativeCallback"), const_cast<char*>("(ILjava/lang/String;)V"),
+       reinterpret_cast<void*>(&Java_org_Plugin_Facebook_FacebookPlugin_nativeCallback)},
+  };
+  bindNativesOf(jni, kPluginClass, plugin);
 }
 
 JNIEnv* create() {
@@ -61,42 +74,61 @@ JNIEnv* env() {
   return jni;
 }
 
-void callVoid(const char* method, const char* signature, ...) {
+namespace {
+
+void callStaticVoid(const char* className, const char* method, const char* signature, va_list arguments) {
   JNIEnv* jni = env();
   if (jni == nullptr) return;
-  jclass sdk = jni->FindClass(kSdkClass);
-  ASSERT_NE(sdk, nullptr);
-  jmethodID id = jni->GetStaticMethodID(sdk, method, signature);
+  jclass type = jni->FindClass(className);
+  ASSERT_NE(type, nullptr) << className;
+  jmethodID id = jni->GetStaticMethodID(type, method, signature);
   ASSERT_NE(id, nullptr) << method;
-  va_list arguments;
-  va_start(arguments, signature);
-  jni->CallStaticVoidMethodV(sdk, id, arguments);
-  va_end(arguments);
+  jni->CallStaticVoidMethodV(type, id, arguments);
   EXPECT_FALSE(jni->ExceptionCheck()) << method;
   jni->ExceptionClear();
-  jni->DeleteLocalRef(sdk);
+  jni->DeleteLocalRef(type);
 }
 
-std::string takeCalls() {
+std::string takeCallsOf(const char* className) {
   JNIEnv* jni = env();
   if (jni == nullptr) return "";
-  jclass sdk = jni->FindClass(kSdkClass);
-  if (sdk == nullptr) {
+  jclass type = jni->FindClass(className);
+  if (type == nullptr) {
     jni->ExceptionClear();
     return "";
   }
-  jmethodID id = jni->GetStaticMethodID(sdk, "takeCalls", "()Ljava/lang/String;");
+  jmethodID id = jni->GetStaticMethodID(type, "takeCalls", "()Ljava/lang/String;");
   if (id == nullptr) {
     jni->ExceptionClear();
-    jni->DeleteLocalRef(sdk);
+    jni->DeleteLocalRef(type);
     return "";
   }
-  auto text = static_cast<jstring>(jni->CallStaticObjectMethod(sdk, id));
+  auto text = static_cast<jstring>(jni->CallStaticObjectMethod(type, id));
   std::string calls = engine::jni::toStdString(jni, text);
   jni->DeleteLocalRef(text);
-  jni->DeleteLocalRef(sdk);
+  jni->DeleteLocalRef(type);
   return calls;
 }
+
+}  // namespace
+
+void callVoid(const char* method, const char* signature, ...) {
+  va_list arguments;
+  va_start(arguments, signature);
+  callStaticVoid(kSdkClass, method, signature, arguments);
+  va_end(arguments);
+}
+
+void callPlugin(const char* method, const char* signature, ...) {
+  va_list arguments;
+  va_start(arguments, signature);
+  callStaticVoid(kPluginClass, method, signature, arguments);
+  va_end(arguments);
+}
+
+std::string takeCalls() { return takeCallsOf(kSdkClass); }
+
+std::string takePluginCalls() { return takeCallsOf(kPluginClass); }
 
 int times(const std::string& calls, const std::string& call) {
   const std::string all = "\n" + calls + "\n";

@@ -1,16 +1,18 @@
 // Runs the built host program as a person would, without a shell: the arguments go as they are (no quoting), its
 // standard output and standard error are collected from files in a folder of the caller's, and its exit code is
-// kept. For the tests that play the host on the real game library.
+// kept; and the reading of what `state` printed. For the tests that play the host on the real game library.
 #pragma once
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,4 +77,42 @@ inline Output run(const std::string& binary, const std::vector<std::string>& arg
   return output;
 }
 
+// A fresh folder "/tmp/<prefix>-XXXXXX", removed with everything in it when the object goes; path() is empty when
+// it could not be made.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& prefix) {
+    std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The scene lines of `state` ("scene=..."), in order, each with a space added at its end so that every field can
+// be looked for as " name=value ".
+inline std::vector<std::string> sceneLines(const std::string& out) {
+  std::vector<std::string> found;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.compare(0, 6, "scene=") == 0) found.push_back(line + " ");
+  }
+  return found;
+}
+
 }  // namespace hostrunner
+
+// Each of `fields` (" name=value " texts) is in `line`; `why` names the step in the message.
+#define EXPECT_FIELDS(line, fields, why)                                                                  \
+  for (const char* field : (fields)) {                                                                    \
+    EXPECT_NE((line).find(field), std::string::npos) << (why) << ": missing " << field << "\nin: " << (line); \
+  }

@@ -306,6 +306,9 @@ TEST_F(HostRun, JavaAnswersReachTheLibrarysCallbacksBetweenFrames) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   // Delivered by the Java tick once its own count passes 2 s, before the library's tick of that frame.
   EXPECT_CONTAINS(run.out, "stub video answer 1 7 at 2.000\n");
+  // The Facebook plug-in is ticked too: at its 96th tick, which the stub's director, a frame behind the host's
+  // count, logs as 1.979.
+  EXPECT_CONTAINS(run.out, "stub facebook 7 [tick] at 1.979\n");
   // The callbacks the library lacks are named once.
   EXPECT_CONTAINS(run.err,
                   "host: the game library does not implement com/tolvane/TolvaneSdk: AdCallBack, BuyCallBack, "
@@ -313,6 +316,7 @@ TEST_F(HostRun, JavaAnswersReachTheLibrarysCallbacksBetweenFrames) {
   // --until-idle also waits for what the Java side still has to answer (the scene is idle after 1 s).
   const HostOutput idle = host({"--quiet", "--until-idle", "-e", "log"}, STUB_LIBRARY, classPath);
   EXPECT_CONTAINS(idle.out, "stub video answer 1 7");
+  EXPECT_CONTAINS(idle.out, "stub facebook 7 [tick]");
 }
 
 // The blocks `log` printed, each without its title line, in order.
@@ -342,6 +346,35 @@ TEST_F(HostRun, NetdateWithholdsTheDateOrAnswersWithTheClocksDay) {
   EXPECT_CONTAINS(blocks[0], "stub date 2024100 at 0.208\n");
   EXPECT_EQ(blocks[1].find("stub date"), std::string::npos) << blocks[1];
   EXPECT_CONTAINS(blocks[2], "stub date 2024100 at 2.208\n");
+}
+
+// The cloud copy the game asks the SDK class for (the stub asks at each foreground) is answered by the Facebook
+// plug-in with the text of the file the script named, as the first link (10086) or a later one (10087), half a
+// second later; by default and after cloud none, not at all. A file that cannot be read is refused at its turn,
+// the script going on with the answer it had.
+TEST_F(HostRun, CloudAnswersAsTheFirstLinkALaterOneOrNotAtAll) {
+  const std::string first = writeFile("first.json", "{\"level\":25,\"coin\":300}");
+  const std::string again = writeFile("again.json", "{\"level\":3,\"starlist\":\"33\",\"name\":\"\xC3\xA9\"}");
+  const std::string missing = dir_ + "/missing.json";
+  const std::string visit = "background; foreground; wait 1; log; ";
+  const HostOutput run = host({"--quiet", "-e",
+                               visit + "cloud first " + first + "; " + visit + "cloud again " + again + "; " + visit +
+                                   "cloud first " + missing + "; cloud first " + dir_ + "; " + visit +
+                                   "cloud none; " + visit});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> blocks = logBlocks(run.out);
+  ASSERT_EQ(blocks.size(), 5u) << run.out;
+  // The second visit asks at t=1.021, the third at 2.021; the answers come 24 frames later, which the stub's
+  // director, a frame behind the host's count, logs as 1.500 and 2.500.
+  EXPECT_CONTAINS(blocks[1], "stub facebook 10086 [{\"level\":25,\"coin\":300}] at 1.500\n");
+  EXPECT_CONTAINS(blocks[2], "stub facebook 10087 [{\"level\":3,\"starlist\":\"33\",\"name\":\"\xC3\xA9\"}] at 2.500\n");
+  // A refused file keeps the answer it had.
+  EXPECT_CONTAINS(blocks[3], "stub facebook 10087 [");
+  const size_t answers[] = {0, 1, 1, 1, 0};
+  for (size_t i = 0; i < blocks.size(); ++i) EXPECT_EQ(occurrences(blocks[i], "stub facebook"), answers[i]) << i;
+  EXPECT_EQ(linesStartingWith(run.out, "host: "),
+            (std::vector<std::string>{"host: cloud first " + missing + ": cannot read '" + missing + "'",
+                                      "host: cloud first " + dir_ + ": cannot read '" + dir_ + "'"}));
 }
 
 // clock jumps the game's clock on from where it stands or to a local time, and the Java side's clock with it (the
@@ -765,6 +798,8 @@ TEST_F(HostRun, HelpListsEveryOptionAndCommand) {
                            "--set KEY=VALUE",
                            "netdate none|clock|YYYY-MM-DD",
                            "clock +SECONDS|YYYY-MM-DD HH:MM:SS",
+                           "login ok ID|fail|cancel",
+                           "cloud first FILE|again FILE|none",
                            "exit codes"}) {
     EXPECT_CONTAINS(run.out, item);
   }

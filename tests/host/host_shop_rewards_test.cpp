@@ -44,16 +44,6 @@ std::vector<std::string> scriptOptions(const std::string& script) {
   return words;
 }
 
-// The scene lines of `state` ("scene=..."), in order.
-std::vector<std::string> sceneLines(const std::string& out) {
-  std::vector<std::string> found;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.compare(0, 6, "scene=") == 0) found.push_back(line + " ");
-  }
-  return found;
-}
-
 // The dump's line of the first node named `name`, empty when none.
 std::string dumpLine(const std::string& out, const std::string& name) {
   std::istringstream lines(out);
@@ -66,16 +56,7 @@ std::string dumpLine(const std::string& out, const std::string& name) {
 
 class HostShopRewards : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/host-shop-rewards-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    save_ = dir_ + "/save";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void SetUp() override { ASSERT_FALSE(dir_.empty()); }
 
   // Runs the host quietly on the real game library and the fixture's save folder with `args`
   // (tests/host/HostRunner.h).
@@ -92,15 +73,10 @@ class HostShopRewards : public ::testing::Test {
     return args;
   }
 
-  std::string dir_;
-  std::string save_;
+  hostrunner::TempFolder folder_{"host-shop-rewards"};
+  const std::string dir_ = folder_.path();
+  const std::string save_ = dir_ + "/save";
 };
-
-// Each of `fields` is in `line`.
-#define EXPECT_FIELDS(line, fields, why)                                                                  \
-  for (const char* field : (fields)) {                                                                    \
-    EXPECT_NE((line).find(field), std::string::npos) << (why) << ": missing " << field << "\nin: " << (line); \
-  }
 
 struct Step {
   const char* what;
@@ -163,7 +139,7 @@ TEST_F(HostShopRewards, TheScriptPlaysEveryRewardOnceAndTheSaveKeepsThem) {
   ASSERT_FALSE(scriptOptions(kScript).empty()) << "the script names its options";
   const hostrunner::Output run = host(withScriptOptions({"--script", kScript}));
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> scenes = sceneLines(run.out);
+  const std::vector<std::string> scenes = hostrunner::sceneLines(run.out);
   ASSERT_EQ(scenes.size(), scriptSteps().size()) << run.out;
   for (size_t i = 0; i < scenes.size(); ++i) {
     const Step& step = scriptSteps()[i];
@@ -176,7 +152,7 @@ TEST_F(HostShopRewards, TheScriptPlaysEveryRewardOnceAndTheSaveKeepsThem) {
 
   const hostrunner::Output later = host({"--time", "2024-06-04 12:00:00", "--until-idle", "-e", "state"});
   ASSERT_EQ(later.exitCode, 0) << later.err;
-  const std::vector<std::string> again = sceneLines(later.out);
+  const std::vector<std::string> again = hostrunner::sceneLines(later.out);
   ASSERT_EQ(again.size(), 1u) << later.out;
   const std::vector<const char*> kept = {"scene=title",    " coins=3930 ",        " lives=5 ",
                                          " boosters=1,0,0 ", " tools=4,3,2 ",       " offers=1,1 ",
@@ -190,7 +166,7 @@ TEST_F(HostShopRewards, TheScriptPlaysEveryRewardOnceAndTheSaveKeepsThem) {
 TEST_F(HostShopRewards, ARunQuitMidDisplayKeepsEachGrantOnce) {
   const hostrunner::Output claim = host(withScriptOptions({"-e", "press playButton; wait 3; state; quit"}));
   ASSERT_EQ(claim.exitCode, 0) << claim.err;
-  const std::vector<std::string> claimed = sceneLines(claim.out);
+  const std::vector<std::string> claimed = hostrunner::sceneLines(claim.out);
   ASSERT_EQ(claimed.size(), 1u) << claim.out;
   EXPECT_FIELDS(claimed[0], (std::vector<const char*>{" coins=350 ", " popups=10003 ", " rewarding=1 ", " daily=1@2024155 "}),
                 "quit during the claim's display");
@@ -200,7 +176,7 @@ TEST_F(HostShopRewards, ARunQuitMidDisplayKeepsEachGrantOnce) {
   const hostrunner::Output pack = host({"--time", "2024-06-03 10:05:00", "--until-idle", "-e",
                                 "press playButton; wait 3; state; buy ok; press bg_1/Button_1; wait 1; state; quit"});
   ASSERT_EQ(pack.exitCode, 0) << pack.err;
-  const std::vector<std::string> bought = sceneLines(pack.out);
+  const std::vector<std::string> bought = hostrunner::sceneLines(pack.out);
   ASSERT_EQ(bought.size(), 2u) << pack.out;
   EXPECT_FIELDS(bought[0], (std::vector<const char*>{" coins=350 ", " lives=0 ", " popups=10002 ", " wanted=lives_pack:10002 ",
                                                      " daily=1@2024155 "}),
@@ -211,7 +187,7 @@ TEST_F(HostShopRewards, ARunQuitMidDisplayKeepsEachGrantOnce) {
   const hostrunner::Output later = host({"--time", "2024-06-03 10:10:00", "--until-idle", "-e",
                                  "state; press playButton; wait 3; state"});
   ASSERT_EQ(later.exitCode, 0) << later.err;
-  const std::vector<std::string> again = sceneLines(later.out);
+  const std::vector<std::string> again = hostrunner::sceneLines(later.out);
   ASSERT_EQ(again.size(), 2u) << later.out;
   EXPECT_FIELDS(again[0], (std::vector<const char*>{"scene=title", " coins=850 ", " lives=5 ", " daily=1@2024155 "}),
                 "each grant once");

@@ -172,6 +172,15 @@ TEST(HostScript, BadInputNamesSourceLineAndProblem) {
       {"scroll far", "t.txt:1: scroll: malformed number 'far'"},
       {"scroll 300 -1", "t.txt:1: scroll: seconds must lie in 0..86400, got '-1'"},
       {"scroll 300 soon", "t.txt:1: scroll: malformed number 'soon'"},
+      {"login", "t.txt:1: login: expected ok ID|fail|cancel, got 0 arguments"},
+      {"login ok", "t.txt:1: login: expected ok ID, fail or cancel, got 'ok'"},
+      {"login fail 5", "t.txt:1: login: expected ok ID, fail or cancel, got 'fail 5'"},
+      {"login yes 5", "t.txt:1: login: expected ok ID, fail or cancel, got 'yes 5'"},
+      {"login ok 5 6", "t.txt:1: login: expected ok ID|fail|cancel, got 3 arguments"},
+      {"cloud", "t.txt:1: cloud: expected first FILE|again FILE|none, got 0 arguments"},
+      {"cloud first", "t.txt:1: cloud: expected first FILE, again FILE or none, got 'first'"},
+      {"cloud none copy.json", "t.txt:1: cloud: expected first FILE, again FILE or none, got 'none copy.json'"},
+      {"cloud later copy.json", "t.txt:1: cloud: expected first FILE, again FILE or none, got 'later copy.json'"},
   };
   for (const Case& c : cases) {
     std::vector<Command> commands = parseOk("dump");
@@ -239,6 +248,14 @@ std::string describe(const std::vector<Step>& steps) {
           text += buffer;
         }
         break;
+      case Step::Kind::Login:
+        text += std::string("login-") +
+                (s.login == LoginAnswer::Ok ? "ok:" + s.name : s.login == LoginAnswer::Fail ? "fail" : "cancel");
+        break;
+      case Step::Kind::Cloud:
+        text += std::string("cloud-") +
+                (s.cloud == CloudAnswer::None ? "none" : (s.cloud == CloudAnswer::First ? "first:" : "again:") + s.name);
+        break;
       case Step::Kind::Scroll: {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "scroll%g/F%d", s.y, s.count);
@@ -288,6 +305,13 @@ TEST(HostScript, CommandsExpandIntoInputsAndFrames) {
       {"clock +3600", "clock+3600"},
       {"clock 2024-12-31 23:59:50", "clock@2024-12-31,23:59:50"},
       {"clock 2024-02-30 10:00:00", "clock!2024-02-30 10:00:00"},
+      // The Facebook plug-in's answers change, no frame runs; the file is read when the step plays.
+      {"login ok 77", "login-ok:77"},
+      {"login fail", "login-fail"},
+      {"login cancel", "login-cancel"},
+      {"cloud first saves/copy.json", "cloud-first:saves/copy.json"},
+      {"cloud again missing.json", "cloud-again:missing.json"},
+      {"cloud none", "cloud-none"},
       // Where the node lies only the running game knows.
       {"press Button_3", "press:Button_3@line1"},
       {"press fuhuo_layer/Button_2", "press:fuhuo_layer/Button_2@line1"},

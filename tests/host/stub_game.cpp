@@ -1,8 +1,9 @@
 // A small game for the host's end-to-end test: it defines the start-up hook and an application that shows two
 // nodes (one moving for a second), logs its lifecycle, its touches and the back key, and reports what the phone
 // told it (clock, seed, folders) so that the test can check each crossing of the native entries. It asks the SDK
-// class for the network date whenever it comes to the foreground and implements two of the SDK class's Java
-// callbacks (the video's and the date's), and the game's debugging entries over a fixed board (left out when built
+// class for the network date and the cloud copy whenever it comes to the foreground and implements two of the SDK
+// class's Java callbacks (the video's and the date's), the Facebook plug-in's callback, and the game's debugging
+// entries over a fixed board (left out when built
 // with STUB_WITHOUT_DEBUG_ENTRIES, as an older library would be; the scene's entry alone is left out with
 // STUB_WITHOUT_SCENE_ENTRY). With STUB_LOADING_SECONDS set it reports a loading launch until that much game time
 // has passed ("forever": for ever).
@@ -140,12 +141,19 @@ class StubApp : public engine::Application {
     engine::log("stub foreground at %s", localTimeText().c_str());
     engine::Director::instance().startAnimation();
     // As the map does at each visit: the answer comes through GetDateCallBack, or never.
-    engine::jni::StaticMethodInfo date;
-    if (engine::jni::getStaticMethodInfo(date, "com/tolvane/TolvaneSdk", "getDate", "()V")) {
-      date.env->CallStaticVoidMethod(date.classId, date.methodId);
-      engine::jni::clearException(date.env);
-      engine::jni::deleteLocalRef(date.env, date.classId);
-    }
+    askSdk("getDate");
+    // As the account link does: the answer comes through the Facebook plug-in's callback, or never.
+    askSdk("firebaseGetDate");
+  }
+
+ private:
+  // Calls the SDK class's static void method `method` without arguments, when it has one.
+  static void askSdk(const char* method) {
+    engine::jni::StaticMethodInfo info;
+    if (!engine::jni::getStaticMethodInfo(info, "com/tolvane/TolvaneSdk", method, "()V")) return;
+    info.env->CallStaticVoidMethod(info.classId, info.methodId);
+    engine::jni::clearException(info.env);
+    engine::jni::deleteLocalRef(info.env, info.classId);
   }
 };
 
@@ -172,6 +180,15 @@ extern "C" JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_VideoCallBack(JNIE
 extern "C" JNIEXPORT void JNICALL Java_com_tolvane_TolvaneSdk_GetDateCallBack(JNIEnv* /*env*/, jclass /*type*/,
                                                                                jlong date) {
   engine::log("stub date %lld at %.3f", static_cast<long long>(date), engine::Director::instance().elapsed());
+}
+
+// The Facebook plug-in's one callback: what it reports, its text as UTF-8 ("NULL" for a null string).
+extern "C" JNIEXPORT void JNICALL Java_org_Plugin_Facebook_FacebookPlugin_nativeCallback(JNIEnv* env,
+                                                                                      jclass /*type*/, jint event,
+                                                                                      jstring text) {
+  const std::string value = text != nullptr ? engine::jni::toStdString(env, text) : "NULL";
+  engine::log("stub facebook %d [%s] at %.3f", static_cast<int>(event), value.c_str(),
+              engine::Director::instance().elapsed());
 }
 
 #ifndef STUB_WITHOUT_DEBUG_ENTRIES

@@ -21,8 +21,11 @@ if(TARGET engine_platform)
   target_compile_definitions(host_stub_game_without_debug PRIVATE STUB_WITHOUT_DEBUG_ENTRIES)
   target_compile_definitions(host_stub_game_without_scene PRIVATE STUB_WITHOUT_SCENE_ENTRY)
 
-  # A stand-in SDK class that answers through the stub's callback, put before the host's classes.
-  add_jar(host_test_sdk SOURCES ${CMAKE_CURRENT_LIST_DIR}/java/com/tolvane/TolvaneSdk.java)
+  # A stand-in SDK class and a stand-in Facebook plug-in class that answer through the stub's callbacks, put
+  # before the host's classes.
+  add_jar(host_test_sdk SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/java/com/tolvane/TolvaneSdk.java
+    ${CMAKE_CURRENT_LIST_DIR}/java/org/Plugin/Facebook/FacebookPlugin.java)
   get_target_property(HOST_TEST_SDK_JAR host_test_sdk JAR_FILE)
 
   tolvane_test(host_run_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_run_test.cpp LIBS)
@@ -44,6 +47,13 @@ if(TARGET engine_platform)
     GAME_LIBRARY="$<TARGET_FILE:game>"
     HOST_SCRIPTS="${PROJECT_SOURCE_DIR}/host/scripts")
   add_dependencies(host_shop_rewards_tests host game)
+
+  # The title's Facebook login through the host's plug-in class, on the real game library.
+  tolvane_test(host_social_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_social_test.cpp LIBS)
+  target_compile_definitions(host_social_tests PRIVATE
+    HOST_BINARY="$<TARGET_FILE:host>"
+    GAME_LIBRARY="$<TARGET_FILE:game>")
+  add_dependencies(host_social_tests host game)
 
   # The glue under the entries, with the test's own start-up hook (no JVM).
   tolvane_test(host_platform_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_test.cpp LIBS engine engine_platform)

@@ -125,6 +125,8 @@ TEST_F(Title, ALoginAnswerKeepsTheIdsAndOpensTheAccountLinkForAnotherUser) {
       {"same user", "42", "success42", "42", "42", false},
       {"other user", "42", "success77", "77", "42", true},
       {"first login", "", "success42", "42", "", true},
+      // No id, no account to link: the ids stay as they were.
+      {"no id", "42", "success", "42", "none", false},
   };
   for (const Case& c : cases) {
     store().setString("user-id", c.stored);
@@ -282,9 +284,14 @@ TEST_F(Title, TheSettingsButtonOpensTheSettingsPopup) {
 
 TEST_F(Title, TheTitleLeavesTheObserverListWithItsLayer) {
   testsupport::LogCapture log;
-  show();
+  const std::size_t before = FacebookMgr::GetInstance()->ObserverCount();
+  StartScene* title = show();
+  // Initialised twice, the title is in the list twice; its destructor must take out both.
+  title->init();
+  EXPECT_EQ(FacebookMgr::GetInstance()->ObserverCount(), before + 2);
   showNewScene();
   play(1.0 / 48);
+  EXPECT_EQ(FacebookMgr::GetInstance()->ObserverCount(), before);
   log.clear();
   notify(Observer::fbEventLogin, "success1");
   EXPECT_FALSE(log.has("nEvent"));

@@ -4,8 +4,9 @@
 // says otherwise (hostAnswerVideos, hostAnswerPurchases: the script's "video ok|fail", "buy ok|fail"), and the
 // network date is the day of the game's clock, never comes, or is one day held whatever the clock says, once the
 // host says so (hostAnswerDates, hostHoldDate: the script's "netdate none|clock|YYYY-MM-DD"); the clock the day is
-// read from jumps with the game's (hostSetClock: --time and the script's "clock"). Ads, analytics and the cloud
-// copy are accepted and dropped.
+// read from jumps with the game's (hostSetClock: --time and the script's "clock"). A request for the cloud copy is
+// answered by the Facebook plug-in (org/Plugin/Facebook/FacebookPlugin), as the phone's is; ads, analytics and
+// the copy the game sends are accepted and dropped.
 // The host calls hostTick once a frame, on the game's main thread, so delayed answers arrive between frames as a
 // phone's main-thread posts would.
 package com.tolvane;
@@ -13,9 +14,8 @@ package com.tolvane;
 import java.time.Instant;
 import java.time.LocalDateTime;
 import java.time.ZoneId;
-import java.util.ArrayList;
-import java.util.Iterator;
-import java.util.List;
+import org.Plugin.Facebook.FacebookPlugin;
+import org.standin.host.AnswerQueue;
 
 public final class TolvaneSdk {
     private TolvaneSdk() {}
@@ -40,49 +40,29 @@ public final class TolvaneSdk {
     // The day stamp every date request is answered with; 0 while they are answered with the clock's day.
     private static long heldDate = 0;
 
-    private static final class Answer {
-        final double due;
-        final Runnable deliver;
-
-        Answer(double due, Runnable deliver) {
-            this.due = due;
-            this.deliver = deliver;
-        }
-    }
-
-    private static double virtualSeconds = 0;
     // The game clock at virtual time 0, in seconds since 1970: the real time until the host says otherwise.
     private static long clockAtStart = System.currentTimeMillis() / 1000;
-    private static final List<Answer> answers = new ArrayList<>();
+    private static final AnswerQueue answers = new AnswerQueue();
 
     // Advances the host's virtual time by dt seconds; answers that have come due are delivered from here, in the
     // order they were asked for.
     public static void hostTick(double dt) {
-        virtualSeconds += dt;
-        List<Answer> due = new ArrayList<>();
-        for (Iterator<Answer> it = answers.iterator(); it.hasNext();) {
-            Answer answer = it.next();
-            if (answer.due <= virtualSeconds) {
-                due.add(answer);
-                it.remove();
-            }
-        }
-        for (Answer answer : due) answer.deliver.run();
+        answers.tick(dt);
     }
 
     // True while an answer is still to be delivered (the host's --until-idle waits for it).
     public static boolean hostPending() {
-        return !answers.isEmpty();
+        return answers.pending();
     }
 
     // The game clock's time now (seconds since 1970), as the host set it with --time or a jump of the script's
     // clock; the clock then moves with the virtual time.
     public static void hostSetClock(long epochSeconds) {
-        clockAtStart = epochSeconds - (long) virtualSeconds;
+        clockAtStart = epochSeconds - (long) answers.now();
     }
 
     private static void answerLater(double delay, Runnable deliver) {
-        answers.add(new Answer(virtualSeconds + delay, deliver));
+        answers.later(delay, deliver);
     }
 
     // From now on videos are watched to the end (or fail) and answered `delay` seconds after they were asked for.
@@ -111,7 +91,7 @@ public final class TolvaneSdk {
 
     // Today on the game clock as a day stamp: year x 1000 + day of the year, local time.
     static long today() {
-        long now = clockAtStart + (long) virtualSeconds;
+        long now = clockAtStart + (long) answers.now();
         LocalDateTime local = LocalDateTime.ofInstant(Instant.ofEpochSecond(now), ZoneId.systemDefault());
         return local.getYear() * 1000L + local.getDayOfYear();
     }
@@ -131,6 +111,8 @@ public final class TolvaneSdk {
         answerLater(DATE_DELAY, () -> GetDateCallBack(stamp));
     }
     public static boolean isUpDate() { return false; }
+    // The plug-in answers with the copy the host gave it, if any.
+    public static void firebaseGetDate() { FacebookPlugin.hostCloudRequested(); }
 
     // Accepted and dropped: a development machine shows no ads and sends no analytics.
     public static void showInters(int type) {}
@@ -147,5 +129,4 @@ public final class TolvaneSdk {
     public static void dataPointVideo(String name, String place) {}
     public static void FirebaselogEvent(String event, String p1, String p2, String p3) {}
     public static void firebaseSaveDate(int level, int coins, String boosters, String stars) {}
-    public static void firebaseGetDate() {}
 }
