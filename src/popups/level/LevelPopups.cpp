@@ -117,7 +117,7 @@ void openCoinShop() { metapopups::openCoinShop(GameScene::vorpleScene, PopupZ::k
 
 void openSettings(engine::Node* parent) { metapopups::openSettings(parent); }
 
-void openEventMap() { metapopups::openEventMap(); }
+void showEventMap() { metapopups::showEventMap(); }
 
 const std::string& lastOpened() { return last(); }
 

@@ -2,6 +2,9 @@
 #include "popups/meta/MetaPopups.h"
 
 #include "app/LifeSystem.h"
+#include "carnival/Carnival.h"
+#include "engine/action_instant.h"
+#include "engine/director.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "popups/level/LevelPopups.h"
@@ -16,6 +19,7 @@
 #include "popups/meta/TaskLayer.h"
 #include "popups/meta/VipLayer.h"
 #include "popups/meta/WatchVideo.h"
+#include "scenes/JumpScene.h"
 #include "scenes/PopupTags.h"
 
 namespace metapopups {
@@ -40,7 +44,8 @@ bool addPopup(engine::Node* parent, Make make, int z, int tag, const char* what,
   return true;
 }
 
-// A popup still to come: what it would be, and its tag.
+// Records `what` with its tag for levelpopups::wanted: a popup still to come when `popup` names it, else a screen
+// opened for real that the state line names so (the event map).
 void want(const char* what, int tag, const char* popup) {
   levelpopups::recordOpened(what, popup);
   levelpopups::recordWanted(what, tag);
@@ -100,7 +105,19 @@ bool openVideoCoins(engine::Node* parent) {
   return addPopup(parent, WatchVideo::create, PopupZ::kPopup, PopupTag::kVideoCoins, "video_coins");
 }
 
-void openEventMap() { want("carnival", engine::kInvalidTag, "event map"); }
+void openEventMap(FreeRetry retry) {
+  want("carnival", engine::kInvalidTag, nullptr);
+  const bool clear = retry == FreeRetry::Clear;
+  JumpScene::leaveUi(engine::CallFunc::create([clear] {
+    if (clear) Carnival::m_isfree = false;
+    if (engine::Scene* scene = Carnival::createScene()) engine::Director::instance().replaceScene(scene);
+  }));
+}
+
+void showEventMap() {
+  want("carnival", engine::kInvalidTag, nullptr);
+  if (engine::Scene* scene = Carnival::createScene()) engine::Director::instance().replaceScene(scene);
+}
 
 void openEventUnlock(engine::Node* /*parent*/) { want("event_unlock", engine::kInvalidTag, "event unlock popup"); }
 
