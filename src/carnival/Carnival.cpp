@@ -158,7 +158,8 @@ void Carnival::close() {
   }
   if (m_isPlay && progress.count < carnivalrules::kRunComplete) {
     if (ui.close != nullptr) ui.close->setTouchEnabled(true);
-    if (CarnivalExitLayer* exit = CarnivalExitLayer::create()) addChild(exit, kExitPopupZ);
+    CarnivalExitLayer* exit = CarnivalExitLayer::create();
+    if (exit == nullptr || !exit->openOn(this, kExitPopupZ)) engine::log("Carnival: the exit confirmation cannot open");
     return;
   }
   leaving.started = true;

@@ -5,9 +5,9 @@
 //
 // One class, several files by concern: Carnival.cpp (the scene, the day rule, the screen, the coin counter and the
 // countdown, the way out), Carnival_Buttons.cpp (the top bar, Play and the free retry), Carnival_Marker.cpp (the
-// level marks, the marker, the after-win sequence and the celebration), Carnival_Layout.cpp (the layout and its named nodes), Carnival_Boxes.cpp
-// (the reward boxes: their tips, the opening, the popup and the claim). The rules are plain functions in
-// CarnivalRules.h and BoxRules.h.
+// level marks, the marker, the after-win sequence and the celebration), Carnival_Layout.cpp (the layout and its
+// named nodes), Carnival_Boxes.cpp (the reward boxes: their tips, the opening, the popup and the claim). The rules
+// are plain functions in CarnivalRules.h and BoxRules.h.
 #pragma once
 
 #include <array>
@@ -37,7 +37,7 @@ class Carnival : public engine::Layer {
   static bool m_isfree;     // the free video retry of the current event level was used
 
   static constexpr int kLevels = carnivalrules::kLevels;  // event levels of a run, 1 to 8
-  static constexpr int kBoxes = 3;   // reward boxes, 1 to 3
+  static constexpr int kBoxes = 3;                         // reward boxes, 1 to 3
 
   // A new engine scene holding a new event map layer (a scene without it when the layer cannot be set up).
   // Autoreleased; every caller replaces the running scene with it.
@@ -156,10 +156,10 @@ class Carnival : public engine::Layer {
   carnivalrules::MapView view;
   // The way out of the event map: a level starts (or the map leaves) once.
   struct Leaving {
-    bool started = false;        // a level start or the way back to the level map has begun
-    bool retryAsked = false;     // the free retry asked for a video
-    unsigned retryRequest = 0;   // the bridge's number of that request
+    bool started = false;       // a level start or the way back to the level map has begun
+    bool retryAsked = false;    // the free retry asked for a video and has not taken an answer
+    unsigned retryRequest = 0;  // the bridge's number of that request
   };
   Leaving leaving;
-  std::time_t midnight = 0;      // the local midnight the countdown runs to (seconds since the epoch)
+  std::time_t midnight = 0;  // the local midnight the countdown runs to (seconds since the epoch)
 };

@@ -42,6 +42,7 @@ void Carnival::initBtn() {
     if (view.retryLook) ui.play->loadTextures(kRetryPicture, kRetryPicture);
     if (engine::Node* ticket = ui.play->getChildByName(kTicketIcon)) ticket->setVisible(view.ticketIcon);
   }
+  // Play's place and the free retry as the view has them so far; a retry asks about the video afterwards.
   hasVideo(view.freeShown ? 1 : 0);
 }
 
