@@ -3,15 +3,18 @@
 // coin counter with the coin shop, and the Play, free-retry and close buttons. Its statics carry the event run
 // between the event map, the event level and its popups; main thread only.
 //
-// One class, several files by concern: Carnival.cpp (the scene, the day rule, the screen and its buttons, the coin
-// counter and the countdown, the marker), Carnival_Layout.cpp (the layout and its named nodes), Carnival_Boxes.cpp
-// (the reward boxes: their tips, the opening, the popup and the claim). The rules are plain functions in
-// CarnivalRules.h and BoxRules.h.
+// One class, several files by concern: Carnival.cpp (the scene, the day rule, the screen, the coin counter and the
+// countdown, the way out), Carnival_Buttons.cpp (the top bar, Play and the free retry), Carnival_Marker.cpp (the
+// level marks, the marker, the after-win sequence and the celebration), Carnival_Layout.cpp (the layout and its
+// named nodes), Carnival_Boxes.cpp (the reward boxes: their tips, the opening, the popup and the claim). The rules
+// are plain functions in CarnivalRules.h and BoxRules.h.
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <string>
 
+#include "carnival/CarnivalRules.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -33,12 +36,8 @@ class Carnival : public engine::Layer {
   static bool m_playNext;   // an event level was just won; the event map plays the after-win sequence
   static bool m_isfree;     // the free video retry of the current event level was used
 
-  // Whether the event map can be shown: false until the event's screens exist, so that nothing leads to it (the
-  // map's event intro waits for it).
-  static bool eventMapReady() { return false; }
-
-  static constexpr int kLevels = 8;  // event levels of a run, 1 to 8
-  static constexpr int kBoxes = 3;   // reward boxes, 1 to 3
+  static constexpr int kLevels = carnivalrules::kLevels;  // event levels of a run, 1 to 8
+  static constexpr int kBoxes = 3;                         // reward boxes, 1 to 3
 
   // A new engine scene holding a new event map layer (a scene without it when the layer cannot be set up).
   // Autoreleased; every caller replaces the running scene with it.
@@ -88,6 +87,33 @@ class Carnival : public engine::Layer {
   // Fills the box popup's contents node for the progress count.
   void getReward1(engine::Node* contents);
 
+  // ---- The scene's own steps (Carnival.cpp, Carnival_Buttons.cpp, Carnival_Marker.cpp) -------------------------
+  // Play: charges what the set-up decided (a ticket, 200 coins or nothing) and starts the level; a retry with too
+  // few coins opens the coin shop instead. A level that cannot be built costs nothing and starts nothing (logged).
+  void play();
+  // The free retry's button: asks for its rewarded video (VideoType 19) when the level can be built.
+  void askFreeRetry();
+  // The "VideoCallback" observer: the free retry's answer, taken once and only for the request this map asked.
+  void onVideoAnswer();
+  // Whether event level progress.count may start now: false (logged) when the map is leaving already or the level
+  // cannot be built, so that nothing is charged for it.
+  bool canStart() const;
+  // Starts event level progress.count behind the curtain: the run's statics for it, then a new level scene. The
+  // map takes no second start or exit after it.
+  void startLevel();
+  // The countdown's tick, every 1 s.
+  void updateCountdown(float dt);
+  // Shows the countdown and the coin and ticket labels.
+  void showCounts();
+  // The level marks and the marker as the set-up's view decides, with the after-win sequence.
+  void initMarks();
+  // Level `level`'s node shows its mark (nothing for a level outside 1..8 or without a node).
+  void markLevel(int level);
+  // The marker on top of level `level`'s node in "bg2" (made at the first call); null without the node or picture.
+  engine::Sprite* putMarker(int level);
+  // The after-win sequence: the celebration, then the box opening or the marker's jump on.
+  void playAfterWin();
+
   std::string typeName() const override { return "Carnival"; }
 
   // The layout's nodes, owned by the node tree; null where the layout lacks one.
@@ -125,4 +151,15 @@ class Carnival : public engine::Layer {
   engine::ui::Panel* touchBlocker = nullptr;  // the full-screen blocker at z 2000
   engine::Sprite* marker = nullptr;            // "level/map_tip.png" on the level to play, or null
   engine::Armature* boxOpening = nullptr;      // "candyhezidakai" while a box opens, or null
+
+  // The screen as the set-up decided it for the run's state; Play charges by its price.
+  carnivalrules::MapView view;
+  // The way out of the event map: a level starts (or the map leaves) once.
+  struct Leaving {
+    bool started = false;       // a level start or the way back to the level map has begun
+    bool retryAsked = false;    // the free retry asked for a video and has not taken an answer
+    unsigned retryRequest = 0;  // the bridge's number of that request
+  };
+  Leaving leaving;
+  std::time_t midnight = 0;  // the local midnight the countdown runs to (seconds since the epoch)
 };

@@ -23,5 +23,5 @@ void CarnivalGame::showWin() {
     return;
   }
   popup->setData(stars, score);
-  levelpopups::recordOpened(what, nullptr);
+  levelpopups::recordOpened(what);
 }

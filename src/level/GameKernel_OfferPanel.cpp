@@ -152,7 +152,7 @@ void GameKernel::leaveLostLevel() {
   if (GameScene::isEventLevel()) {
     JumpScene::leaveUi(engine::CallFunc::create([] {
       SDKUtil::getInstance()->addInterstitialEvent(interCarnivalLost);
-      levelpopups::openEventMap();
+      levelpopups::showEventMap();
     }));
     return;
   }

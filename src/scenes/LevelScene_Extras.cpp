@@ -5,6 +5,7 @@
 #include "app/SDKUtil.h"
 #include "app/SdkTypes.h"
 #include "app/TimeRecorder.h"
+#include "carnival/CarnivalRules.h"
 #include "engine/action_interval.h"
 #include "engine/armature.h"
 #include "engine/kvstore.h"
@@ -44,13 +45,13 @@ void LevelScene::initJnh() {
     icon->loadTextureNormal("jiannianhua/icon2.png");
     return;
   }
-  if (!TimeRecorder::isSameDate("JiaNianHua_Last_Date")) {
+  if (!TimeRecorder::isSameDate(carnivalrules::kDateKey)) {
     // The day's tickets and the day they were given for are written together.
     engine::KeyValueStore::WriteScope refill;
-    TimeRecorder::recordCurrentDate("JiaNianHua_Last_Date");
-    store.setInt("carnival-ticket", mapbuttons::kEventTickets);
+    TimeRecorder::recordCurrentDate(carnivalrules::kDateKey);
+    store.setInt(carnivalrules::kTicketKey, mapbuttons::kEventTickets);
   }
-  const int tickets = store.getInt("carnival-ticket", 0);
+  const int tickets = store.getInt(carnivalrules::kTicketKey, 0);
   if (engine::Sprite* count = engine::Sprite::create(mapbuttons::ticketPicture(tickets))) {
     count->setName("tickets");
     count->setPosition(size.width - 20, size.height - 20);
@@ -69,11 +70,11 @@ void LevelScene::onEventIcon(engine::ui::Button* icon) {
   icon->setTouchEnabled(false);
   if (!mapbuttons::eventIcon(maxLevel, 0).locked) {
     SDKUtil::getInstance()->hideBanner(bannerPreLevel);
-    // The event map is not there to leave for: the request is recorded and the icon stays usable.
-    metapopups::openEventMap();
-  } else {
-    metapopups::openEventUnlock(this);
+    // The icon stays off: the map is leaving.
+    metapopups::openEventMap(metapopups::FreeRetry::Clear);
+    return;
   }
+  metapopups::openEventUnlock(this);
   icon->setTouchEnabled(true);
 }
 

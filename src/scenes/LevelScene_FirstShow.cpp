@@ -7,7 +7,6 @@
 
 #include "app/SDKUtil.h"
 #include "app/TimeRecorder.h"
-#include "carnival/Carnival.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/kvstore.h"
@@ -36,7 +35,7 @@ void LevelScene::chooseFirstShow() {
   facts.dailyTakenToday = TimeRecorder::isSameDate(dailyrules::kLastDateKey);
   facts.taskButtonShown = taskButton != nullptr && taskButton->isVisible();
   const engine::Node* eventIcon = getChildByName("jiannianhua");
-  facts.eventIconShown = eventIcon != nullptr && eventIcon->isVisible() && Carnival::eventMapReady();
+  facts.eventIconShown = eventIcon != nullptr && eventIcon->isVisible();
 
   const maprules::FirstShow chosen = maprules::chooseFirstShow(facts);
   // Only the task reward animation, started by the task button's set-up, has set LevelScene::propshow by now: it

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "carnival/CarnivalRules.h"
+
 namespace mapbuttons {
 
 // ---- the buttons' layout on the map ----
@@ -41,7 +43,7 @@ constexpr int kTaskLevel = 6;        // the task button from here
 constexpr int kSpinLevel = 13;       // the prize-wheel button from here
 constexpr int kEventLevel = 22;      // the event icon from here
 constexpr int kEventOpenLevel = 46;  // from here the event icon leads to the event and shows its tickets
-constexpr int kEventTickets = 3;     // the event's tickets of a new day
+constexpr int kEventTickets = carnivalrules::kDayTickets;  // the event's tickets of a new day
 constexpr int kSpinSeconds = 3000;   // play seconds until the free video spin
 constexpr const char* kSpinDateKey = "Spin_Reward_Last_Date";  // day stamp of the last video spin; absent: never
 

@@ -22,6 +22,7 @@
 #include "engine/kvstore.h"
 #include "engine/layer_color.h"
 #include "engine/layout.h"
+#include "engine/scene.h"
 #include "engine/particle.h"
 #include "engine/skeleton.h"
 #include "popups/level/LevelPopups.h"
@@ -289,6 +290,8 @@ TEST_F(Continue, TheCloseLeadsToTheLossPopupOrBackToTheEventMap) {
   for (const bool eventLevel : {false, true}) {
     const std::string name = eventLevel ? "event level" : "level";
     ASSERT_NE(lost(), nullptr);
+    // The event map replaces the scene that holds the controller.
+    const engine::RefPtr<GameKernel> kept(k);
     ASSERT_NE(offer(), nullptr);
     engine::AudioEngine::clearCalls();
     GameScene::g_sceneType = eventLevel ? 1 : 0;
@@ -313,6 +316,10 @@ TEST_F(Continue, TheCloseLeadsToTheLossPopupOrBackToTheEventMap) {
       EXPECT_EQ(levelpopups::lastOpened(), "") << name << ": the curtain covers the level first";
       play(0.1);
       EXPECT_EQ(levelpopups::lastOpened(), "carnival") << name;
+      play(1.0 / 48);
+      const engine::Scene* running = engine::Director::instance().getRunningScene();
+      ASSERT_FALSE(running->getChildren().empty());
+      EXPECT_EQ(running->getChildren().front()->typeName(), "Carnival") << name;
     } else {
       EXPECT_EQ(levelpopups::lastOpened(), "lose") << name;
       engine::Node* dim = k->getChildByTag(800);

@@ -20,6 +20,7 @@
 #include "engine/kvstore.h"
 #include "engine/label.h"
 #include "engine/layout.h"
+#include "engine/scene.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "level/RevivePurchase.h"
@@ -197,6 +198,8 @@ TEST_F(ReviveGift, DeclineSettlesAtOnceAndLeadsToTheLossOrTheEventMap) {
     levelpopups::forget();
     GameScene::g_sceneType = c.sceneType;
     ASSERT_NE(openGift(), nullptr);
+    // The event map replaces the scene that holds the controller.
+    const engine::RefPtr<GameKernel> kept(k);
     play(0.7);
     press("Button_1");
     EXPECT_FALSE(giftOpen()) << "settled at once";
@@ -210,19 +213,25 @@ TEST_F(ReviveGift, DeclineSettlesAtOnceAndLeadsToTheLossOrTheEventMap) {
     EXPECT_LT(gift()->getScale(), 1.0f);
     play(c.leavesAfter - 0.25);
     EXPECT_EQ(levelpopups::lastOpened(), "") << "not before the gift has shrunk away (and the curtain)";
-    play(0.2);
-    EXPECT_EQ(gift(), nullptr);
-    EXPECT_EQ(levelpopups::lastOpened(), c.opened);
-    EXPECT_EQ(k->getChildByTag(800) != nullptr, c.sceneType == 0) << "the loss popup's dim";
     const engine::Node* curtain = engine::Director::instance().getRunningScene()->getChildByName("jump_scene");
     EXPECT_EQ(curtain != nullptr, c.sceneType == 1) << "the curtain covers the lost event level";
     if (curtain != nullptr) {
       EXPECT_EQ(curtain->getLocalZOrder(), 1000);
     }
     EXPECT_EQ(played("music/guochang.mp3"), c.sceneType == 1 ? 1 : 0);
+    play(0.2);
+    EXPECT_EQ(gift(), nullptr);
+    EXPECT_EQ(levelpopups::lastOpened(), c.opened);
+    EXPECT_EQ(k->getChildByTag(800) != nullptr, c.sceneType == 0) << "the loss popup's dim";
     EXPECT_EQ(played("music/outofmove.mp3"), c.sceneType == 0 ? 2 : 1);
     EXPECT_FALSE(bridge()->hasPendingPurchase());
     EXPECT_EQ(k->offer.kind, GameKernel::OfferPanel::Kind::None) << "forgotten once its layout has gone";
+    if (c.sceneType == 1) {
+      play(1.0 / 48);
+      const engine::Scene* running = engine::Director::instance().getRunningScene();
+      ASSERT_FALSE(running->getChildren().empty());
+      EXPECT_EQ(running->getChildren().front()->typeName(), "Carnival");
+    }
   }
 }
 

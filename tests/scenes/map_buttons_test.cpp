@@ -382,16 +382,18 @@ TEST_F(MapButtons, TheTaskButtonEndsItsTutorialBeforeTheTaskPopupOpens) {
   EXPECT_NE(map->getChildByTag(PopupTag::kTasks), nullptr);
 }
 
-TEST_F(MapButtons, TheEventIconRecordsWhereItLeadsAndStaysUsable) {
+TEST_F(MapButtons, TheEventIconOpensTheUnlockPopupOrLeavesForTheEventMap) {
   struct Case {
     int level;
     const char* wanted;
+    bool usable;  // the icon takes touches again
   };
-  for (const Case& c : {Case{30, "event_unlock:-"}, Case{50, "carnival:-"}}) {
+  for (const Case& c : {Case{30, "event_unlock:-", true}, Case{50, "carnival:-", false}}) {
     SCOPED_TRACE(c.level);
     store().setInt("carnival-ticket", 3);
     TimeRecorder::recordCurrentDate("JiaNianHua_Last_Date");
-    // An odd visit with the VIP reward taken today: the automatic popups stay silent.
+    // An odd visit with the VIP reward taken today and the event intro seen: nothing opens by itself.
+    store().setBool("first-jiannianhua", false);
     store().setInt("Vip_Reward_Last_Date", TimeRecorder::today());
     SDKUtil::getInstance()->networkDate = TimeRecorder::today();
     LevelScene::managelayer = 0;
@@ -407,7 +409,7 @@ TEST_F(MapButtons, TheEventIconRecordsWhereItLeadsAndStaysUsable) {
     tap(icon);
     EXPECT_EQ(levelpopups::wanted(), c.wanted);
     EXPECT_FALSE(LevelScene::propshow) << "the event icon sets no popup of the visit";
-    EXPECT_TRUE(icon->isTouchEnabled());
+    EXPECT_EQ(icon->isTouchEnabled(), c.usable) << "off while the map leaves for the event map";
     EXPECT_FLOAT_EQ(icon->getScale(), 1);  // no press feedback
   }
 }

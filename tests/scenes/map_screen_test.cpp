@@ -240,8 +240,7 @@ TEST_F(MapScreen, AfterAWinTheNextLevelsPopupKeepsPrecedenceOverTheDailyReward) 
 }
 
 TEST_F(MapScreen, TheTutorialsWaitForTheButtonsThatEndThem) {
-  // The task tutorial is due and its button is on the map; the event intro would be due too, but its icon leads
-  // nowhere yet.
+  // The task tutorial is due and its button is on the map; the event intro would be due too, but waits for it.
   store().setBool("task_frist_tip", false);
   store().setInt("maxlevel", 50);
   LevelScene* map = openMap();
@@ -251,13 +250,19 @@ TEST_F(MapScreen, TheTutorialsWaitForTheButtonsThatEndThem) {
   EXPECT_TRUE(store().getBool("first-jiannianhua", true));
   EXPECT_FALSE(map->firstShowPending);
 
-  // Once the tutorial is seen, the event intro still waits for the event map: the choice goes on to the daily
-  // reward.
+  // Once the tutorial is seen, the event intro shows around the event icon, before the daily reward.
   store().setBool("task_frist_tip", true);
   map = openMap();
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->getChildByName("task_layout"), nullptr);
-  EXPECT_TRUE(store().getBool("first-jiannianhua", true));
+  EXPECT_FALSE(store().getBool("first-jiannianhua", true));
+  EXPECT_FALSE(map->firstShowPending);
+  EXPECT_TRUE(LevelScene::propshow);
+  EXPECT_EQ(map->getChildByName("jiannianhua")->getLocalZOrder(), 2001);
+
+  // Seen once, the daily reward follows on the next visit.
+  map = openMap();
+  ASSERT_NE(map, nullptr);
   EXPECT_TRUE(map->firstShowPending);
 
   // With a task button, the tutorial dims the map around it.
@@ -275,6 +280,7 @@ TEST_F(MapScreen, TheTutorialsWaitForTheButtonsThatEndThem) {
 TEST_F(MapScreen, TheStreakCatchesUpWhenNothingOpens) {
   store().setInt("maxlevel", 1750);
   store().setInt("liansheng_level", 3);
+  store().setBool("first-jiannianhua", false);  // the event intro seen
   LevelScene::unlockNew = true;
   ASSERT_NE(openMap(), nullptr);
   EXPECT_EQ(store().getInt("liansheng_now_level", 0), 3);
@@ -296,6 +302,7 @@ TEST_F(MapScreen, TheTaskRewardAnimationOpensNothingAndTheCatchUpFollowsTheRealC
     store().setInt("liansheng_now_level", 1);
     store().setInt("task_target_index", 2);
     store().setInt("task_2_target", 30);  // the sample table's goal of task 2
+    store().setBool("first-jiannianhua", false);  // the event intro seen
     store().remove("Daily_Reward_Last_Date");
     if (!one.dailyDue) TimeRecorder::recordCurrentDate("Daily_Reward_Last_Date");
     LevelScene::unlockNew = true;

@@ -1,6 +1,7 @@
 // The game-test world; see AppWorld.h.
 #include "AppWorld.h"
 
+#include "LocalTime.h"
 #include "app/AudioUtils.h"
 #include "app/GlobalSchedule.h"
 #include "engine/audio.h"
@@ -56,15 +57,7 @@ void AppWorld::TearDown() {
 }
 
 void AppWorld::setLocalTime(int year, int month, int day, int hour, int minute, int second) {
-  std::tm local{};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_sec = second;
-  local.tm_isdst = -1;
-  engine::clock::set(std::mktime(&local));
+  engine::clock::set(testsupport::localSeconds(year, month, day, hour, minute, second));
 }
 
 engine::Scene* AppWorld::showNewScene() {

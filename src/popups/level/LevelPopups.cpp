@@ -49,10 +49,7 @@ bool opened(bool made, const std::string& what, const char* popup) {
 
 }  // namespace
 
-void recordOpened(const std::string& what, const char* popup) {
-  last() = what;
-  if (popup != nullptr) engine::log("the %s would open now (%s)", popup, what.c_str());
-}
+void recordOpened(const std::string& what) { last() = what; }
 
 void recordWanted(const std::string& what, int tag) {
   wantedText() = what + ":" + (tag == engine::kInvalidTag ? std::string("-") : std::to_string(tag));
@@ -117,7 +114,7 @@ void openCoinShop() { metapopups::openCoinShop(GameScene::vorpleScene, PopupZ::k
 
 void openSettings(engine::Node* parent) { metapopups::openSettings(parent); }
 
-void openEventMap() { metapopups::openEventMap(); }
+void showEventMap() { metapopups::showEventMap(); }
 
 const std::string& lastOpened() { return last(); }
 

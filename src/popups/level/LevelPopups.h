@@ -1,8 +1,7 @@
 // The openers of the popups around a level: the pre-level popup, the win, loss and rating popups, the booster
-// purchase popup, the coin shop and the settings popup over a level, and the way back to the event map, which the
-// game does not build yet: it opens nothing, logs one line and records what would have opened. Every opener
-// records what it opened, with its arguments, so that a tester can see it (the host's state line). Main thread
-// only.
+// purchase popup, the coin shop and the settings popup over a level, and the way back to the event map. Every
+// opener records what it opened, with its arguments, so that a tester can see it (the host's state line). Main
+// thread only.
 #pragma once
 
 #include <string>
@@ -37,13 +36,13 @@ void openBoosterPurchase(engine::Node* parent, int booster);
 void openCoinShop();
 // The settings popup over the level controller `parent` (z 500, tag 10008): "settings".
 void openSettings(engine::Node* parent);
-// The event map, behind the transition curtain: "carnival" (metapopups::openEventMap).
-void openEventMap();
+// A new event map in place of the running scene at once, for the lost event level's step behind the curtain:
+// "carnival" (metapopups::showEventMap).
+void showEventMap();
 
-// Records that `what` opened; with a `popup` name, that it would open (the popup named so in the log line
-// "the <popup> would open now (<what>)"): the openers of the popups not built yet, the map's and the title's too.
-void recordOpened(const std::string& what, const char* popup);
-// Records what an opener of a popup not built yet would have opened, and with which tag (kInvalidTag for none):
+// Records that `what` opened (the map's and the title's openers, for the state line's "popup=").
+void recordOpened(const std::string& what);
+// Records what an opener of the map's and the title's popups opened, and with which tag (kInvalidTag for none):
 // "<what>:<tag>" ("vip:10005", "event_unlock:-").
 void recordWanted(const std::string& what, int tag);
 // The last such record ("" when none since the last forget).

@@ -2,7 +2,10 @@
 #include "popups/meta/MetaPopups.h"
 
 #include "app/LifeSystem.h"
+#include "carnival/Carnival.h"
 #include "carnival/CarnivalUnlock.h"
+#include "engine/action_instant.h"
+#include "engine/director.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "popups/level/LevelPopups.h"
@@ -17,6 +20,7 @@
 #include "popups/meta/TaskLayer.h"
 #include "popups/meta/VipLayer.h"
 #include "popups/meta/WatchVideo.h"
+#include "scenes/JumpScene.h"
 #include "scenes/PopupTags.h"
 #include "social/FBLoginLink.h"
 
@@ -39,7 +43,7 @@ bool addPopup(engine::Node* parent, Make make, int z, int tag, const char* what,
     return false;
   }
   parent->addChild(popup, z, tag);
-  levelpopups::recordOpened(what, nullptr);
+  levelpopups::recordOpened(what);
   if (tagged == Tagged::Yes) levelpopups::recordWanted(what, tag);
   return true;
 }
@@ -52,10 +56,10 @@ void openEventNotice(engine::Node* parent, int z, int mode, const char* what) {
   if (addPopup(parent, make, z, engine::kInvalidTag, what)) notice->initUi(mode);
 }
 
-// A popup still to come: what it would be, and its tag.
-void want(const char* what, int tag, const char* popup) {
-  levelpopups::recordOpened(what, popup);
-  levelpopups::recordWanted(what, tag);
+// Records the event map as opened, without a tag, for the state line: "carnival".
+void recordEventMap() {
+  levelpopups::recordOpened("carnival");
+  levelpopups::recordWanted("carnival", engine::kInvalidTag);
 }
 
 }  // namespace
@@ -112,7 +116,19 @@ bool openVideoCoins(engine::Node* parent) {
   return addPopup(parent, WatchVideo::create, PopupZ::kPopup, PopupTag::kVideoCoins, "video_coins");
 }
 
-void openEventMap() { want("carnival", engine::kInvalidTag, "event map"); }
+void openEventMap(FreeRetry retry) {
+  recordEventMap();
+  const bool clear = retry == FreeRetry::Clear;
+  JumpScene::leaveUi(engine::CallFunc::create([clear] {
+    if (clear) Carnival::m_isfree = false;
+    if (engine::Scene* scene = Carnival::createScene()) engine::Director::instance().replaceScene(scene);
+  }));
+}
+
+void showEventMap() {
+  recordEventMap();
+  if (engine::Scene* scene = Carnival::createScene()) engine::Director::instance().replaceScene(scene);
+}
 
 void openEventUnlock(engine::Node* parent) {
   openEventNotice(parent, PopupZ::kPopup, CarnivalUnlock::kLocked, "event_unlock");

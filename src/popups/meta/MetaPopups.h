@@ -1,8 +1,7 @@
 // The openers of the popups the map, the title and the screens around a level open. Each records what it opened
 // (levelpopups::lastOpened), the shop's and the rewards' popups also with which tag (levelpopups::wanted:
 // "shop:10001"); those that return a bool return false (logged) when there is no parent or the popup cannot be
-// made. The event map, its unlock and invitation popups and the account link dialog are not built yet: their
-// openers take what the popup would take, open nothing and log "the <popup> would open now (<what>)". Main thread
+// made. The event map is a scene: its openers record it as "carnival" and replace the running scene. Main thread
 // only.
 #pragma once
 
@@ -43,9 +42,18 @@ bool openPrizeWheel(engine::Node* parent);
 // The video-for-coins popup (WatchVideo, z 500, tag 10011): "video_coins".
 bool openVideoCoins(engine::Node* parent);
 
-// ---- popups still to come: they record only ----
-// The event map, behind the transition curtain: "carnival" (the one opener of it; the level's forwards here).
-void openEventMap();
+// ---- the event map ----
+// Whether the way to the event map forgets the free video retry used on the current event level.
+enum class FreeRetry { Keep, Clear };
+// The event map behind the transition curtain: the curtain closes over the running scene and 1.1 s later its step
+// clears Carnival::m_isfree when `retry` says so (the level map's event icon) and replaces the scene with a new
+// event map: "carnival".
+void openEventMap(FreeRetry retry);
+// A new event map in place of the running scene at once, for a step that runs behind a curtain closed already (the
+// lost event level): "carnival".
+void showEventMap();
+
+// ---- the event's notices and the account link ----
 // The event's locked notice (CarnivalUnlock, mode 1) on the map `parent` (z 500, no tag): "event_unlock".
 void openEventUnlock(engine::Node* parent);
 // The event invitation of the lives popup (CarnivalUnlock, mode 2) on the level scene `parent` (z 5000, no tag):

@@ -123,8 +123,7 @@ void SetLayer::exit() {
     }
     if (!settle()) return;
     sdk()->hideBanner(bannerSettings);
-    // The event map is not built yet: its opener records the way there instead of the curtain.
-    metapopups::openEventMap();
+    metapopups::openEventMap(metapopups::FreeRetry::Keep);
     sdk()->addInterstitialEvent(interLeaveLevel);
     return;
   }
