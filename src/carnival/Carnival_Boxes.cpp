@@ -32,6 +32,7 @@ namespace {
 constexpr const char* kOpening = "candyhezidakai";
 constexpr const char* kShine = "jiangpingzhanshi02";
 constexpr const char* kClaimButton = "bonus/Claim111.png";
+constexpr const char* kClaimName = "box_claim";  // the name the host presses it by
 constexpr const char* kPopupSound = "music/get_prop.mp3";
 
 // The popup over the event map: the dim, the shine, the contents and the claim button, bottom to top.
@@ -172,6 +173,7 @@ void Carnival::getReward() {
   popup.contents = contents;
 
   engine::ui::Button* claimButton = engine::ui::Button::create(kClaimButton);
+  claimButton->setName(kClaimName);
   claimButton->setPosition(window.width / 2 + kClaimShiftX, kClaimY);
   addChild(claimButton, kClaimZ);
   // The button is a child of this layer: while it can be tapped, the layer is there.

@@ -276,6 +276,7 @@ TEST_F(CarnivalExit, TheInvitationAfterTheLivesPopupClaimsTheEventWithTheFreeRet
   ASSERT_TRUE(LifeSystem::livesCounted());
   store().setInt("maxlevel", 46);
   store().setInt("carnival-ticket", 1);
+  TimeRecorder::recordCurrentDate("JiaNianHua_Last_Date");  // the ticket is today's
   Carnival::m_isfree = true;  // the last run used its free retry
   GameScene* level = showLevelScene();
   ASSERT_TRUE(metapopups::openLivesPopup(level, engine::kInvalidTag));

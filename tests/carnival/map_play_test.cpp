@@ -263,6 +263,9 @@ TEST_F(EventMapButtons, CloseAsksDuringARunAndLeavesStraightOtherwise) {
     ASSERT_NE(event, nullptr);
     play(2.0);  // an after-win sequence hands over
     ASSERT_FALSE(event->touchBlocker->isTouchEnabled());
+    if (c.won == 8) {
+      ASSERT_TRUE(tap(event->getChildByName("box_claim")));  // the last box first
+    }
     EXPECT_EQ(event->ui.play->isVisible(), c.won != 8);
     ASSERT_TRUE(tap(event->ui.close));
     engine::Node* exit = childOfType(event, "CarnivalExitLayer");
