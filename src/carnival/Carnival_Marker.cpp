@@ -4,6 +4,7 @@
 // jumps on to the next level. The touch blocker holds every touch off until the sequence hands over.
 #include "app/AudioUtils.h"
 #include "carnival/Carnival.h"
+#include "carnival/MarkerMoves.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/log.h"
@@ -30,31 +31,14 @@ constexpr float kToCelebration = 1.2f;
 constexpr float kToBoxPopup = 1.2f;
 constexpr float kToMarkerJump = 1.3f;
 
-// The marker's moves: the jump on to the next level, and the bob in place for ever.
-constexpr float kJumpSeconds = 0.4f;
-constexpr float kJumpHeight = 100;
-constexpr float kBobSeconds = 0.6f;
-constexpr float kBobHeight = 20;
-
 // The celebration's ring: the mark after 0.2 s, then scales 0 -> 1 -> 1.5 -> 1.8 (fading out), 0.3 s each.
 constexpr float kStarsScale = 1.3f;
 constexpr float kRingMarkDelay = 0.2f;
 constexpr float kRingStep = 0.3f;
 
-// The top of a level node as the marker stands on it: its x and its y plus its height.
-engine::Vec2 topOf(const engine::Node* level) {
-  return engine::Vec2(level->getPositionX(), level->getPositionY() + level->getContentSize().height);
-}
-
 // The middle of a level node's upper half, where the celebration plays.
 engine::Vec2 celebrationAt(const engine::Node* level) {
   return engine::Vec2(level->getPositionX(), level->getPositionY() + level->getContentSize().height / 2);
-}
-
-// A jump in place, 20 high every 0.6 s, for ever.
-void bobForever(engine::Node* marker) {
-  marker->runAction(
-      engine::RepeatForever::create(engine::JumpBy::create(kBobSeconds, engine::Vec2(0, 0), kBobHeight, 1)));
 }
 
 }  // namespace
@@ -73,7 +57,7 @@ engine::Sprite* Carnival::putMarker(int level) {
     if (marker == nullptr) return nullptr;
     ui.bg2->addChild(marker, kMarkerZ);
   }
-  marker->setPosition(topOf(ui.levels[level]));
+  marker->setPosition(markermoves::levelTop(*ui.levels[level]));
   return marker;
 }
 
@@ -92,7 +76,7 @@ void Carnival::initMarks() {
   }
   if (view.markerLevel == 0) return;
   g_curLevel = progress.count;
-  if (engine::Sprite* on = putMarker(view.markerLevel)) bobForever(on);
+  if (engine::Sprite* on = putMarker(view.markerLevel)) markermoves::bobForever(on);
 }
 
 void Carnival::playAfterWin() {
@@ -116,11 +100,8 @@ void Carnival::playAfterWin() {
            touchBlocker->setTouchEnabled(false);
            return;
          }
-         marker->runAction(engine::Sequence::create(
-             {engine::JumpTo::create(kJumpSeconds, topOf(level), kJumpHeight, 1), engine::CallFunc::create([this] {
-                touchBlocker->setTouchEnabled(false);
-                if (marker != nullptr) bobForever(marker);
-              })}));
+         markermoves::markerJumpTo(marker, markermoves::levelTop(*level),
+                                   [this] { touchBlocker->setTouchEnabled(false); });
        })}));
 }
 
