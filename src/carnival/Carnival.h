@@ -6,14 +6,16 @@
 // One class, several files by concern: Carnival.cpp (the scene, the day rule, the screen, the coin counter and the
 // countdown, the way out), Carnival_Buttons.cpp (the top bar, Play and the free retry), Carnival_Marker.cpp (the
 // level marks, the marker, the after-win sequence and the celebration), Carnival_Layout.cpp (the layout and its
-// named nodes), Carnival_Boxes.cpp (the reward boxes: their tips, the opening, the popup and the claim). The rules
-// are plain functions in CarnivalRules.h and BoxRules.h.
+// named nodes), Carnival_Boxes.cpp (the reward boxes: the opening, the popup and the claim), Carnival_Tips.cpp (the
+// boxes' tips). The rules are plain functions in CarnivalRules.h and BoxRules.h; the marker's hop and bob are in
+// MarkerMoves.h.
 #pragma once
 
 #include <array>
 #include <ctime>
 #include <string>
 
+#include "carnival/BoxRules.h"
 #include "carnival/CarnivalRules.h"
 #include "engine/scene.h"
 
@@ -37,7 +39,7 @@ class Carnival : public engine::Layer {
   static bool m_isfree;     // the free video retry of the current event level was used
 
   static constexpr int kLevels = carnivalrules::kLevels;  // event levels of a run, 1 to 8
-  static constexpr int kBoxes = 3;                         // reward boxes, 1 to 3
+  static constexpr int kBoxes = boxrules::kBoxes;          // reward boxes, 1 to 3
 
   // A new engine scene holding a new event map layer (a scene without it when the layer cannot be set up).
   // Autoreleased; every caller replaces the running scene with it.

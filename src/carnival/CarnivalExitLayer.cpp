@@ -2,6 +2,7 @@
 // dresses it as the event's: the heart gives way to a ticket.
 #include "carnival/CarnivalExitLayer.h"
 
+#include "carnival/CarnivalRules.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/kvstore.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr const char* kProgressKey = "carnival-level";  // the next event level to play, 1 to 9
-constexpr int kFirstLevel = 1;
 
 constexpr const char* kTicketPicture = "jiannianhua/tuichu/menpiao.png";
 constexpr const char* kTicketMark = "jiannianhua/tuichu/111.png";
@@ -79,7 +78,7 @@ void CarnivalExitLayer::leave() {
 }
 
 void CarnivalExitLayer::close() {
-  engine::KeyValueStore::instance().setInt(kProgressKey, kFirstLevel);
+  engine::KeyValueStore::instance().setInt(carnivalrules::kLevelKey, carnivalrules::kFirstLevel);
   // The level map's initialiser ends the event mode (Carnival::m_isPlay, m_playNext, GameScene::g_sceneType).
   JumpScene::leaveTo(&LevelScene::createScene);
 }

@@ -8,6 +8,7 @@
 #include "app/AudioUtils.h"
 #include "app/SDKUtil.h"
 #include "carnival/Carnival.h"
+#include "carnival/CarnivalRules.h"
 #include "carnival/CarnivalWinRules.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -34,7 +35,6 @@ constexpr int kStarZ = -2;
 constexpr float kStarY = 240;
 constexpr float kTickSeconds = 1.0f / 60;
 constexpr const char* kTickKey = "carnival_win_updataani";
-constexpr const char* kProgressKey = "carnival-level";
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void CarnivalWinLayer::setData(int stars, int /*score*/) {
   if (panel_.text != nullptr) panel_.text->setString(winrules::coinText(reward_));
 
   Carnival::m_playNext = true;
-  engine::KeyValueStore::instance().setInt(kProgressKey, Carnival::g_curLevel + 1);
+  engine::KeyValueStore::instance().setInt(carnivalrules::kLevelKey, Carnival::g_curLevel + 1);
   SDKUtil::getInstance()->addUserEvent("bonus", ("carnival_win_" + std::to_string(Carnival::g_curLevel)).c_str());
 
   engine::log(" CarnivalWinLayer::hasVideo");

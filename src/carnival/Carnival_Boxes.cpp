@@ -25,8 +25,6 @@
 #include <cstddef>
 #include <cstdint>
 
-static_assert(boxrules::kBoxes == Carnival::kBoxes, "the event map holds a node for every box of the table");
-
 namespace {
 
 constexpr const char* kOpening = "candyhezidakai";

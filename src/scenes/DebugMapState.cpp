@@ -8,6 +8,7 @@
 #include "app/PropSystem.h"
 #include "app/SDKUtil.h"
 #include "carnival/Carnival.h"
+#include "carnival/CarnivalRules.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
 #include "engine/widgets.h"
@@ -111,9 +112,9 @@ std::string rewardFields() {
 
 std::string eventFields() {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
-  return " carnival-level=" + std::to_string(store.getInt("carnival-level", 1)) +
-         " carnival-ticket=" + std::to_string(store.getInt("carnival-ticket", 3)) +
-         " JiaNianHua_Last_Date=" + storedOrDash(store, "JiaNianHua_Last_Date") +
+  return " carnival-level=" + std::to_string(store.getInt(carnivalrules::kLevelKey, carnivalrules::kFirstLevel)) +
+         " carnival-ticket=" + std::to_string(store.getInt(carnivalrules::kTicketKey, carnivalrules::kStoredTickets)) +
+         " JiaNianHua_Last_Date=" + storedOrDash(store, carnivalrules::kDateKey) +
          " g_curLevel=" + std::to_string(Carnival::g_curLevel) + " m_isPlay=" + flag(Carnival::m_isPlay) +
          " m_playNext=" + flag(Carnival::m_playNext) + " m_isfree=" + flag(Carnival::m_isfree);
 }
@@ -136,7 +137,7 @@ std::string fields(const LevelScene* map) {
          " music=" + onOff(store.getBool("music", true)) + " sound=" + onOff(store.getBool("sound", true)) +
          " propshow=" + flag(LevelScene::propshow) + " rewarding=" + flag(LevelScene::rewarding) +
          " managelayer=" + std::to_string(LevelScene::managelayer) + " wheel=" + wheel(map) +
-         " tickets=" + std::to_string(store.getInt("carnival-ticket", 0)) + " wanted=" + (wanted.empty() ? "-" : wanted) +
+         " tickets=" + std::to_string(store.getInt(carnivalrules::kTicketKey, 0)) + " wanted=" + (wanted.empty() ? "-" : wanted) +
          " tools=" + std::to_string(wallet->tool0) + "," + std::to_string(wallet->tool1) + "," +
          std::to_string(wallet->tool2) + rewardFields() + eventFields() + socialFields();
 }

@@ -29,5 +29,6 @@ constexpr int kShopOverWheel = 502;     // the coin shop opened from the prize w
 constexpr int kResult = 100;            // the win and loss popups on the level controller
 constexpr int kResultDim = 99;          // their dim layer
 constexpr int kCurtain = 1000;          // the transition curtain
+constexpr int kEventInvitation = 5000;  // the event invitation over the level scene, above its popups
 
 }  // namespace PopupZ

@@ -9,6 +9,7 @@
 #include "app/PropSystem.h"
 #include "app/RewardShow.h"
 #include "app/SDKUtil.h"
+#include "carnival/CarnivalRules.h"
 #include "engine/action.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -179,7 +180,7 @@ void LifeLayer::closed() {
     facts.closedByButton = true;
     facts.lives = LifeSystem::lives();
     facts.maxLevel = store.getInt("maxlevel", 1);
-    facts.tickets = store.getInt("carnival-ticket", 0);
+    facts.tickets = store.getInt(carnivalrules::kTicketKey, 0);
     if (livesrules::invites(facts)) metapopups::openEventInvitation(level);
   }
   removeFromParent();

@@ -28,8 +28,6 @@ namespace metapopups {
 
 namespace {
 
-constexpr int kInvitationZ = 5000;  // the event invitation over the level scene, above its popups
-
 // Whether an opener records its tag for levelpopups::wanted: the shop's and the rewards' popups do.
 enum class Tagged { No, Yes };
 
@@ -135,7 +133,7 @@ void openEventUnlock(engine::Node* parent) {
 }
 
 void openEventInvitation(engine::Node* parent) {
-  openEventNotice(parent, kInvitationZ, CarnivalUnlock::kInvitation, "event_invite");
+  openEventNotice(parent, PopupZ::kEventInvitation, CarnivalUnlock::kInvitation, "event_invite");
 }
 
 void openAccountLink(engine::Node* parent) {
