@@ -21,6 +21,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/MapButtonRules.h"
 #include "social/FacebookMgr.h"
+#include "social/SocialKeys.h"
 
 namespace debugmap {
 namespace {
@@ -121,11 +122,11 @@ std::string eventFields() {
 
 std::string socialFields() {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
-  const std::string user = store.getString("user-id");
-  const std::string oldUser = store.getString("old-user-id");
+  const std::string user = store.getString(socialkeys::kUserId);
+  const std::string oldUser = store.getString(socialkeys::kOldUserId);
   return " login=" + flag(FacebookMgr::GetInstance()->IsLogin()) + " user-id=" + (user.empty() ? "-" : user) +
          " old-user-id=" + (oldUser.empty() ? "-" : oldUser) +
-         " FacebookFirstLogin=" + flag(store.getBool("FacebookFirstLogin", true));
+         " FacebookFirstLogin=" + flag(store.getBool(socialkeys::kFirstLink, socialkeys::kFirstLinkDefault));
 }
 
 std::string fields(const LevelScene* map) {

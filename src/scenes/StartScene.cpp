@@ -25,6 +25,7 @@
 #include "scenes/SceneFactory.h"
 #include "scenes/Splash.h"
 #include "social/FacebookMgr.h"
+#include "social/SocialKeys.h"
 
 StartScene* StartScene::mystartScene = nullptr;
 
@@ -129,7 +130,7 @@ void StartScene::initUi() {
 
   if (FacebookMgr::GetInstance()->IsLogin()) {
     showLogoutLook();
-  } else if (!store().getBool("FacebookFirstLogin", true)) {
+  } else if (!store().getBool(socialkeys::kFirstLink, socialkeys::kFirstLinkDefault)) {
     facebookButton->removeAllChildren();
   }
 }
@@ -171,11 +172,11 @@ void StartScene::OnNotify(int nEvent, const char* nParam) {
       engine::log("no user id!");
       return;
     }
-    const std::string old = store().getString("user-id", "");
+    const std::string old = store().getString(socialkeys::kUserId, "");
     {
       engine::KeyValueStore::WriteScope write;
-      store().setString("user-id", id);
-      store().setString("old-user-id", old);
+      store().setString(socialkeys::kUserId, id);
+      store().setString(socialkeys::kOldUserId, old);
     }
     if (id != old) {
       showSuccessLayer();

@@ -5,6 +5,7 @@
 
 #include "engine/json.h"
 #include "engine/log.h"
+#include "level/BoosterRules.h"
 
 namespace cloudmerge {
 
@@ -20,7 +21,8 @@ constexpr std::array<const char*, kBoosterSlots> kPropNames = {"prop1", "prop2",
 // in-level boosters (and the lessons of the first two) from levels 8, 15 and 35, once the levels that bring them
 // (7, 14 and 34) are won.
 constexpr std::array<int, kBoosterSlots> kOutToolUnlockFrom = {18, 21, 26};
-constexpr std::array<int, kBoosterSlots> kToolUnlockFrom = {8, 15, 35};
+constexpr std::array<int, kBoosterSlots> kToolUnlockFrom = {
+    flow::kToolUnlockLevels[0] + 1, flow::kToolUnlockLevels[1] + 1, flow::kToolUnlockLevels[2] + 1};
 constexpr std::array<bool, kBoosterSlots> kToolLessonMarked = {true, true, false};
 
 bool refuse(const char* what, int value, int low, int high) {

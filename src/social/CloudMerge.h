@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/StarRules.h"
+#include "level/BoosterRules.h"
 
 namespace cloudmerge {
 
@@ -30,7 +31,7 @@ constexpr int kMaxBoosters = 10000;
 // An in-level booster's count while it is locked.
 constexpr int kLockedBooster = -1;
 // Booster kinds of each family: pre-level boosters 1 to 3, in-level boosters 1 to 3.
-constexpr int kBoosterSlots = 3;
+constexpr int kBoosterSlots = flow::kToolSlots;
 
 // A cloud copy that passed every check.
 struct Copy {

@@ -37,7 +37,6 @@ FBLoginLink* FBLoginLink::create() {
 }
 
 FBLoginLink::~FBLoginLink() {
-  // The initialiser registers the dialog once; so one removal leaves none of its entries behind.
   FacebookMgr::GetInstance()->DelObserverAll(this);
 }
 

@@ -12,10 +12,10 @@
 #include "engine/kvstore.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "social/SocialKeys.h"
 
 namespace {
 
-constexpr const char* kFirstLinkKey = "FacebookFirstLogin";
 
 // The dim over the dialog: opacity 100 for 2.1 s, then its fade.
 constexpr int kDimZ = 20;
@@ -33,11 +33,11 @@ constexpr const char* kAmountPicture = "facebook/x200.png";
 
 void FBLoginLink::reward() {
   engine::KeyValueStore& store = engine::KeyValueStore::instance();
-  if (!store.getBool(kFirstLinkKey, true)) return;
+  if (!store.getBool(socialkeys::kFirstLink, socialkeys::kFirstLinkDefault)) return;
   engine::log("get 200 coin!");
   {
     engine::KeyValueStore::WriteScope oneWrite;
-    store.setBool(kFirstLinkKey, false);
+    store.setBool(socialkeys::kFirstLink, false);
     PropSystem* wallet = PropSystem::getInstance();
     wallet->coin = counters::saturatingAdd(wallet->coin, kFirstLinkCoins);
     wallet->SaveData();

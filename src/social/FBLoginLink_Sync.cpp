@@ -11,6 +11,7 @@
 #include "level/BoosterRules.h"
 #include "level/TutorialRules.h"
 #include "popups/level/PreLevelRules.h"
+#include "social/SocialKeys.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ void FBLoginLink::synchronizeData(const char* nParam) {
 cloudmerge::Local FBLoginLink::localProgress() {
   cloudmerge::Local local;
   local.maxLevel = store().getInt("maxlevel", 1);
-  local.userId = store().getString("user-id", "");
-  local.oldUserId = store().getString("old-user-id", "");
+  local.userId = store().getString(socialkeys::kUserId, "");
+  local.oldUserId = store().getString(socialkeys::kOldUserId, "");
   PropSystem* wallet = PropSystem::getInstance();
   local.coin = wallet->coin;
   for (int slot = 0; slot < cloudmerge::kBoosterSlots; ++slot) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/jni.h"
+#include "engine/log.h"
 #include "social/FacebookMgr.h"
 
 extern "C" {
@@ -17,6 +18,13 @@ JNIEXPORT void JNICALL Java_org_Plugin_Facebook_FacebookPlugin_nativeCallback(JN
     return;
   }
   const std::string text = engine::jni::toStdString(env, nParam);
+  // The observers read the text up to its first NUL: a text holding one would reach them cut short (a cloud copy
+  // of which only a valid head is read), so it reaches them as none.
+  if (text.find('\0') != std::string::npos) {
+    engine::log("FacebookMgr: the text of event %d holds a NUL; passed on as none", static_cast<int>(nEvent));
+    FacebookMgr::GetInstance()->OnGetResponse(nEvent, nullptr);
+    return;
+  }
   FacebookMgr::GetInstance()->OnGetResponse(nEvent, text.c_str());
 }
 

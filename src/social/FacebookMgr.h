@@ -3,9 +3,10 @@
 // social/FacebookCallback.h). The login state lives in the plug-in and is asked for each time. Main thread only.
 #pragma once
 
+#include "engine/ref.h"
 #include "social/Subject.h"
 
-class FacebookMgr : public Subject {
+class FacebookMgr : public Subject, public engine::Ref {
  public:
   // The manager, created (with an empty observer list) on first use and kept until the process ends.
   static FacebookMgr* GetInstance();

@@ -14,8 +14,8 @@ class Subject {
  public:
   // Appends the observer (a null one is not kept: there is nothing to call).
   void AddObserver(Observer* observer);
-  // Removes the first entry equal to `observer`; the later ones move up one place; one not in the list changes
-  // nothing.
+  // Removes the first entry equal to `observer` (during a notification it is blanked, and dropped once the
+  // notification is over); one not in the list changes nothing.
   void DelObserver(Observer* observer);
   // Removes every entry equal to `observer`: what an observer's destructor calls, so that it leaves none behind.
   void DelObserverAll(Observer* observer);

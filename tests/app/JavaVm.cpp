@@ -80,8 +80,13 @@ void callStaticVoid(const char* className, const char* method, const char* signa
   JNIEnv* jni = env();
   if (jni == nullptr) return;
   jclass type = jni->FindClass(className);
+  if (type == nullptr) jni->ExceptionClear();  // no exception is left pending for the next test's calls
   ASSERT_NE(type, nullptr) << className;
   jmethodID id = jni->GetStaticMethodID(type, method, signature);
+  if (id == nullptr) {
+    jni->ExceptionClear();
+    jni->DeleteLocalRef(type);
+  }
   ASSERT_NE(id, nullptr) << method;
   jni->CallStaticVoidMethodV(type, id, arguments);
   EXPECT_FALSE(jni->ExceptionCheck()) << method;

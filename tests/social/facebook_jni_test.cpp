@@ -53,7 +53,14 @@ class FacebookJni : public AppWorld {
   }
   // The plug-in calls the game's callback with `event` and `text` (null: a null Java string).
   void fire(int event, const char* text) {
-    jstring value = text != nullptr ? engine::jni::toJString(jni, text) : nullptr;
+    if (text == nullptr) {
+      testjvm::callPlugin("fire", kFire, static_cast<jint>(event), static_cast<jstring>(nullptr));
+      return;
+    }
+    fire(event, std::string(text));
+  }
+  void fire(int event, const std::string& text) {
+    jstring value = engine::jni::toJString(jni, text);
     testjvm::callPlugin("fire", kFire, static_cast<jint>(event), value);
     jni->DeleteLocalRef(value);
   }
@@ -150,6 +157,19 @@ TEST_F(FacebookJni, ANullTextIsLoggedAsNullAndReachesEveryObserverAsNull) {
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"FacebookMgr::OnGetResponse 2 [NULL]", "first heard 2 [NULL]",
                                                    "second heard 2 [NULL]", "FacebookMgr::OnGetResponse 0 []",
                                                    "first heard 0 []", "second heard 0 []"}));
+}
+
+// A text holding a NUL would reach the observers cut at it (a valid head of a cloud copy followed by anything): it
+// reaches them as none.
+TEST_F(FacebookJni, ATextHoldingANulReachesTheObserversAsNone) {
+  LoggingObserver only("only");
+  FacebookMgr::GetInstance()->AddObserver(&only);
+  testsupport::LogCapture log;
+  const char text[] = "{\"level\":1751}\0garbage";
+  fire(10087, std::string(text, sizeof text - 1));
+  FacebookMgr::GetInstance()->DelObserver(&only);
+  EXPECT_EQ(only.heard, (std::vector<std::string>{"NULL"}));
+  EXPECT_TRUE(log.has("FacebookMgr: the text of event 10087 holds a NUL; passed on as none"));
 }
 
 // Logged out, a tap asks the plug-in for a login; its answer stores the id. Logged in, a tap asks for a logout.
