@@ -24,6 +24,8 @@ class CarnivalGame : public GameKernel {
   std::string typeName() const override { return "CarnivalGame"; }
 
  protected:
+  // Made by GameKernel's factory only, and released by reference counting.
+  friend class GameKernel;
   CarnivalGame() = default;
   ~CarnivalGame() override = default;
 };

@@ -12,14 +12,7 @@
 #include "engine/log.h"
 
 CarnivalGame* CarnivalGame::create() {
-  auto* kernel = new CarnivalGame();
-  if (!kernel->init()) {
-    engine::log("CarnivalGame: event level %d could not be set up; no controller", Carnival::g_curLevel);
-    delete kernel;
-    return nullptr;
-  }
-  kernel->autorelease();
-  return kernel;
+  return build<CarnivalGame>("CarnivalGame: event level", Carnival::g_curLevel);
 }
 
 bool CarnivalGame::initData() {
@@ -46,6 +39,8 @@ bool CarnivalGame::initData() {
   for (std::size_t i = 0; i < starScores.size(); ++i) starScores[i] = static_cast<float>(record.star[i]);
   versus = false;
   hasSpreading = record.grow;
+  static_assert(TargetUtils::kShowCount == board::kSpawnEntries,
+                "a record's spawn weights fill the controller's table");
   std::copy(record.show.begin(), record.show.end(), ProbType);
   copyBoosterCounts();
   return true;

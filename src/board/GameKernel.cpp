@@ -30,15 +30,10 @@ GameKernel::~GameKernel() {
   engine::NotificationCenter::instance().removeObserver(this, "VideoCallback");
 }
 
-GameKernel* GameKernel::create() {
-  auto* kernel = new GameKernel();
-  if (!kernel->init()) {
-    engine::log("GameKernel: level %d could not be set up; no controller", LevelScene::curLevel);
-    delete kernel;
-    return nullptr;
-  }
-  kernel->autorelease();
-  return kernel;
+GameKernel* GameKernel::create() { return build<GameKernel>("GameKernel: level", LevelScene::curLevel); }
+
+void GameKernel::logNotBuilt(const char* what, int level) {
+  engine::log("%s %d could not be set up; no controller", what, level);
 }
 
 bool GameKernel::init() {

@@ -60,6 +60,21 @@ class GameKernel : public engine::Layer {
   // A set-up controller (autoreleased), or null when the level cannot be built (logged): the scene then gets
   // no controller.
   static GameKernel* create();
+  // The two-phase factory of a controller class: a set-up `Kernel` (autoreleased), or null when the level cannot
+  // be built, logged as "<what> <level> could not be set up; no controller".
+  template <typename Kernel>
+  static Kernel* build(const char* what, int level) {
+    auto* kernel = new Kernel();
+    if (!kernel->init()) {
+      logNotBuilt(what, level);
+      delete kernel;
+      return nullptr;
+    }
+    kernel->autorelease();
+    return kernel;
+  }
+  // The log line of a controller that could not be set up.
+  static void logNotBuilt(const char* what, int level);
 
   // Cells: column then row, the fixed grid's index.
   template <typename T>

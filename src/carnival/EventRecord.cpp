@@ -24,6 +24,9 @@ Refusal read(const engine::TileProperties& properties, Record& out) {
 
   if (pairs == 0) return Refusal::NoTarget;
   if (pairs > board::kMaxLevelTargets) return Refusal::TooManyTargets;
+  for (const CollectTarget& target : out.targets) {
+    if (!TargetCode::isKnown(target.id) || target.count < 1) return Refusal::BadTarget;
+  }
   if (shows != TargetUtils::kShowCount) return Refusal::ShowCount;
   if (stars != TargetUtils::kStarCount) return Refusal::StarCount;
   if (!(out.star[0] < out.star[1] && out.star[1] < out.star[2])) return Refusal::StarsNotRising;
@@ -38,6 +41,8 @@ const char* describe(Refusal refusal) {
       return "\"condition\" names no target";
     case Refusal::TooManyTargets:
       return "\"condition\" names more targets than a level holds";
+    case Refusal::BadTarget:
+      return "\"condition\" names an unknown target or a count below 1";
     case Refusal::ShowCount:
       return "\"show\" does not hold ten spawn weights";
     case Refusal::StarCount:

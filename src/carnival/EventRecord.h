@@ -30,6 +30,7 @@ enum class Refusal {
   None,            // accepted
   NoTarget,        // "condition" holds no pair
   TooManyTargets,  // more pairs than the controller's target list holds (board::kMaxLevelTargets)
+  BadTarget,       // a pair whose code is no known target code or whose count is below 1
   ShowCount,       // "show" does not hold ten values (missing included)
   StarCount,       // "star" does not hold three values (missing included)
   StarsNotRising,  // the three thresholds do not rise strictly
