@@ -44,7 +44,8 @@ bool CarnivalWinLayer::init() {
   if (!BaseLayer::init()) return false;
   dimLayer->setOpacity(kDimOpacity);
   Carnival::m_isfree = false;
-  initUi();
+  // Without its layout or its collect button the popup would hold the level with no way on.
+  if (!initUi()) return false;
   initTop();
   setCascadeOpacityEnabled(true);
   observeVideo([this](engine::Ref*) {
@@ -53,16 +54,21 @@ bool CarnivalWinLayer::init() {
   return true;
 }
 
-void CarnivalWinLayer::initUi() {
-  if (!loadLayout(kLayout, Fit::Scaled)) return;
+bool CarnivalWinLayer::initUi() {
+  if (!loadLayout(kLayout, Fit::Scaled)) return false;
   playRange(kOpenFrom, kOpenTo);
   if (engine::Node* particle = rootNode->getChildByName("Particle_5")) particle->setLocalZOrder(kParticleZ);
   panel_ = wincoins::findPanel(rootNode);
   nextButton_ = rootNode->getChildByName<engine::ui::Button>("Button_next");
   doubleButton_ = rootNode->getChildByName<engine::ui::Button>("Button_5");
   offersButton_ = rootNode->getChildByName<engine::ui::Button>("Button_1");
+  if (nextButton_ == nullptr) {
+    engine::log("CarnivalWinLayer: the layout \"%s\" has no \"Button_next\"", kLayout);
+    return false;
+  }
   onTap(nextButton_, Feedback::Plain, [this] { collect(); });
   winoffers::arm(this, offersButton_);
+  return true;
 }
 
 void CarnivalWinLayer::setData(int stars, int /*score*/) {

@@ -40,8 +40,9 @@ class CarnivalWinLayer : public BaseLayer {
   void setData(int stars, int score);
 
   // ---- Building (CarnivalWinLayer.cpp) -----------------------------------------------------------------------
-  // The layout "csb/win_layer.csb" with its opening frames 0 to 75 and its buttons' handlers.
-  void initUi();
+  // The layout "csb/win_layer.csb" with its opening frames 0 to 75 and its buttons' handlers; false without the
+  // layout or its "Button_next".
+  bool initUi();
   // The closing star animation of the stars, then gotoNext (at once for no stars).
   void close();
   // The closing frames 95 to 125, then the curtain and a new event map.

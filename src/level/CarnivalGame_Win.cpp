@@ -7,9 +7,11 @@
 #include "app/AudioUtils.h"
 #include "board/CarnivalGame.h"
 #include "carnival/CarnivalWinLayer.h"
+#include "engine/action_instant.h"
 #include "engine/log.h"
 #include "level/ScreenRules.h"
 #include "popups/level/LevelPopups.h"
+#include "scenes/JumpScene.h"
 #include "scenes/PopupTags.h"
 
 void CarnivalGame::showWin() {
@@ -19,7 +21,10 @@ void CarnivalGame::showWin() {
   const std::string what = "carnival_win(" + std::to_string(stars) + "," + std::to_string(score) + ")";
   CarnivalWinLayer* popup = CarnivalWinLayer::create();
   if (popup == nullptr || !popup->openOn(this, PopupZ::kResult)) {
-    engine::log("CarnivalGame: the event win popup cannot be made (%s)", what.c_str());
+    // The dim would hold the level for ever: back to the event map, as a lost event level goes.
+    engine::log("CarnivalGame: the event win popup cannot be made (%s); back to the event map", what.c_str());
+    removeChildByTag(PopupTag::kResultDim);
+    JumpScene::leaveUi(engine::CallFunc::create([] { levelpopups::showEventMap(); }));
     return;
   }
   popup->setData(stars, score);

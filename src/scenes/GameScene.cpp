@@ -12,12 +12,14 @@
 #include "board/CarnivalGame.h"
 #include "board/GameKernel.h"
 #include "board/TargetUtils.h"
+#include "engine/action_instant.h"
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/kvstore.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
+#include "popups/level/LevelPopups.h"
 #include "popups/meta/MetaPopups.h"
 #include "scenes/JumpScene.h"
 #include "scenes/LevelScene.h"
@@ -71,6 +73,12 @@ void GameScene::initUi() {
   GameKernel* kernel = g_sceneType != 0 ? CarnivalGame::create() : GameKernel::create();
   if (kernel != nullptr) addChild(kernel, kKernelZ);
   JumpScene::enterUi(this);
+  if (kernel == nullptr && g_sceneType != 0) {
+    // An event level that cannot be built leaves no way out of an empty scene: back to the event map, once this
+    // scene runs.
+    runAction(engine::CallFunc::create(
+        [] { JumpScene::leaveUi(engine::CallFunc::create([] { levelpopups::showEventMap(); })); }));
+  }
   if (LevelScene::curLevel <= TargetUtils::kLevelCount) SDKUtil::getInstance()->startLevel(LevelScene::curLevel);
 }
 

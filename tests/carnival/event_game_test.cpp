@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -277,6 +279,23 @@ TEST_F(EventGame, TheWinPassesTheStarsTheFinalScoreReached) {
   EXPECT_EQ(testjvm::takeCalls().find("post_score"), std::string::npos) << "no score event";
 }
 
+// Without the event win popup the level's dim would hold the player for ever: the win goes back to the event map.
+TEST_F(EventGame, AWinWithoutItsPopupGoesBackToTheEventMap) {
+  for (int variant = 1; variant <= 3; ++variant) {
+    writeEventMap("map1_" + std::to_string(variant) + ".tmx", 6, 7, usableRecord());
+  }
+  std::filesystem::create_directories(save.path() + "csb");
+  std::ofstream(save.path() + "csb/win_layer.csb") << "not a layout";
+  GameKernel* k = openLevelScene(1);
+  ASSERT_NE(k, nullptr);
+  testsupport::LogCapture log;
+  k->showWin();
+  EXPECT_TRUE(log.has("CarnivalGame: the event win popup cannot be made (carnival_win(0,0)); back to the event map"));
+  EXPECT_EQ(k->getChildByTag(PopupTag::kResultDim), nullptr);
+  play(2.0);
+  EXPECT_NE(eventMap(), nullptr);
+}
+
 TEST_F(EventGame, TheLevelSceneBuildsTheEventControllerInTheEventMode) {
   LevelScene::curLevel = 40;
   GameKernel* k = openLevelScene(3);
@@ -287,8 +306,11 @@ TEST_F(EventGame, TheLevelSceneBuildsTheEventControllerInTheEventMode) {
   EXPECT_EQ(boardtest::BoardWorld::played("music/bg_jnh.mp3"), 1);
 
   testsupport::LogCapture log;
-  EXPECT_EQ(openLevelScene(9), nullptr) << "an event level that cannot be built gives an empty level scene";
+  EXPECT_EQ(openLevelScene(9), nullptr) << "an event level that cannot be built gets no controller";
   EXPECT_TRUE(log.has("could not be set up"));
+  play(3.0);  // the curtain closes over the empty scene and opens on the event map
+  EXPECT_NE(eventMap(), nullptr) << "it goes back to the event map";
+  EXPECT_EQ(GameScene::vorpleScene, nullptr);
 
   GameScene::g_sceneType = 0;
   LevelScene::curLevel = 1;
