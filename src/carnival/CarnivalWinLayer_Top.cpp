@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kHeart = "level/aixin.png";
 constexpr int kBarZ = 10;
 constexpr int kCountZ = 10;
 constexpr float kCountAboveMiddle = 5;  // the lives count sits this far above the heart's middle
@@ -36,9 +35,9 @@ void CarnivalWinLayer::initTop() {
   const engine::Size bar = livesButton_->getContentSize();
   livesButton_->setPosition(bar.width / 1.5f, window.height - bar.height * 1.5f);
   addChild(livesButton_, kBarZ);
-  heart_ = topbar::barIcon(livesButton_, kHeart);
+  heart_ = topbar::barIcon(livesButton_, carnivalwin::kHeart);
   if (heart_ != nullptr) livesButton_->addChild(heart_);
-  if (engine::Sprite* sign = topbar::addSign(livesButton_, 0)) sign->setTexture(topbar::kGreyAdd);
+  topbar::addSign(livesButton_, 0, topbar::kGreyAdd);
   livesTime_ = topbar::addCount(livesButton_, "Full");
   // The count sits on the heart; without the heart it is left out (the display skips a null label).
   livesCount_ = heart_ != nullptr ? topbar::label("5") : nullptr;

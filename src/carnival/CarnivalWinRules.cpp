@@ -5,13 +5,6 @@
 
 namespace carnivalwin {
 
-namespace {
-
-constexpr const char* kHeart = "level/aixin.png";
-constexpr const char* kUnlimitedHeart = "level/aixin2.png";
-
-}  // namespace
-
 bool paysDouble(bool doubled, bool collecting) { return !doubled && !collecting; }
 
 LivesView livesView(const maptimers::LivesFacts& facts) {

@@ -11,6 +11,10 @@
 
 namespace carnivalwin {
 
+// The lives button's heart, and the heart while an unlimited-lives period runs.
+constexpr const char* kHeart = "level/aixin.png";
+constexpr const char* kUnlimitedHeart = "level/aixin2.png";
+
 // Coins an event win pays, before a doubling.
 constexpr int kReward = 20;
 

@@ -40,8 +40,8 @@ engine::Sprite* addCoinIcon(engine::ui::Button* bar) {
   return coin;
 }
 
-engine::Sprite* addSign(engine::ui::Button* bar, float dy) {
-  engine::Sprite* sign = engine::Sprite::create(kAddPicture);
+engine::Sprite* addSign(engine::ui::Button* bar, float dy, const char* picture) {
+  engine::Sprite* sign = engine::Sprite::create(picture != nullptr ? picture : kAddPicture);
   if (sign == nullptr) return nullptr;
   const engine::Size size = bar->getContentSize();
   sign->setPosition(size.width - sign->getContentSize().width / 2, size.height / 2 + dy);

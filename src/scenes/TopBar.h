@@ -31,9 +31,9 @@ engine::ui::Button* makeBar(const char* name);
 engine::Sprite* barIcon(engine::ui::Button* bar, const char* picture);
 // The coin icon, added to the bar at z 1 as "dia_sp"; null when missing.
 engine::Sprite* addCoinIcon(engine::ui::Button* bar);
-// The plus sign "add" at the bar's right end, `dy` points off its middle (up when positive, down when negative),
-// at z 2; null when missing.
-engine::Sprite* addSign(engine::ui::Button* bar, float dy);
+// The plus sign "add" (`picture`: the plain plus by default, or the grey one) at the bar's right end, `dy` points
+// off its middle (up when positive, down when negative), at z 2; null when missing.
+engine::Sprite* addSign(engine::ui::Button* bar, float dy, const char* picture = nullptr);
 // A label in the bars' font.
 engine::Label* label(const std::string& text);
 // The count `text` in the bar's middle, in `colour`, at z 10; null when it cannot be made.
