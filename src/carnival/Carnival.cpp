@@ -162,6 +162,11 @@ void Carnival::close() {
     if (exit == nullptr || !exit->openOn(this, kExitPopupZ)) engine::log("Carnival: the exit confirmation cannot open");
     return;
   }
-  leaving.started = true;
+  markLeaving();
   JumpScene::leaveTo(LevelScene::createScene);
+}
+
+void Carnival::markLeaving() {
+  leaving.started = true;
+  leaving.retryAsked = false;
 }

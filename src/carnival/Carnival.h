@@ -100,6 +100,9 @@ class Carnival : public engine::Layer {
   // Whether event level progress.count may start now: false (logged) when the map is leaving already or the level
   // cannot be built, so that nothing is charged for it.
   bool canStart() const;
+  // The event map is on its way out (to a level or to the level map): no level starts any more, and an answer to
+  // the free retry's video still to come does nothing.
+  void markLeaving();
   // Starts event level progress.count behind the curtain: the run's statics for it, then a new level scene. The
   // map takes no second start or exit after it.
   void startLevel();

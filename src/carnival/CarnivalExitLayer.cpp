@@ -2,6 +2,7 @@
 // dresses it as the event's: the heart gives way to a ticket.
 #include "carnival/CarnivalExitLayer.h"
 
+#include "carnival/Carnival.h"
 #include "carnival/CarnivalRules.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -74,6 +75,8 @@ void CarnivalExitLayer::stay() {
 
 void CarnivalExitLayer::leave() {
   if (!settle()) return;
+  // The event map under the popup starts nothing more, whatever answer comes to a video it asked for.
+  if (auto* map = dynamic_cast<Carnival*>(getParent())) map->markLeaving();
   close();
 }
 

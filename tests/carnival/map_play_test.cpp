@@ -241,6 +241,32 @@ TEST_F(EventMapButtons, TheFreeRetryStartsTheLevelOnceForAWatchedVideoAndNothing
   }
 }
 
+// A free retry's answer that comes after the player left the run through the exit confirmation starts nothing: one
+// curtain, to the level map, and the free retry stays unused.
+TEST_F(EventMapButtons, AFreeRetryAnsweredAfterLeavingTheRunDoesNothing) {
+  inRun(3);
+  setVideoReady(true);
+  Carnival* event = shownEventMap();
+  ASSERT_NE(event, nullptr);
+  ASSERT_TRUE(tap(event->ui.free));
+  play(3.1);  // the overlay has given up waiting
+  ASSERT_TRUE(tap(event->ui.close));
+  engine::Node* exit = childOfType(event, "CarnivalExitLayer");
+  ASSERT_NE(exit, nullptr);
+  play(1.0);  // its opening
+  engine::Node* panel = exit->getChildByName("quit_layer");
+  engine::Node* board = panel != nullptr ? panel->getChildByName("quitbg") : nullptr;
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(tap(board->getChildByName("Button_2")));
+  testjvm::takeCalls();
+  answerVideo(1);
+  EXPECT_FALSE(Carnival::m_isfree);
+  EXPECT_EQ(times(testjvm::takeCalls(), "UMUserAgent(bonus,Carnival_video_retry_get)"), 0);
+  EXPECT_EQ(curtains(), 1);
+  play(kCurtain);
+  EXPECT_EQ(runningLayer(), "LevelScene");
+}
+
 TEST_F(EventMapButtons, CloseAsksDuringARunAndLeavesStraightOtherwise) {
   struct Case {
     const char* name;
