@@ -77,17 +77,21 @@ class Carnival : public engine::Layer {
   // stay null.
   bool loadLayout();
 
-  // ---- The reward boxes (Carnival_Boxes.cpp) -------------------------------------------------------------------
+  // ---- The boxes' tips (Carnival_Tips.cpp) ---------------------------------------------------------------------
   // The automatic tips, outside a run.
   void initGift();
   // The touch tips.
   void addTouchListen();
+
+  // ---- The reward boxes (Carnival_Boxes.cpp) -------------------------------------------------------------------
   // The box of the progress count opens (its armature plays, the box hides): right after a win at 4, 6 or 9.
   void openGift();
   // The box popup over the event map, whose claim grants the box and moves the marker on.
   void getReward();
   // Fills the box popup's contents node for the progress count.
   void getReward1(engine::Node* contents);
+  // The layout node of `box`, or null when the layout lacks it.
+  engine::Node* boxNode(const boxrules::Box& box) const { return ui.boxes[static_cast<std::size_t>(box.number)]; }
 
   // ---- The scene's own steps (Carnival.cpp, Carnival_Buttons.cpp, Carnival_Marker.cpp) -------------------------
   // Play: charges what the set-up decided (a ticket, 200 coins or nothing) and starts the level; a retry with too

@@ -51,10 +51,6 @@ constexpr float kContentsStartScale = 0.4f;
 constexpr float kContentsPeak = 1.2f;
 constexpr float kContentsStepSeconds = 0.2f;
 
-engine::Node* boxNode(const Carnival& map, const boxrules::Box& box) {
-  return map.ui.boxes[static_cast<std::size_t>(box.number)];
-}
-
 // Grants `box` in one store write (boosters, coins and the unlimited lives), then sends the cloud copy of what was
 // saved.
 void grantBox(const boxrules::Box& box) {
@@ -108,7 +104,7 @@ void claim(Carnival& map, const Popup& popup, engine::Node* button) {
     if (node != nullptr) node->removeFromParent();
   }
   if (const boxrules::Box* box = boxrules::boxAt(map.progress.count)) {
-    if (engine::Node* node = boxNode(map, *box)) {
+    if (engine::Node* node = map.boxNode(*box)) {
       if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) image->loadTexture(box->opened);
       node->setVisible(true);
     }
@@ -126,7 +122,7 @@ void claim(Carnival& map, const Popup& popup, engine::Node* button) {
 void Carnival::openGift() {
   const boxrules::Box* box = boxrules::boxAt(progress.count);
   if (box == nullptr) return;
-  engine::Node* node = boxNode(*this, *box);
+  engine::Node* node = boxNode(*box);
   if (node == nullptr || ui.bg2 == nullptr) {
     engine::log("Carnival: no box node \"%s\" to open", box->node);
     return;

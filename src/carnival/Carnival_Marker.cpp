@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kMarkerPicture = "level/map_tip.png";
-constexpr const char* kBox1Opened = "jiannianhua/shouye/lihe1_2.png";
 constexpr const char* kReturnSound = "music/return_jnh.mp3";
 constexpr const char* kCelebrationSound = "music/map_tip.mp3";
 constexpr const char* kStars = "lizi/stat1.plist";
@@ -64,7 +63,7 @@ engine::Sprite* Carnival::putMarker(int level) {
 void Carnival::initMarks() {
   for (int level = 1; level < view.markedBelow && level <= kLevels; ++level) markLevel(level);
   if (view.box1Opened) {
-    if (auto* box = dynamic_cast<engine::ui::ImageView*>(ui.boxes[1])) box->loadTexture(kBox1Opened);
+    if (auto* box = dynamic_cast<engine::ui::ImageView*>(boxNode(*boxrules::box(1)))) box->loadTexture(boxrules::box(1)->opened);
   }
 
   if (view.afterWin) {

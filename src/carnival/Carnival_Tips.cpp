@@ -53,7 +53,7 @@ engine::Sprite* addTip(Carnival& map, const boxrules::Box& box, float rise, floa
     engine::log("Carnival: no tip picture \"%s\"", box.tip);
     tip = engine::Sprite::create();
   }
-  const engine::Node* node = map.ui.boxes[static_cast<std::size_t>(box.number)];
+  const engine::Node* node = map.boxNode(box);
   const engine::Vec2 at = node != nullptr ? node->getPosition() : engine::Vec2();
   tip->setAnchorPoint(engine::Vec2(box.tipAnchorX, 0));
   tip->setPosition(at.x, at.y + rise);
@@ -64,14 +64,15 @@ engine::Sprite* addTip(Carnival& map, const boxrules::Box& box, float rise, floa
 
 // The step that ends the automatic tips (also run at the end of the last box's touched tip).
 engine::CallFunc* endAutoTips(Carnival& map) {
-  engine::RefPtr<Carnival> held(&map);
+  // The tips are the map's grandchildren: the map outlives their actions.
+  Carnival* held = &map;
   return engine::CallFunc::create([held] { held->tips.autoRunning = false; });
 }
 
 // Whether `point` (in "bg2"'s space) lies on the box node of `box` or on the node of the level that opens it.
 bool onBoxOrItsLevel(const Carnival& map, const boxrules::Box& box, const engine::Vec2& point) {
   for (const engine::Node* node :
-       {map.ui.boxes[static_cast<std::size_t>(box.number)], map.ui.levels[static_cast<std::size_t>(box.afterLevel)]}) {
+       {map.boxNode(box), map.ui.levels[static_cast<std::size_t>(box.afterLevel)]}) {
     if (node != nullptr && node->getBoundingBox().containsPoint(point)) return true;
   }
   return false;
@@ -89,7 +90,7 @@ bool touchTip(Carnival& map, const engine::Vec2& world) {
   if (map.ui.bg2 == nullptr) return true;
   const engine::Vec2 point = map.ui.bg2->convertToNodeSpace(world);
   for (const boxrules::Box& box : boxrules::boxes()) {
-    const engine::Node* node = map.ui.boxes[static_cast<std::size_t>(box.number)];
+    const engine::Node* node = map.boxNode(box);
     if (node == nullptr || !node->isVisible() || !onBoxOrItsLevel(map, box, point)) continue;
     AudioUtils::playClickSound();
     engine::Sprite* tip = addTip(map, box, kTouchRise, kTouchStartScale);

@@ -1,4 +1,4 @@
-// The reward boxes' test world: the carnival world with a bare event layer layer (its layout only, none of the
+// The reward boxes' test world: the carnival world with a bare event layer (its layout only, none of the
 // scene's own set-up) in a new running scene, at a given progress count, with the marker where the event layer
 // puts it; the tips and box pictures found in "bg2"; and a listener below the layer that tells whether a touch got
 // past it.
