@@ -12,6 +12,8 @@ namespace carnivaltest {
 
 class CarnivalWorld : public economytest::EconomyWorld {
  protected:
+  static constexpr double kCurtain = 1.15;  // the curtain's 1.1 s and the frame of the scene change
+
   void SetUp() override {
     EconomyWorld::SetUp();
     resetStatics();

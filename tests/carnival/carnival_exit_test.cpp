@@ -30,8 +30,6 @@ namespace {
 // The layout's opening (30 frames at 60 a second) and its hide (0.2 s and its 0.01 s wait), with frames to spare.
 constexpr double kOpening = 0.6;
 constexpr double kHide = 0.25;
-// From the tap to the scene change behind the curtain (1.1 s), with a frame to spare.
-constexpr double kCurtain = 1.15;
 
 class CarnivalExit : public CarnivalWorld {
  protected:

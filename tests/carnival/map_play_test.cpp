@@ -23,7 +23,6 @@ using carnivaltest::EventMapWorld;
 
 class EventMapButtons : public EventMapWorld {
  protected:
-  static constexpr double kCurtain = 1.15;  // the curtain's 1.1 s and the frame of the scene change
 
   // The first child of the event map `event` of the layer type `type`, or null.
   static engine::Node* childOfType(const Carnival* event, const std::string& type) {

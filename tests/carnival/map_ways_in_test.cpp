@@ -26,7 +26,6 @@ using carnivaltest::EventMapWorld;
 
 class EventMapWaysIn : public EventMapWorld {
  protected:
-  static constexpr double kCurtain = 1.15;
 
   static bool hasCall(const std::string& calls, const std::string& call) { return times(calls, call) > 0; }
 };
