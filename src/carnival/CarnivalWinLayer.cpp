@@ -18,22 +18,13 @@
 #include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/widgets.h"
+#include "popups/level/WinLayout.h"
 #include "popups/level/WinOffers.h"
 #include "popups/level/WinRules.h"
 #include "scenes/JumpScene.h"
 
 namespace {
 
-constexpr const char* kLayout = "csb/win_layer.csb";
-constexpr int kOpenFrom = 0;
-constexpr int kOpenTo = 75;
-constexpr int kCloseFrom = 95;
-constexpr int kCloseTo = 125;
-constexpr std::uint8_t kDimOpacity = 100;
-constexpr int kParticleZ = 100;
-constexpr int kStarZ = -2;
-constexpr float kStarY = 240;
-constexpr float kTickSeconds = 1.0f / 60;
 constexpr const char* kTickKey = "carnival_win_updataani";
 
 }  // namespace
@@ -42,7 +33,7 @@ CarnivalWinLayer* CarnivalWinLayer::create() { return engine::createWith<Carniva
 
 bool CarnivalWinLayer::init() {
   if (!BaseLayer::init()) return false;
-  dimLayer->setOpacity(kDimOpacity);
+  dimLayer->setOpacity(winlayout::kDimOpacity);
   Carnival::m_isfree = false;
   // Without its layout or its collect button the popup would hold the level with no way on.
   if (!initUi()) return false;
@@ -55,15 +46,15 @@ bool CarnivalWinLayer::init() {
 }
 
 bool CarnivalWinLayer::initUi() {
-  if (!loadLayout(kLayout, Fit::Scaled)) return false;
-  playRange(kOpenFrom, kOpenTo);
-  if (engine::Node* particle = rootNode->getChildByName("Particle_5")) particle->setLocalZOrder(kParticleZ);
+  if (!loadLayout(winlayout::kFile, Fit::Scaled)) return false;
+  playRange(winlayout::kOpenFrom, winlayout::kOpenTo);
+  if (engine::Node* particle = rootNode->getChildByName("Particle_5")) particle->setLocalZOrder(winlayout::kParticleZ);
   panel_ = wincoins::findPanel(rootNode);
   nextButton_ = rootNode->getChildByName<engine::ui::Button>("Button_next");
   doubleButton_ = rootNode->getChildByName<engine::ui::Button>("Button_5");
   offersButton_ = rootNode->getChildByName<engine::ui::Button>("Button_1");
   if (nextButton_ == nullptr) {
-    engine::log("CarnivalWinLayer: the layout \"%s\" has no \"Button_next\"", kLayout);
+    engine::log("CarnivalWinLayer: the layout \"%s\" has no \"Button_next\"", winlayout::kFile);
     return false;
   }
   onTap(nextButton_, Feedback::Plain, [this] { collect(); });
@@ -74,13 +65,13 @@ bool CarnivalWinLayer::initUi() {
 void CarnivalWinLayer::setData(int stars, int /*score*/) {
   stars_ = stars;
   if (engine::Armature* armature = engine::Armature::create("winstar")) {
-    armature->setPosition(0, kStarY);
-    (rootNode != nullptr ? rootNode : static_cast<engine::Node*>(this))->addChild(armature, kStarZ);
+    armature->setPosition(0, winlayout::kStarY);
+    (rootNode != nullptr ? rootNode : static_cast<engine::Node*>(this))->addChild(armature, winlayout::kStarZ);
     starArmature_ = armature;
   }
   engine::clock::seedRandom();
   updataani(0);
-  schedule([this](float dt) { updataani(dt); }, kTickKey, kTickSeconds);
+  schedule([this](float dt) { updataani(dt); }, kTickKey, winlayout::kTickSeconds);
   if (const char* movement = winrules::starMovement(stars)) {
     if (starArmature_ != nullptr) starArmature_->getAnimation()->play(movement);
     AudioUtils::playSound(winrules::starSound(stars));
@@ -118,5 +109,5 @@ void CarnivalWinLayer::close() {
 
 void CarnivalWinLayer::gotoNext() {
   if (doubleButton_ != nullptr) doubleButton_->setTouchEnabled(false);
-  playClosing(kCloseFrom, kCloseTo, [] { JumpScene::leaveTo(&Carnival::createScene); });
+  playClosing(winlayout::kCloseFrom, winlayout::kCloseTo, [] { JumpScene::leaveTo(&Carnival::createScene); });
 }

@@ -23,6 +23,7 @@
 #include "engine/particle.h"
 #include "engine/widgets.h"
 #include "popups/level/ResultTopBar.h"
+#include "popups/level/WinLayout.h"
 #include "popups/level/WinOffers.h"
 #include "popups/level/WinRules.h"
 #include "scenes/LevelScene.h"
@@ -30,19 +31,11 @@
 
 namespace {
 
-constexpr const char* kLayout = "csb/win_layer.csb";
-constexpr int kOpenFrom = 0;
-constexpr int kOpenTo = 75;
-constexpr std::uint8_t kDimOpacity = 100;
 constexpr float kLockSeconds = 2.0f;
 constexpr float kNextGrowSeconds = 1.0f;
 constexpr float kNextStartScale = 0.1f;
 constexpr float kNextElasticPeriod = 0.3f;
-constexpr float kTickSeconds = 1.0f / 60;
 constexpr const char* kTickKey = "win_updataani";
-constexpr int kParticleZ = 100;
-constexpr int kStarZ = -2;
-constexpr float kStarY = 240;
 constexpr const char* kBurst = "lizi/candywin_2.plist";
 
 }  // namespace
@@ -51,7 +44,7 @@ WinLayer* WinLayer::create() { return engine::createWith<WinLayer>(); }
 
 bool WinLayer::init() {
   if (!BaseLayer::init()) return false;
-  dimLayer->setOpacity(kDimOpacity);
+  dimLayer->setOpacity(winlayout::kDimOpacity);
   AudioUtils::playWinMusic();
   initUi();
   initTop();
@@ -71,9 +64,9 @@ bool WinLayer::init() {
 }
 
 void WinLayer::initUi() {
-  if (!loadLayout(kLayout, Fit::Scaled)) return;
-  playRange(kOpenFrom, kOpenTo);
-  if (engine::Node* particle = rootNode->getChildByName("Particle_5")) particle->setLocalZOrder(kParticleZ);
+  if (!loadLayout(winlayout::kFile, Fit::Scaled)) return;
+  playRange(winlayout::kOpenFrom, winlayout::kOpenTo);
+  if (engine::Node* particle = rootNode->getChildByName("Particle_5")) particle->setLocalZOrder(winlayout::kParticleZ);
   const wincoins::Panel panel = wincoins::findPanel(rootNode);
   coinPanel_ = panel.node;
   coinText_ = panel.text;
@@ -122,14 +115,14 @@ void WinLayer::setData(int winStars, int /*score*/) {
   facts.draw = [] { return std::rand(); };
 
   if (engine::Armature* armature = engine::Armature::create("winstar")) {
-    armature->setPosition(0, kStarY);
-    (rootNode != nullptr ? rootNode : static_cast<engine::Node*>(this))->addChild(armature, kStarZ);
+    armature->setPosition(0, winlayout::kStarY);
+    (rootNode != nullptr ? rootNode : static_cast<engine::Node*>(this))->addChild(armature, winlayout::kStarZ);
     starArmature_ = armature;
   }
   engine::clock::seedRandom();
   frameCounter_ = 0;
   updataani(0);
-  schedule([this](float dt) { updataani(dt); }, kTickKey, kTickSeconds);
+  schedule([this](float dt) { updataani(dt); }, kTickKey, winlayout::kTickSeconds);
 
   const winrules::WinRecord record = winrules::recordWin(facts);
   if (record.saveStars) {
@@ -172,7 +165,7 @@ void WinLayer::updataani(float /*dt*/) {
       if (engine::ParticleSystem* particle = engine::ParticleSystem::create(kBurst)) {
         particle->setAutoRemoveOnFinish(true);
         particle->setPosition(burst.x, burst.y);
-        rootNode->addChild(particle, kParticleZ);
+        rootNode->addChild(particle, winlayout::kParticleZ);
       }
     }
     frameCounter_ = frameCounter_ + 1 >= winrules::kBurstCycle ? 0 : frameCounter_ + 1;

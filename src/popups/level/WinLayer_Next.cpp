@@ -9,6 +9,7 @@
 #include "engine/widgets.h"
 #include "popups/level/LevelPopups.h"
 #include "popups/level/PlayLayer.h"
+#include "popups/level/WinLayout.h"
 #include "popups/level/WinRules.h"
 #include "scenes/GameScene.h"
 #include "scenes/JumpScene.h"
@@ -16,15 +17,13 @@
 
 namespace {
 
-constexpr int kCloseFrom = 95;
-constexpr int kCloseTo = 125;
 constexpr std::uint8_t kPreLevelDimOpacity = 100;
 
 }  // namespace
 
 void WinLayer::gotoNext() {
   if (doubleButton_ != nullptr) doubleButton_->setTouchEnabled(false);
-  playClosing(kCloseFrom, kCloseTo, [this] { decideNext(); });
+  playClosing(winlayout::kCloseFrom, winlayout::kCloseTo, [this] { decideNext(); });
 }
 
 void WinLayer::decideNext() {
