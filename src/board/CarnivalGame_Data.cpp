@@ -25,11 +25,7 @@ bool CarnivalGame::initData() {
   if (!loadLevelMap(file)) return false;
 
   eventrecord::Record record;
-  const eventrecord::Refusal refusal = eventrecord::read(levelMapData->properties(), record);
-  if (refusal != eventrecord::Refusal::None) {
-    engine::log("CarnivalGame: map \"%s\": %s", file.c_str(), eventrecord::describe(refusal));
-    return false;
-  }
+  if (!eventlevels::readRecord(*levelMapData, file, "CarnivalGame", record)) return false;
   levelMode = 1;
   movesLeft = record.move;
   targetCount = static_cast<int>(record.targets.size());

@@ -130,6 +130,8 @@ class GameKernel : public engine::Layer {
   // and height - 2 rows. False (logged, nothing kept) when the file is missing or unreadable or its board is not
   // 1 x 1 to 9 x 11 cells.
   bool loadLevelMap(const std::string& file);
+  // The tile map `file` when it loads and makes a board (board::mapFits); null, logged under `who`, otherwise.
+  static std::unique_ptr<engine::TileMap> readBoardMap(const std::string& file, const char* who);
   // The in-level booster counts as the screen shows them: PropSystem's count of each booster whose key
   // "grade_tool_<k>" is true, -1 (locked) for the others.
   void copyBoosterCounts();

@@ -54,20 +54,27 @@ bool GameKernel::initData() {
   return true;
 }
 
-bool GameKernel::loadLevelMap(const std::string& file) {
-  levelMapData = engine::TileMap::load(file);
-  if (!levelMapData) {
-    engine::log("GameKernel: map \"%s\" missing or unreadable", file.c_str());
-    return false;
+std::unique_ptr<engine::TileMap> GameKernel::readBoardMap(const std::string& file, const char* who) {
+  std::unique_ptr<engine::TileMap> map = engine::TileMap::load(file);
+  if (!map) {
+    engine::log("%s: map \"%s\" missing or unreadable", who, file.c_str());
+    return nullptr;
   }
+  const int width = map->widthInTiles();
+  const int height = map->heightInTiles();
+  if (!board::mapFits(width, height)) {
+    engine::log("%s: map \"%s\" is %d x %d tiles; a board map is %d x %d to %d x %d", who, file.c_str(), width, height,
+                board::kMinCols + 2, board::kMinRows + 2, board::kMaxCols + 2, board::kMaxRows + 2);
+    return nullptr;
+  }
+  return map;
+}
+
+bool GameKernel::loadLevelMap(const std::string& file) {
+  levelMapData = readBoardMap(file, "GameKernel");
+  if (!levelMapData) return false;
   const int width = levelMapData->widthInTiles();
   const int height = levelMapData->heightInTiles();
-  if (!board::mapFits(width, height)) {
-    engine::log("GameKernel: map \"%s\" is %d x %d tiles; a board map is 3 x 3 to 11 x 13", file.c_str(), width,
-                height);
-    levelMapData.reset();
-    return false;
-  }
   levelMap = engine::Node::create();
   levelMap->setContentSize(engine::Size(static_cast<float>(levelMapData->pixelWidth()),
                                         static_cast<float>(levelMapData->pixelHeight())));

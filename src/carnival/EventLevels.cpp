@@ -4,9 +4,8 @@
 
 #include <memory>
 
-#include "board/BoardGrid.h"
+#include "board/GameKernel.h"
 #include "carnival/Carnival.h"
-#include "carnival/EventRecord.h"
 #include "engine/log.h"
 #include "engine/tilemap.h"
 
@@ -23,24 +22,18 @@ bool buildable(int level) {
   }
   for (int variant = 1; variant <= kVariants; ++variant) {
     const std::string file = mapFile(level, variant);
-    const std::unique_ptr<engine::TileMap> map = engine::TileMap::load(file);
-    if (!map) {
-      engine::log("eventlevels: event level %d: map \"%s\" missing or unreadable", level, file.c_str());
-      return false;
-    }
-    if (!board::mapFits(map->widthInTiles(), map->heightInTiles())) {
-      engine::log("eventlevels: event level %d: map \"%s\" is %d x %d tiles; a board map is 3 x 3 to 11 x 13", level,
-                  file.c_str(), map->widthInTiles(), map->heightInTiles());
-      return false;
-    }
+    const std::unique_ptr<engine::TileMap> map = GameKernel::readBoardMap(file, "eventlevels");
     eventrecord::Record record;
-    const eventrecord::Refusal refusal = eventrecord::read(map->properties(), record);
-    if (refusal != eventrecord::Refusal::None) {
-      engine::log("eventlevels: event level %d: map \"%s\": %s", level, file.c_str(), eventrecord::describe(refusal));
-      return false;
-    }
+    if (!map || !readRecord(*map, file, "eventlevels", record)) return false;
   }
   return true;
+}
+
+bool readRecord(const engine::TileMap& map, const std::string& file, const char* who, eventrecord::Record& out) {
+  const eventrecord::Refusal refusal = eventrecord::read(map.properties(), out);
+  if (refusal == eventrecord::Refusal::None) return true;
+  engine::log("%s: map \"%s\": %s", who, file.c_str(), eventrecord::describe(refusal));
+  return false;
 }
 
 }  // namespace eventlevels

@@ -5,6 +5,12 @@
 
 #include <string>
 
+#include "carnival/EventRecord.h"
+
+namespace engine {
+class TileMap;
+}
+
 namespace eventlevels {
 
 // Map variants of each event level, 1 to 3; the controller draws one (rand() % 3 + 1) each time it is built.
@@ -16,5 +22,9 @@ std::string mapFile(int level, int variant);
 // True when event level `level` (1 to 8) can be built from each of its map variants: every file loads, makes a
 // board of at most 9 x 11 cells and carries a record that eventrecord::read accepts. False (logged) otherwise.
 bool buildable(int level);
+
+// Reads the record of the event map `map` (named `file` in the log) into `out`; false (logged under `who`) when
+// eventrecord::read refuses it.
+bool readRecord(const engine::TileMap& map, const std::string& file, const char* who, eventrecord::Record& out);
 
 }  // namespace eventlevels
