@@ -40,7 +40,7 @@ class FBLoginLink : public engine::LayerColor, private Observer {
   bool initUi();
   // The merge's view of the progress kept now.
   static cloudmerge::Local localProgress();
-  // Writes an adopted plan: the stars, then every key and counter in one store write.
+  // Writes an adopted plan: the stars with their file, then every key and counter in one store write.
   static void apply(const cloudmerge::Plan& plan);
   // The celebration of the first link (it pays nothing).
   void showReward();

@@ -1,7 +1,9 @@
 // The account link's merge of the cloud copy: the copy read (or refused whole), merged with the progress kept on
-// the device into a plan, and the plan written all at once: the stars into the star store, then "maxlevel", the
-// unlock keys and the wallet in one store write. A refused copy writes nothing; a kept progress only writes the
-// star file again as it stands. Merging the same copy again writes the same values.
+// the device into a plan, and the plan written all at once: the stars into the star store and its file, then
+// "maxlevel", the unlock keys and the wallet in one store write. The star file goes first: a game ended between the
+// two writes has the copy's stars with the old "maxlevel", which the next link raises again, rather than a raised
+// "maxlevel" over levels whose stars are gone. A refused copy writes nothing; a kept progress only writes the star
+// file again as it stands. Merging the same copy again writes the same values.
 #include "social/FBLoginLink.h"
 
 #include "app/DataManager.h"
@@ -51,6 +53,7 @@ void FBLoginLink::apply(const cloudmerge::Plan& plan) {
   for (int level = 1; level <= stars::kLevelCount; ++level) {
     starStore->setStarLv(level, plan.stars[static_cast<std::size_t>(level - 1)] - '0');
   }
+  starStore->saveData(true);
 
   engine::KeyValueStore::WriteScope oneWrite;
   if (plan.maxLevel > store().getInt("maxlevel", 1)) store().setInt("maxlevel", plan.maxLevel);

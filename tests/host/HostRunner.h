@@ -1,6 +1,7 @@
 // Runs the built host program as a person would, without a shell: the arguments go as they are (no quoting), its
 // standard output and standard error are collected from files in a folder of the caller's, and its exit code is
-// kept; and the reading of what `state` printed. For the tests that play the host on the real game library.
+// kept; the options a committed script names; and the reading of what `state` printed. For the tests that play
+// the host on the real game library.
 #pragma once
 
 #include <fcntl.h>
@@ -98,6 +99,42 @@ class TempFolder {
   std::string path_;
 };
 
+// The options a committed script names on its first line, "# args: OPTIONS": split at spaces, a double-quoted
+// stretch kept as one word without its quotes (`--time "2024-06-03 10:00:00"`). Empty when the line is missing.
+inline std::vector<std::string> scriptOptions(const std::string& script) {
+  std::istringstream lines(hostrunner::fileText(script));
+  std::string first;
+  std::getline(lines, first);
+  const std::string prefix = "# args: ";
+  if (first.compare(0, prefix.size(), prefix) != 0) return {};
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false;
+  bool inWord = false;
+  for (const char c : first.substr(prefix.size())) {
+    if (c == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (c == ' ' && !quoted) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+// One `state` of a committed script as a test checks it: what the step is, and the fields (" name=value " texts)
+// its line must hold.
+struct Step {
+  const char* what;
+  std::vector<const char*> fields;
+};
+
 // The scene lines of `state` ("scene=..."), in order, each with a space added at its end so that every field can
 // be looked for as " name=value ".
 inline std::vector<std::string> sceneLines(const std::string& out) {
@@ -112,7 +149,7 @@ inline std::vector<std::string> sceneLines(const std::string& out) {
 }  // namespace hostrunner
 
 // Each of `fields` (" name=value " texts) is in `line`; `why` names the step in the message.
-#define EXPECT_FIELDS(line, fields, why)                                                                  \
-  for (const char* field : (fields)) {                                                                    \
+#define EXPECT_FIELDS(line, fields, why)                                                                      \
+  for (const char* field : (fields)) {                                                                        \
     EXPECT_NE((line).find(field), std::string::npos) << (why) << ": missing " << field << "\nin: " << (line); \
   }

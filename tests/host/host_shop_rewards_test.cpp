@@ -15,35 +15,6 @@ namespace {
 
 constexpr const char* kScript = HOST_SCRIPTS "/shop_rewards.txt";
 
-// The options a committed script names on its first line, "# args: OPTIONS": split at spaces, a double-quoted
-// stretch kept as one word without its quotes (`--time "2024-06-03 10:00:00"`). Empty when the line is missing.
-std::vector<std::string> scriptOptions(const std::string& script) {
-  std::istringstream lines(hostrunner::fileText(script));
-  std::string first;
-  std::getline(lines, first);
-  const std::string prefix = "# args: ";
-  if (first.compare(0, prefix.size(), prefix) != 0) return {};
-  std::vector<std::string> words;
-  std::string word;
-  bool quoted = false;
-  bool inWord = false;
-  for (const char c : first.substr(prefix.size())) {
-    if (c == '"') {
-      quoted = !quoted;
-      inWord = true;
-    } else if (c == ' ' && !quoted) {
-      if (inWord) words.push_back(word);
-      word.clear();
-      inWord = false;
-    } else {
-      word += c;
-      inWord = true;
-    }
-  }
-  if (inWord) words.push_back(word);
-  return words;
-}
-
 // The dump's line of the first node named `name`, empty when none.
 std::string dumpLine(const std::string& out, const std::string& name) {
   std::istringstream lines(out);
@@ -68,7 +39,7 @@ class HostShopRewards : public ::testing::Test {
 
   // The script's options (its prepared save) followed by `more`.
   static std::vector<std::string> withScriptOptions(std::vector<std::string> more) {
-    std::vector<std::string> args = scriptOptions(kScript);
+    std::vector<std::string> args = hostrunner::scriptOptions(kScript);
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
@@ -78,10 +49,7 @@ class HostShopRewards : public ::testing::Test {
   const std::string save_ = dir_ + "/save";
 };
 
-struct Step {
-  const char* what;
-  std::vector<const char*> fields;
-};
+using hostrunner::Step;
 
 // The script's state lines, one row each, with the fields that matter there (each with its leading space; the
 // stamps are day stamps: 2024155 is 3 June 2024). The script starts with 300 coins and no life.
@@ -136,7 +104,7 @@ const std::vector<Step>& scriptSteps() {
 // state line right; the map's buttons after the Super Sale; a later launch of the save finds every key as the
 // script left it.
 TEST_F(HostShopRewards, TheScriptPlaysEveryRewardOnceAndTheSaveKeepsThem) {
-  ASSERT_FALSE(scriptOptions(kScript).empty()) << "the script names its options";
+  ASSERT_FALSE(hostrunner::scriptOptions(kScript).empty()) << "the script names its options";
   const hostrunner::Output run = host(withScriptOptions({"--script", kScript}));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> scenes = hostrunner::sceneLines(run.out);

@@ -48,6 +48,16 @@ if(TARGET engine_platform)
     HOST_SCRIPTS="${PROJECT_SOURCE_DIR}/host/scripts")
   add_dependencies(host_shop_rewards_tests host game)
 
+  # The committed script of the carnival event and the account link, on the real game library, run from the
+  # repository's root (its cloud copies are named from there).
+  tolvane_test(host_carnival_social_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_carnival_social_test.cpp LIBS)
+  target_compile_definitions(host_carnival_social_tests PRIVATE
+    HOST_BINARY="$<TARGET_FILE:host>"
+    GAME_LIBRARY="$<TARGET_FILE:game>"
+    HOST_SCRIPTS="${PROJECT_SOURCE_DIR}/host/scripts"
+    REPOSITORY_ROOT="${PROJECT_SOURCE_DIR}")
+  add_dependencies(host_carnival_social_tests host game)
+
   # The title's Facebook login through the host's plug-in class, on the real game library.
   tolvane_test(host_social_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_social_test.cpp LIBS)
   target_compile_definitions(host_social_tests PRIVATE

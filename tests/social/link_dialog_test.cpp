@@ -252,11 +252,9 @@ TEST_F(LinkDialog, TheCloudCopyMergedOntoTheStoreTwice) {
       EXPECT_EQ(writes.take(), c.adopted ? 1 : 0) << c.what << " round " << round;
       EXPECT_EQ(starsThrough(40), c.stars) << c.what << " round " << round;
       EXPECT_EQ(DataManager::getInstance()->getStarLv(1750), c.lastLevelStars) << c.what;
-      // A kept progress writes the star file again as it stands; an adopted one leaves it to the next save.
+      // A kept progress writes the star file again as it stands; an adopted one writes the merged stars.
       const std::string starFile = save.read("data.dat");
-      if (c.adopted) {
-        EXPECT_EQ(starFile, "") << c.what;
-      } else {
+      if (!c.adopted) {
         EXPECT_EQ(starFile, stars::fileText(std::string(39, '2'))) << c.what;
       }
       if (round == 2) {
@@ -266,10 +264,10 @@ TEST_F(LinkDialog, TheCloudCopyMergedOntoTheStoreTwice) {
       registerSkeleton();
       EXPECT_EQ(storedCounters(), c.counters) << c.what << " round " << round;
       EXPECT_EQ(storedUnlocks(), c.unlocks) << c.what << " round " << round;
-      // The next launch reads the star file the device had: the merged stars were not saved.
-      save.write("data.dat", stars::fileText(std::string(static_cast<std::size_t>(c.device.maxLevel - 1),
-                                                          c.device.stars)));
+      // The next launch reads the stars the merge left: an adopted copy's stars are not lost with the game.
       DataManager::getInstance()->init();
+      EXPECT_EQ(starsThrough(40), c.stars) << c.what << " round " << round << " after a new launch";
+      EXPECT_EQ(DataManager::getInstance()->getStarLv(1750), c.lastLevelStars) << c.what << " after a new launch";
     }
   }
 }
