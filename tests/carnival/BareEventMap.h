@@ -11,7 +11,6 @@
 
 #include "carnival/BoxRules.h"
 #include "carnival/MarkerMoves.h"
-#include "engine/audio.h"
 #include "engine/event.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
@@ -73,14 +72,6 @@ class BareEventMap : public CarnivalWorld {
     return dynamic_cast<engine::ui::ImageView*>(boxNode(layer, number));
   }
 
-  // How often `path` was played since the audio record was last cleared.
-  static int played(const std::string& path) {
-    int count = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) {
-      if (call.op == "play2d" && call.path == path) ++count;
-    }
-    return count;
-  }
 
   // A listener served after the whole scene (fixed priority 1) that counts the touches that reach it.
   void listenBelow() {

@@ -1,10 +1,13 @@
 // The world of the event's tests: the economy world (the running game world with the save folder, the generated
 // levels and event maps and the sample assets searched in that order, real taps on the virtual clock, the recording
-// SDK class of a real JVM) and the event map shown as the running scene.
+// SDK class of a real JVM), the event map shown as the running scene, and the sounds played.
 #pragma once
+
+#include <string>
 
 #include "EconomyWorld.h"
 #include "carnival/Carnival.h"
+#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 
@@ -39,6 +42,15 @@ class CarnivalWorld : public economytest::EconomyWorld {
     engine::Director::instance().replaceScene(scene);
     play(kFrame);
     return eventMap();
+  }
+
+  // How often `path` was played since the audio record was last cleared.
+  static int played(const std::string& path) {
+    int count = 0;
+    for (const engine::AudioCall& call : engine::AudioEngine::calls()) {
+      if (call.op == "play2d" && call.path == path) ++count;
+    }
+    return count;
   }
 
   // The running scene's event map layer, or null.

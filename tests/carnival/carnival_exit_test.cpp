@@ -1,8 +1,9 @@
 // The event's exit confirmation and its notice popup through real taps on the virtual clock: leaving a run (the
-// progress back to level 1, the ticket spent, the level map behind the curtain, once however often it is tapped),
-// staying (nothing changes and the whole popup goes, so the screen beneath takes taps again), the ticket's
-// decoration, a layout without its panel; the locked notice from the level map's event icon and the invitation
-// from the lives popup's close button, its claim into the event map and the close of either mode.
+// progress back to level 1, the ticket spent, the level map behind the curtain, once however often it is tapped,
+// and the next visit back at level 1 for a new ticket), staying (nothing changes and the whole popup goes, so the
+// screen beneath takes taps again), the ticket's decoration, a layout without its panel; the locked notice from the
+// level map's event icon and the invitation from the lives popup's close button, its claim into the event map and
+// the close of either mode.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/widgets.h"
 #include "popups/level/LevelPopups.h"
 #include "popups/meta/MetaPopups.h"
+#include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/PopupTags.h"
 
@@ -163,6 +165,45 @@ TEST_F(CarnivalExit, LeavingResetsTheProgressKeepsTheTicketSpentAndEndsOnTheLeve
   EXPECT_EQ(store().getInt("carnival-ticket", 0), 2);
   play(kCurtain);
   EXPECT_TRUE(runningSceneHolds(LevelScene::myLevelScene)) << "no second scene change";
+}
+
+// Leaving ends the run for good: the level map clears it, so the next visit to the event map starts at level 1 and
+// its Play asks a new ticket, as at the start of a day.
+TEST_F(CarnivalExit, AfterLeavingAtFiveTheNextVisitStartsAtLevelOneAndPlayTakesANewTicket) {
+  store().setInt("maxlevel", 50);
+  TimeRecorder::recordCurrentDate("JiaNianHua_Last_Date");
+  inRun(5, 2);
+  Carnival* event = showEventMap();
+  ASSERT_NE(event, nullptr);
+  play(1.0);  // the curtain has opened
+  ASSERT_EQ(event->progress.count, 5);
+  ASSERT_TRUE(tap(event->ui.close));
+  CarnivalExitLayer* popup = onlyChild<CarnivalExitLayer>(event);
+  ASSERT_NE(popup, nullptr);
+  play(kOpening);
+  ASSERT_TRUE(tap(exitButton(popup, "Button_2")));
+  play(kCurtain);
+  ASSERT_NE(LevelScene::myLevelScene, nullptr);
+  ASSERT_FALSE(Carnival::m_isPlay);
+
+  Carnival* next = showEventMap();
+  ASSERT_NE(next, nullptr);
+  play(1.0);
+  EXPECT_EQ(next->progress.count, 1);
+  EXPECT_EQ(store().getInt("carnival-level", 0), 1);
+  EXPECT_EQ(Carnival::g_curLevel, 1);
+  EXPECT_EQ(next->ui.tickets->getString(), "x2") << "the day's tickets, the run's one spent";
+  EXPECT_EQ(next->ui.play->normalPicture(), "jiannianhua/shouye/play.png") << "no retry";
+  EXPECT_TRUE(next->ui.play->getChildByName("menpiao")->isVisible());
+  EXPECT_FALSE(next->ui.free->isVisible());
+  ASSERT_TRUE(tap(next->ui.play));
+  EXPECT_EQ(store().getInt("carnival-ticket", 0), 1) << "a new run, a new ticket";
+  EXPECT_TRUE(Carnival::m_isPlay);
+  EXPECT_EQ(Carnival::g_curLevel, 1);
+  play(kCurtain);
+  EXPECT_NE(GameScene::vorpleScene, nullptr) << "event level 1 starts";
+  save.restart();
+  EXPECT_EQ(store().getInt("carnival-ticket", 0), 1);
 }
 
 TEST_F(CarnivalExit, StayingChangesNothingAndTakesTheWholePopupAwaySoTheMapTakesTapsAgain) {

@@ -16,6 +16,7 @@
 #include "carnival/CarnivalWinLayer.h"
 #include "carnival/EventLevels.h"
 #include "engine/files.h"
+#include "engine/glview.h"
 #include "engine/label.h"
 #include "engine/skeleton.h"
 #include "popups/level/LevelPopups.h"
@@ -29,6 +30,16 @@ class EventGame : public EventLevelWorld {};
 
 // The name of the map node the controller put on its board: the map file it loaded.
 std::string loadedMap(const GameKernel& k) { return k.levelMap != nullptr ? k.levelMap->getName() : ""; }
+
+// The controller's last child sprite of `picture`, or null.
+const engine::Sprite* spriteOf(const GameKernel& k, const std::string& picture) {
+  const engine::Sprite* found = nullptr;
+  for (engine::Node* child : k.getChildren()) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+    if (sprite != nullptr && sprite->pictureName() == picture) found = sprite;
+  }
+  return found;
+}
 
 TEST_F(EventGame, EachBuildDrawsOneOfTheLevelsThreeVariants) {
   std::srand(11);
@@ -188,11 +199,7 @@ TEST_F(EventGame, TheEventScreenHasItsOwnPicturesAndLabels) {
       {"game/xiaogou.png", {690 - 150 * 0.6f, 1012}, {0.5f, 0}, -1},
   };
   for (const Picture& p : pictures) {
-    const engine::Sprite* found = nullptr;
-    for (engine::Node* child : k->getChildren()) {
-      const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
-      if (sprite != nullptr && sprite->pictureName() == p.picture) found = sprite;
-    }
+    const engine::Sprite* found = spriteOf(*k, p.picture);
     ASSERT_NE(found, nullptr) << p.picture;
     EXPECT_EQ(found->getPosition(), p.at) << p.picture;
     EXPECT_EQ(found->getAnchorPoint(), p.anchor) << p.picture;
@@ -238,6 +245,67 @@ TEST_F(EventGame, TheEventScreenHasItsOwnPicturesAndLabels) {
   ASSERT_NE(s.scoreRing, nullptr);
   EXPECT_EQ(s.scoreRing->getParent(), s.movesPanel);
   for (const engine::Sprite* mark : s.starMarks) EXPECT_NE(mark, nullptr);
+}
+
+// The screen follows the window's width: narrower than the design the moves panel shrinks by width / 720, the bars
+// grow by 720 / width and the character takes 0.45 x width / 720; wider the bars grow by width / 720 and the panel
+// shrinks by 720 / width. The event's plank never stretches, not even past 1024 where the normal level's does.
+TEST_F(EventGame, TheEventScreenFitsWindowsNarrowerAndWiderThanTheDesign) {
+  struct Case {
+    float width;
+    float bars;  // both backgrounds
+    float panel;
+    float character;
+  };
+  const Case cases[] = {
+      {540, 720.0f / 540, 540.0f / 720, 0.45f * 540 / 720},
+      {640, 720.0f / 640, 640.0f / 720, 0.45f * 640 / 720},
+      {720, 1, 1, 0.45f},
+      {900, 900.0f / 720, 720.0f / 900, 0.45f},
+      {1200, 1200.0f / 720, 720.0f / 1200, 0.45f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    engine::Director::instance().getOpenGLView()->setFrameSize(c.width, 1280);
+    CarnivalGame* k = build(3);
+    ASSERT_NE(k, nullptr);
+    ASSERT_FLOAT_EQ(k->visibleSize.width, c.width);
+    const float w = c.width;
+    for (const char* bar : {"jiannianhua/shangbg.png", "jiannianhua/xiabg.png"}) {
+      const engine::Sprite* sprite = spriteOf(*k, bar);
+      ASSERT_NE(sprite, nullptr) << bar;
+      EXPECT_FLOAT_EQ(sprite->getScaleX(), c.bars) << bar;
+      EXPECT_FLOAT_EQ(sprite->getScaleY(), c.bars) << bar;
+      EXPECT_EQ(sprite->getPosition(), engine::Vec2(w / 2, 1000)) << bar;
+    }
+    const engine::Sprite* plank = spriteOf(*k, "jiannianhua/banzi.png");
+    ASSERT_NE(plank, nullptr);
+    EXPECT_FLOAT_EQ(plank->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(plank->getScaleY(), 1);
+    EXPECT_EQ(plank->getPosition(), engine::Vec2(w / 2, 1000));
+
+    const engine::Node* panel = k->screen.movesPanel;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->getScaleX(), c.panel);
+    EXPECT_FLOAT_EQ(panel->getScaleY(), c.panel);
+    EXPECT_EQ(panel->getPosition(), engine::Vec2(0, 1280));
+
+    ASSERT_NE(k->mascot, nullptr);
+    EXPECT_FLOAT_EQ(k->mascot->getScaleX(), c.character);
+    EXPECT_FLOAT_EQ(k->mascot->getScaleY(), c.character);
+    EXPECT_EQ(k->mascot->getPosition(), engine::Vec2(w - 100 * 0.3f - 150 * 0.6f, 1000 + 80 + 2));
+    const engine::Sprite* food = spriteOf(*k, "game/gouliang.png");
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(food->getPosition(), engine::Vec2(w - 100 * 0.3f, 1010));
+
+    for (const char* name : {"label_level", "m_scoreLabel"}) {
+      const engine::Node* label = k->getChildByName(name);
+      ASSERT_NE(label, nullptr) << name;
+      EXPECT_FLOAT_EQ(label->getPositionX(), w - 5) << name;
+      EXPECT_FLOAT_EQ(label->getScale(), 1) << name;
+    }
+    EXPECT_EQ(k->levelMap->getPosition(), engine::Vec2(w / 2, 640 - 115));
+  }
 }
 
 TEST_F(EventGame, TheWinPassesTheStarsTheFinalScoreReached) {

@@ -1,7 +1,7 @@
 // The event map's set-up on the stand-in: the day rule with its one write, a visit from outside a run starting at
 // level 1, the ticket label and the retry in a run, the after-win sequences with and without a box (the mark 0.2 s
-// into the celebration, the marker's jump on, the touch blocker), the countdown by the clock and the coin counter's
-// steps, all on the virtual clock.
+// into the celebration, the marker's jump on, the touch blocker), the countdown by the clock, the coin counter's
+// steps, the fit to narrow and wide windows, and the video observer that goes with the map, all on the virtual clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,14 +9,20 @@
 #include <vector>
 
 #include "EventMapWorld.h"
+#include "JavaVm.h"
 #include "StoreWrites.h"
+#include "app/SDKUtil.h"
 #include "app/TimeRecorder.h"
+#include "carnival/MarkerMoves.h"
 #include "engine/audio.h"
+#include "engine/glview.h"
+#include "engine/notification.h"
 #include "engine/particle.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
+#include "scenes/SceneRules.h"
 #include "scenes/StartScene.h"
 
 namespace {
@@ -25,16 +31,11 @@ using carnivaltest::EventMapWorld;
 
 class EventMapScreen : public EventMapWorld {
  protected:
-  // The world point of the top of level `level`'s node, where the marker stands, in bg2's space.
-  static engine::Vec2 topOf(const Carnival* event, int level) {
-    const engine::Node* node = event->ui.levels[level];
-    return engine::Vec2(node->getPositionX(), node->getPositionY() + node->getContentSize().height);
-  }
   // The marker stands on top of level `level`, or bobs there (up to 20 above it).
   static bool markerOn(const Carnival* event, int level) {
     if (event->marker == nullptr) return false;
     const engine::Vec2 at = event->marker->getPosition();
-    const engine::Vec2 top = topOf(event, level);
+    const engine::Vec2 top = markermoves::levelTop(*event->ui.levels[level]);
     return std::abs(at.x - top.x) < 0.01f && at.y > top.y - 0.01f && at.y < top.y + 20.01f;
   }
   // The pictures of levels 1 to 8, in order.
@@ -56,13 +57,6 @@ class EventMapScreen : public EventMapWorld {
     }
     return out;
   }
-  static int playedSound(const std::string& path) {
-    int count = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) {
-      if (call.op == "play2d" && call.path == path) ++count;
-    }
-    return count;
-  }
   static bool visible(const engine::Node* node) { return node != nullptr && node->isVisible(); }
 };
 
@@ -79,7 +73,7 @@ TEST_F(EventMapScreen, TheInitialiserClearsTheLiveScenesAndEntersTheEventMode) {
   ASSERT_NE(event->touchBlocker, nullptr);
   EXPECT_EQ(event->touchBlocker->getLocalZOrder(), 2000);
   EXPECT_FALSE(event->touchBlocker->isTouchEnabled());
-  EXPECT_EQ(playedSound("music/bg_jnh.mp3"), 1);
+  EXPECT_EQ(played("music/bg_jnh.mp3"), 1);
 }
 
 TEST_F(EventMapScreen, AVisitFromOutsideARunStartsAtLevelOneAndANewDayRefillsInOneWrite) {
@@ -163,7 +157,7 @@ TEST_F(EventMapScreen, AfterWinningLevelThreeItsMarkComesWithTheCelebrationAndTh
   ASSERT_NE(event, nullptr);
   EXPECT_EQ(levelPictures(event), marksBelow(3)) << "level 3 is not marked yet";
   EXPECT_TRUE(event->touchBlocker->isTouchEnabled());
-  EXPECT_EQ(playedSound("music/return_jnh.mp3"), 1);
+  EXPECT_EQ(played("music/return_jnh.mp3"), 1);
   EXPECT_TRUE(markerOn(event, 3));
   EXPECT_EQ(event->marker->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(event->marker->getLocalZOrder(), 100);
@@ -175,7 +169,7 @@ TEST_F(EventMapScreen, AfterWinningLevelThreeItsMarkComesWithTheCelebrationAndTh
   EXPECT_EQ(picture(event->ui.boxes[1]), "jiannianhua/shouye/lihe1_1.png") << "box 1 opens at this visit";
 
   play(1.2);
-  EXPECT_EQ(playedSound("music/map_tip.mp3"), 1);
+  EXPECT_EQ(played("music/map_tip.mp3"), 1);
   bool stars = false;
   for (engine::Node* child : event->ui.bg2->getChildren()) {
     if (auto* system = dynamic_cast<engine::ParticleSystem*>(child)) {
@@ -211,7 +205,7 @@ TEST_F(EventMapScreen, AfterWinningLevelFourTheMarkerJumpsOnToLevelFiveAndBobs) 
   EXPECT_FALSE(event->touchBlocker->isTouchEnabled());
   EXPECT_GE(event->marker->getNumberOfRunningActions(), 1u) << "it bobs";
   play(0.3);
-  EXPECT_GT(event->marker->getPositionY(), topOf(event, 5).y) << "in the middle of a bob";
+  EXPECT_GT(event->marker->getPositionY(), markermoves::levelTop(*event->ui.levels[5]).y) << "in the middle of a bob";
   play(0.3);
   EXPECT_TRUE(markerOn(event, 5));
 }
@@ -234,12 +228,18 @@ TEST_F(EventMapScreen, TheCountdownRunsToMidnightByTheClockAndStopsAtZero) {
   EXPECT_EQ(event->progress.secondsLeft, 0) << "never below 0";
 }
 
-TEST_F(EventMapScreen, TheCoinCounterStepsTowardsTheWallet) {
+// One step each 0.05 s: the label read after every 0.05 s of game time is one step of the counter's rule further
+// than before (the rule's own table is in the scenes' rules tests), up to the wallet, where it stays.
+TEST_F(EventMapScreen, TheCoinCounterStepsTowardsTheWalletOnceEachTwentiethOfASecond) {
   struct Case {
     int from, to;
-    std::vector<int> first;  // the first counts shown
+    std::vector<int> first;  // the first counts shown, one a step
   };
-  const Case cases[] = {{1200, 1234, {1205, 1210, 1215, 1220, 1225, 1234}}, {0, 20000, {5000, 10000, 10500}}};
+  const Case cases[] = {
+      {1200, 1234, {1205, 1210, 1215, 1220, 1225, 1234}},
+      {0, 20000, {5000, 10000, 10500}},
+      {500, 120, {120}},  // coins spent: down at the next step
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
     wallet().coin = c.from;
@@ -247,17 +247,80 @@ TEST_F(EventMapScreen, TheCoinCounterStepsTowardsTheWallet) {
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->ui.coinLabel->getString(), std::to_string(c.from));
     wallet().coin = c.to;
-    std::vector<std::string> shown;
-    for (int frame = 0; frame < 48 * 3; ++frame) {
-      play(kFrame);
-      const std::string now = event->ui.coinLabel->getString();
-      if (shown.empty() || shown.back() != now) shown.push_back(now);
+    int shown = c.from;
+    for (std::size_t step = 0; shown != c.to && step < 200; ++step) {
+      play(0.05);
+      shown = scenes::coinStep(shown, c.to);
+      ASSERT_EQ(event->ui.coinLabel->getString(), std::to_string(shown)) << "after step " << step + 1;
+      if (step < c.first.size()) {
+        EXPECT_EQ(shown, c.first[step]) << "step " << step + 1;
+      }
     }
-    ASSERT_GE(shown.size(), c.first.size() + 1);
-    EXPECT_EQ(shown.front(), std::to_string(c.from));
-    for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(shown[i + 1], std::to_string(c.first[i])) << i;
-    EXPECT_EQ(shown.back(), std::to_string(c.to));
+    EXPECT_EQ(shown, c.to);
+    play(0.5);
+    EXPECT_EQ(event->ui.coinLabel->getString(), std::to_string(c.to));
+    EXPECT_EQ(event->progress.coinsShown, c.to);
   }
+}
+
+// Narrower than the design the whole layout shrinks by width / 720 and sits in the middle of the height; wider it
+// moves to the middle of the width and only the background grows by width / 720.
+TEST_F(EventMapScreen, TheLayoutFitsWindowsNarrowerAndWiderThanTheDesign) {
+  struct Case {
+    float width;
+    float rootScale;
+    engine::Vec2 rootAt;
+    float backgroundScale;
+  };
+  const Case cases[] = {
+      {540, 540.0f / 720, {0, (1 - 540.0f / 720) * 1280 * 0.5f}, 1},
+      {640, 640.0f / 720, {0, (1 - 640.0f / 720) * 1280 * 0.5f}, 1},
+      {720, 1, {0, 0}, 1},
+      {900, 1, {90, 0}, 900.0f / 720},
+      {1080, 1, {180, 0}, 1080.0f / 720},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    engine::Director::instance().getOpenGLView()->setFrameSize(c.width, 1280);
+    Carnival* event = showEventMap();
+    ASSERT_NE(event, nullptr);
+    ASSERT_NE(event->ui.root, nullptr);
+    EXPECT_FLOAT_EQ(event->ui.root->getScaleX(), c.rootScale);
+    EXPECT_FLOAT_EQ(event->ui.root->getScaleY(), c.rootScale);
+    EXPECT_FLOAT_EQ(event->ui.root->getPositionX(), c.rootAt.x);
+    EXPECT_FLOAT_EQ(event->ui.root->getPositionY(), c.rootAt.y);
+    ASSERT_NE(event->ui.background, nullptr);
+    EXPECT_FLOAT_EQ(event->ui.background->getScaleX(), c.backgroundScale);
+    EXPECT_FLOAT_EQ(event->ui.background->getScaleY(), c.backgroundScale);
+    EXPECT_EQ(event->touchBlocker->getContentSize(), engine::Size(c.width, 1280)) << "the blocker covers the window";
+  }
+}
+
+// The map hears "VideoCallback" only while it lives: once another scene has replaced it, the free retry's answer
+// it asked for reaches nothing, grants nothing and starts no level.
+TEST_F(EventMapScreen, ItsVideoObserverGoesWithTheMap) {
+  engine::NotificationCenter& centre = engine::NotificationCenter::instance();
+  const std::size_t without = centre.observerCount();
+  inRun(3);
+  setVideoReady(true);
+  Carnival* event = shownEventMap();
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(centre.observerCount(), without + 1);
+  ASSERT_TRUE(event->ui.free->isVisible());
+  ASSERT_TRUE(tap(event->ui.free));
+  ASSERT_EQ(SDKUtil::getInstance()->videoType, videoCarnivalRetry);
+
+  engine::Scene* next = showNewScene();
+  play(kFrame);
+  EXPECT_EQ(eventMap(), nullptr);
+  EXPECT_EQ(centre.observerCount(), without) << "the map's observer has gone with it";
+  testjvm::takeCalls();
+  answerVideo(1);
+  centre.post("VideoCallback");
+  play(kCurtain);
+  EXPECT_FALSE(Carnival::m_isfree);
+  EXPECT_EQ(times(testjvm::takeCalls(), "UMUserAgent(bonus,Carnival_video_retry_get)"), 0);
+  EXPECT_EQ(engine::Director::instance().getRunningScene(), next) << "no level starts";
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // The event win popup on a bare level scene, through real taps on the virtual clock with the recording SDK class:
-// what setting its data records, the double video (watched, failed, answered twice, answered after the collect
-// started), the collect (credited once in one store write, also across a kill; the cloud copy after it), the reward
-// text and the coin label, the closing stars, the closing frames and the curtain into the event map, the offers
-// button and the coin bar, and the lives button.
+// what setting its data records, the double video (watched; failed, answered twice, answered after the collect
+// started, during the closing and after the popup has gone), the fit to a narrow window, the collect (credited once
+// in one store write, also across a kill; the cloud copy after it), the reward text and the coin label, the closing
+// stars, the closing frames and the curtain into the event map, the offers button and the coin bar, and the lives
+// button.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "BoardWorld.h"
 #include "CarnivalWorld.h"
 #include "LogCapture.h"
 #include "StoreWrites.h"
@@ -17,6 +19,7 @@
 #include "carnival/CarnivalWinLayer.h"
 #include "engine/armature.h"
 #include "engine/audio.h"
+#include "engine/glview.h"
 #include "engine/label.h"
 #include "engine/layout.h"
 #include "engine/ref.h"
@@ -62,11 +65,6 @@ class CarnivalWin : public CarnivalWorld {
       const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
       n += sprite != nullptr && sprite->pictureName() == "win/zuan.png";
     }
-    return n;
-  }
-  static int played(const std::string& path) {
-    int n = 0;
-    for (const engine::AudioCall& call : engine::AudioEngine::calls()) n += call.op == "play2d" && call.path == path;
     return n;
   }
   // The texts `read` gives over `seconds`, read now and after each frame, each once in the order they came.
@@ -182,57 +180,121 @@ TEST_F(CarnivalWin, WithoutAVideoTheCollectPaysTwentyTwoALanding) {
   EXPECT_EQ(wallet().coin, 120);
 }
 
-TEST_F(CarnivalWin, AFailedAnswerLeavesTheDoubleInPlace) {
-  setVideoReady(true);
-  CarnivalWinLayer* popup = openWin(2, 2);
-  ASSERT_NE(popup, nullptr);
-  testjvm::takeCalls();
-  tap(popup->doubleButton());
-  answerVideo(0);
-  EXPECT_EQ(popup->reward(), 20);
-  EXPECT_TRUE(popup->doubleButton()->isVisible());
-  EXPECT_TRUE(popup->doubleButton()->isTouchEnabled());
-  EXPECT_TRUE(popup->nextButton()->isTouchEnabled());
-  tap(popup->doubleButton());
-  EXPECT_EQ(times(testjvm::takeCalls(), "showVideo(6)"), 2) << "asked again";
-  answerVideo(1);
-  EXPECT_EQ(popup->reward(), 40);
+// The double video's answers other than one watched while the popup waits: a failed one leaves the double in place
+// to be asked again; a second watched one doubles nothing more; one that comes once the collect has started (during
+// the coins' flight, during the closing frames, or once the event map has replaced the popup) pays nothing, gives
+// the collect back to no one and breaks nothing.
+TEST_F(CarnivalWin, TheDoubleVideosOtherAnswers) {
+  enum class Answer { Failed, Twice, AfterCollect, DuringClosing, AfterThePopup };
+  const struct {
+    const char* what;
+    Answer answer;
+  } cases[] = {
+      {"failed, then asked again", Answer::Failed},
+      {"watched, then posted again", Answer::Twice},
+      {"watched after the collect started", Answer::AfterCollect},
+      {"watched during the closing frames", Answer::DuringClosing},
+      {"watched once the popup has gone", Answer::AfterThePopup},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetStatics();
+    wallet().coin = 0;
+    wallet().SaveData();
+    engine::AudioEngine::clearCalls();
+    setVideoReady(true);
+    CarnivalWinLayer* popup = openWin(2, 2);
+    ASSERT_NE(popup, nullptr);
+    testjvm::takeCalls();
+    ASSERT_TRUE(tap(popup->doubleButton()));
+    if (c.answer == Answer::Failed) {
+      answerVideo(0);
+      EXPECT_EQ(popup->reward(), 20);
+      EXPECT_TRUE(popup->doubleButton()->isVisible());
+      EXPECT_TRUE(popup->doubleButton()->isTouchEnabled());
+      EXPECT_TRUE(popup->nextButton()->isTouchEnabled());
+      tap(popup->doubleButton());
+      EXPECT_EQ(times(testjvm::takeCalls(), "showVideo(6)"), 2) << "asked again";
+      answerVideo(1);
+      EXPECT_EQ(popup->reward(), 40);
+      continue;
+    }
+    if (c.answer == Answer::Twice) {
+      answerVideo(1);
+      SDKUtil::getInstance()->getVideoResult(1);  // the same answer posted again
+      play(kFrame);
+      EXPECT_EQ(popup->reward(), 40);
+      play(2.0);
+      EXPECT_EQ(rewardText(popup), "x40");
+      EXPECT_EQ(played("music/fly_coin.mp3"), 1) << "one doubling flight";
+      tap(popup->nextButton());
+      EXPECT_EQ(wallet().coin, 40);
+      continue;
+    }
+
+    play(3.1);  // the bridge's overlay goes; the video is still awaited
+    ASSERT_TRUE(tap(popup->nextButton()));
+    EXPECT_EQ(wallet().coin, 20);
+    if (c.answer == Answer::DuringClosing) {
+      ASSERT_TRUE(boardtest::BoardWorld::playUntil([popup] { return rangeStart(popup) == 95; }, 5.0))
+          << "the closing frames";
+    } else if (c.answer == Answer::AfterThePopup) {
+      ASSERT_TRUE(boardtest::BoardWorld::playUntil([] { return eventMap() != nullptr; }, 10.0)) << "the event map";
+      play(kFrame);
+    }
+    const int curtainsBefore = curtainUp() ? 1 : 0;
+    answerVideo(1);
+    SDKUtil::getInstance()->getVideoResult(1);
+    play(kFrame);
+    EXPECT_EQ(wallet().coin, 20);
+    EXPECT_EQ(times(testjvm::takeCalls(), "UMUserAgent(bonus,carnival_win_double_get)"), 0);
+    EXPECT_EQ(played("music/fly_coin.mp3"), 1) << "only the collect's flight";
+    if (c.answer == Answer::AfterCollect) {
+      EXPECT_EQ(popup->reward(), 20);
+      EXPECT_FALSE(popup->nextButton()->isTouchEnabled());
+      play(3.0);
+      EXPECT_FALSE(popup->nextButton()->isTouchEnabled()) << "no doubling flight gives the collect back";
+    } else if (c.answer == Answer::DuringClosing) {
+      EXPECT_EQ(popup->reward(), 20);
+      EXPECT_FALSE(popup->doubleButton()->isTouchEnabled());
+    } else {
+      EXPECT_FALSE(Carnival::m_isfree) << "the event map takes it for no free retry";
+      EXPECT_EQ(curtainUp() ? 1 : 0, curtainsBefore) << "it starts nothing";
+    }
+    ASSERT_TRUE(boardtest::BoardWorld::playUntil([] { return eventMap() != nullptr; }, 10.0));
+    play(1.0);
+    EXPECT_EQ(wallet().coin, 20);
+    save.restart();
+    EXPECT_EQ(store().getInt("coin", 0), 20);
+  }
 }
 
-TEST_F(CarnivalWin, ASecondAnswerDoublesNothingMore) {
-  setVideoReady(true);
-  CarnivalWinLayer* popup = openWin(2, 2);
-  ASSERT_NE(popup, nullptr);
-  tap(popup->doubleButton());
-  answerVideo(1);
-  SDKUtil::getInstance()->getVideoResult(1);  // the same answer posted again
-  play(kFrame);
-  EXPECT_EQ(popup->reward(), 40);
-  play(2.0);
-  EXPECT_EQ(rewardText(popup), "x40");
-  EXPECT_EQ(played("music/fly_coin.mp3"), 1) << "one doubling flight";
-  tap(popup->nextButton());
-  EXPECT_EQ(wallet().coin, 40);
-}
+// On a window narrower than the design the layout and both bars of the top bar shrink by width / 720, the bars
+// keeping their margins to the window's edges; at the design width and wider nothing is scaled.
+TEST_F(CarnivalWin, TheLayoutAndTheTopBarFitANarrowWindow) {
+  for (const float width : {540.0f, 640.0f, 720.0f, 900.0f}) {
+    SCOPED_TRACE(width);
+    engine::Director::instance().getOpenGLView()->setFrameSize(width, 1280);
+    CarnivalWinLayer* popup = openWin(1, 1);
+    ASSERT_NE(popup, nullptr);
+    const float k = width < 720 ? width / 720 : 1;
+    ASSERT_NE(popup->rootNode, nullptr);
+    EXPECT_FLOAT_EQ(popup->rootNode->getScale(), k);
+    EXPECT_EQ(popup->rootNode->getPosition(), engine::Vec2(width / 2, 640));
 
-TEST_F(CarnivalWin, AnAnswerAfterTheCollectStartedPaysNothingAndLeavesTheCollectOff) {
-  setVideoReady(true);
-  CarnivalWinLayer* popup = openWin(2, 2);
-  ASSERT_NE(popup, nullptr);
-  tap(popup->doubleButton());
-  play(3.1);                 // the bridge's overlay goes; the video is still awaited
-  tap(popup->nextButton());
-  EXPECT_EQ(wallet().coin, 20);
-  answerVideo(1);
-  SDKUtil::getInstance()->getVideoResult(1);
-  play(kFrame);
-  EXPECT_EQ(popup->reward(), 20);
-  EXPECT_FALSE(popup->nextButton()->isTouchEnabled());
-  play(3.0);
-  EXPECT_FALSE(popup->nextButton()->isTouchEnabled()) << "no doubling flight gives the collect back";
-  EXPECT_EQ(wallet().coin, 20);
-  save.restart();
-  EXPECT_EQ(store().getInt("coin", 0), 20);
+    engine::ui::Button* lives = popup->livesButton();
+    ASSERT_NE(lives, nullptr);
+    const engine::Size bar = lives->getContentSize();
+    EXPECT_FLOAT_EQ(lives->getScale(), k);
+    EXPECT_FLOAT_EQ(lives->getPositionX(), bar.width / 1.5f * k);
+    EXPECT_FLOAT_EQ(lives->getPositionY(), 1280 - bar.height * 1.5f);
+    engine::ui::Button* coins = popup->coinBar();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_FLOAT_EQ(coins->getScale(), k);
+    const float x = width - 170;
+    EXPECT_FLOAT_EQ(coins->getPositionX(), x + (width - x) * (1 - k));
+    EXPECT_FLOAT_EQ(coins->getPositionY(), lives->getPositionY());
+  }
 }
 
 TEST_F(CarnivalWin, TheCollectTappedTwicePaysOnceAndTheCloudCopyFollowsTheCoins) {

@@ -1,13 +1,18 @@
 // The account link dialog on the economy world, opened on a bare title by its opener and answered through the
 // social manager, on the virtual clock: the waiting state (the cloud request, the arrow, no way out, every touch
 // blocked); the answer (the tick, the close button, the copy applied in one store write); the cloud copy as a table
-// of texts merged onto a store and read again after a restart, each twice; the first-link reward paid once ever in
-// one write at the answer; hostile copies that change no key; the close button and the observer list; the dialog
-// without its skeleton, and none without its close button.
+// of texts merged onto a store and read again after a restart, each twice; a second answer to one dialog; the
+// first-link reward paid once ever in one write at the answer, kept by a kill during its celebration, whose dim holds
+// the close button until it has gone; hostile copies (the fuzz corpus's refused files) that change no key; events
+// the dialog does not act on; the close button and the observer list; the dialog without its skeleton, and none
+// without its close button.
 #include "EconomyWorld.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +21,7 @@
 #include "app/DataManager.h"
 #include "app/SpinAnimation.h"
 #include "app/StarRules.h"
+#include "engine/armature.h"
 #include "engine/layout.h"
 #include "engine/manifest.h"
 #include "engine/skeleton.h"
@@ -91,6 +97,16 @@ class LinkDialog : public EconomyWorld {
   }
   static FBLoginLink* runningDialog() { return dialogOn(engine::Director::instance().getRunningScene()); }
 
+  // A device at level 20 with 100 coins that never linked, its dialog opened and answered as a first link with
+  // `copy`, after one frame; null when no dialog opened.
+  FBLoginLink* answeredFirstLink(const char* copy) {
+    store().remove("FacebookFirstLogin");
+    prepare(Device{20, "B", "", {100, 0, 0, 0, -1, -1, -1}});
+    FBLoginLink* dialog = open();
+    if (dialog != nullptr) answer(Observer::cloudDataFirst, copy);
+    return dialog;
+  }
+
   // The social manager passes on an event of the plug-in; a frame follows.
   static void answer(int event, const char* text) {
     FacebookMgr::GetInstance()->OnGetResponse(event, text);
@@ -120,13 +136,47 @@ class LinkDialog : public EconomyWorld {
     return set;
   }
 
-  static int showPictures(engine::Node* dialog) {
-    int shown = 0;
-    for (engine::Node* child : dialog->getChildren()) {
-      auto* sprite = dynamic_cast<engine::Sprite*>(child);
-      if (sprite != nullptr && sprite->pictureName() == "facebook/x200.png") ++shown;
+  static int showPictures(engine::Node* dialog) { return static_cast<int>(amountPictures(dialog).size()); }
+  // The celebration's parts on the dialog: the "200" pictures, the shines and the dims, in child order.
+  static std::vector<engine::Sprite*> amountPictures(engine::Node* dialog) {
+    return childrenOf<engine::Sprite>(dialog,
+                                      [](const engine::Sprite& s) { return s.pictureName() == "facebook/x200.png"; });
+  }
+  static std::vector<engine::Armature*> shines(engine::Node* dialog) {
+    return childrenOf<engine::Armature>(
+        dialog, [](const engine::Armature& a) { return a.armatureName() == "jiangpingzhanshi02"; });
+  }
+  static std::vector<engine::ui::Panel*> dims(engine::Node* dialog) {
+    return childrenOf<engine::ui::Panel>(dialog, [](const engine::ui::Panel&) { return true; });
+  }
+  // The children of `parent` of type T that `is` takes, in child order.
+  template <typename T, typename Is>
+  static std::vector<T*> childrenOf(engine::Node* parent, Is is) {
+    std::vector<T*> found;
+    for (engine::Node* child : parent->getChildren()) {
+      auto* typed = dynamic_cast<T*>(child);
+      if (typed != nullptr && is(*typed)) found.push_back(typed);
     }
-    return shown;
+    return found;
+  }
+
+  // The fuzz corpus's refused cloud copies ("bad_*"), by file name.
+  static std::vector<std::string> refusedCorpusTexts() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(TOLVANE_CLOUD_CORPUS)) {
+      if (entry.is_regular_file() && entry.path().filename().string().rfind("bad_", 0) == 0) {
+        files.push_back(entry.path());
+      }
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> texts;
+    for (const std::filesystem::path& file : files) {
+      std::ifstream in(file, std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      texts.push_back(bytes.str());
+    }
+    return texts;
   }
 };
 
@@ -175,8 +225,14 @@ TEST_F(LinkDialog, AnAnswerTicksShowsTheCloseButtonAndAppliesTheCopyInOneWrite) 
   StoreWrites writes(save.path());
   writes.take();
 
-  answer(Observer::cloudDataAgain, R"({"level":36,"coin":900,"starlist":"3333","proplist":{"prop3":2}})");
+  testsupport::LogCapture log;
+  const std::string copy = R"({"level":36,"coin":900,"starlist":"3333","proplist":{"prop3":2}})";
+  answer(Observer::cloudDataAgain, copy.c_str());
   EXPECT_EQ(writes.take(), 1);
+  const std::vector<std::string>& lines = log.lines();
+  const auto heard = std::find(lines.begin(), lines.end(), "FBLoginLink: nEvent: 10087 , nParam: " + copy);
+  ASSERT_NE(heard, lines.end()) << "the dialog logs what it heard";
+  EXPECT_NE(std::find(heard, lines.end(), "FBLoginLink!!!!!!"), lines.end()) << "then that it read the copy";
   EXPECT_EQ(dialog->linkAnimation->currentAnimation(), "2_gou");
   EXPECT_FALSE(dialog->linkAnimation->getCurrent()->loop);
   EXPECT_TRUE(dialog->closeButton->isVisible());
@@ -294,7 +350,7 @@ TEST_F(LinkDialog, TheFirstLinkPaysTwoHundredCoinsOnceEverInOneWriteAtTheAnswer)
   EXPECT_EQ(wallet().coin, 300) << "the picture only animates";
   EXPECT_EQ(writes.take(), 0);
 
-  // A kill during a second celebration (of another first-link answer) keeps what was paid, once.
+  // After a kill, another first-link answer on a new dialog pays and celebrates nothing: the key went with the coins.
   kill();
   EXPECT_EQ(store().getInt("coin", 0), 300);
   registerSkeleton();
@@ -309,23 +365,146 @@ TEST_F(LinkDialog, TheFirstLinkPaysTwoHundredCoinsOnceEverInOneWriteAtTheAnswer)
   EXPECT_FALSE(store().getBool("FacebookFirstLogin", true));
 }
 
-TEST_F(LinkDialog, AHostileCopyChangesNoKeyYetTheDialogAnswersAndAFirstLinkStillPaysOnce) {
-  const char* texts[] = {
-      nullptr,
-      "",
-      "not json at all",
-      "[36]",
-      R"({"level":0,"coin":9000})",
-      R"({"level":1752})",
-      R"({"level":"36"})",
-      R"({"level":36,"coin":9000,"starlist":"3334"})",
-      R"({"level":36,"coin":-5})",
-      R"({"level":36,"coin":20000000})",
-      R"({"level":36,"proplist":{"prop1":-2}})",
-      R"({"level":36,"proplist":{"outprop1":-1}})",
-      R"({"level":36,"proplist":{"prop2":50000}})",
-      R"({"level":36,"proplist":[1,2,3]})",
+// A dialog stays open after its answer, so a second answer may come to it: the copy is applied again and changes
+// nothing more, and the first-link reward of the first answer is neither paid nor shown again.
+TEST_F(LinkDialog, ASecondAnswerToOneDialogAppliesTheCopyAgainAndPaysNothingMore) {
+  const char* copy = R"({"level":25,"coin":40,"starlist":"3333","proplist":{"prop1":4}})";
+  for (const int second : {Observer::cloudDataFirst, Observer::cloudDataAgain}) {
+    SCOPED_TRACE(second);
+    FBLoginLink* dialog = answeredFirstLink(copy);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(wallet().coin, 300);
+    ASSERT_EQ(showPictures(dialog), 1);
+    const std::string afterFirst = save.read(kStoreFile);
+
+    testsupport::LogCapture log;
+    answer(second, copy);
+    EXPECT_TRUE(log.has("FBLoginLink!!!!!!")) << "the copy is read again";
+    EXPECT_FALSE(log.has("get 200 coin!"));
+    EXPECT_EQ(save.read(kStoreFile), afterFirst) << "the same merge, the same store";
+    EXPECT_EQ(wallet().coin, 300);
+    EXPECT_EQ(wallet().tool(0), 4);
+    EXPECT_EQ(starsThrough(6), "333300");
+    EXPECT_EQ(showPictures(dialog), 1) << "one celebration";
+    EXPECT_EQ(shines(dialog).size(), 1u);
+    EXPECT_EQ(dims(dialog).size(), 1u);
+    EXPECT_TRUE(dialog->closeButton->isVisible());
+    EXPECT_EQ(dialog->linkAnimation->currentAnimation(), "2_gou");
+
+    play(4.5);
+    EXPECT_EQ(dialog->getChildrenCount(), 1u) << "only the layout is left";
+    kill();
+    EXPECT_EQ(store().getInt("coin", 0), 300);
+    EXPECT_FALSE(store().getBool("FacebookFirstLogin", true));
+    registerSkeleton();
+  }
+}
+
+// The celebration of the first link: its dim lies over the dialog's layout and takes every touch, so the close
+// button shown with the answer cannot close the dialog until the dim has faded and gone (2.1 s, then 0.2 s).
+TEST_F(LinkDialog, TheCelebrationsDimHoldsTheCloseButtonUntilItHasGone) {
+  prepare(Device{20, "B", "", {100, 0, 0, 0, -1, -1, -1}});
+  FBLoginLink* dialog = open();
+  ASSERT_NE(dialog, nullptr);
+  const engine::Vec2 centre(360, 640);
+  FacebookMgr::GetInstance()->OnGetResponse(Observer::cloudDataFirst, R"({"level":25})");
+
+  const std::vector<engine::ui::Panel*> dim = dims(dialog);
+  ASSERT_EQ(dim.size(), 1u);
+  EXPECT_EQ(dim[0]->getLocalZOrder(), 20);
+  EXPECT_EQ(dim[0]->getBackGroundColorOpacity(), 100);
+  EXPECT_EQ(dim[0]->getBackGroundColor(), (engine::Color3B{0, 0, 0}));
+  EXPECT_EQ(dim[0]->getContentSize(), engine::Director::instance().getVisibleSize());
+  EXPECT_TRUE(dim[0]->isTouchEnabled());
+  const std::vector<engine::Armature*> shine = shines(dialog);
+  ASSERT_EQ(shine.size(), 1u);
+  EXPECT_EQ(shine[0]->getLocalZOrder(), 21);
+  EXPECT_EQ(shine[0]->getPosition(), centre);
+  EXPECT_FLOAT_EQ(shine[0]->getScale(), 0.4f);
+  const std::vector<engine::Sprite*> amount = amountPictures(dialog);
+  ASSERT_EQ(amount.size(), 1u);
+  EXPECT_EQ(amount[0]->getLocalZOrder(), 21);
+  EXPECT_EQ(amount[0]->getPosition(), centre);
+  ASSERT_TRUE(dialog->closeButton->isVisible());
+
+  play(0.35);
+  EXPECT_FLOAT_EQ(shine[0]->getScale(), 1.0f) << "the shine has grown to full size in 0.3 s";
+  tap(dialog->closeButton);
+  EXPECT_EQ(runningDialog(), dialog) << "the dim takes the tap";
+  play(2.2 - 0.35 - 2 * kFrame);
+  ASSERT_EQ(dims(dialog).size(), 1u) << "fading";
+  tap(dialog->closeButton);
+  EXPECT_EQ(runningDialog(), dialog) << "the fading dim still takes the tap";
+  play(0.15);
+  EXPECT_TRUE(dims(dialog).empty()) << "the dim has gone after 2.3 s";
+  tap(dialog->closeButton);
+  EXPECT_EQ(runningDialog(), nullptr) << "the close button closes the dialog";
+}
+
+// The first link's coins and the key that says they are paid are stored at the answer: a game ended at any moment
+// of the celebration keeps both, and pays nothing more afterwards.
+TEST_F(LinkDialog, AKillDuringTheCelebrationKeepsTheCoinsAndTheirKey) {
+  const char* copy = R"({"level":25,"coin":40})";
+  for (const double killedAfter : {0.0, 2.0}) {
+    SCOPED_TRACE(killedAfter);
+    FBLoginLink* dialog = answeredFirstLink(copy);
+    ASSERT_NE(dialog, nullptr);
+    play(killedAfter);
+    ASSERT_EQ(showPictures(dialog), 1) << "the celebration runs";
+    kill();
+    EXPECT_EQ(store().getInt("coin", 0), 300);
+    EXPECT_FALSE(store().getBool("FacebookFirstLogin", true));
+    EXPECT_EQ(wallet().coin, 300);
+
+    registerSkeleton();
+    ASSERT_NE(open(), nullptr);
+    answer(Observer::cloudDataFirst, copy);
+    play(4.5);
+    kill();
+    EXPECT_EQ(store().getInt("coin", 0), 300) << "paid once";
+    registerSkeleton();
+  }
+}
+
+// The dialog hears every event of the social manager and logs it; only the two cloud answers move it on.
+TEST_F(LinkDialog, AnEventOtherThanTheCloudAnswersIsLoggedAndChangesNothing) {
+  prepare(Device{20, "B", ""});
+  FBLoginLink* dialog = open();
+  ASSERT_NE(dialog, nullptr);
+  struct Heard {
+    int event;
+    const char* text;
+    const char* logged;
   };
+  const Heard events[] = {
+      {Observer::fbEventLogin, "success10001", "FBLoginLink: nEvent: 0 , nParam: success10001"},
+      {Observer::fbEventLogout, nullptr, "FBLoginLink: nEvent: 2 , nParam: (null)"},
+      {10088, R"({"level":40})", R"(FBLoginLink: nEvent: 10088 , nParam: {"level":40})"},
+  };
+  const std::string before = save.read(kStoreFile);
+  for (const Heard& heard : events) {
+    testsupport::LogCapture log;
+    answer(heard.event, heard.text);
+    EXPECT_TRUE(log.has(heard.logged)) << heard.event;
+    EXPECT_FALSE(log.has("FBLoginLink!!!!!!")) << heard.event << ": no copy is read";
+    EXPECT_FALSE(dialog->closeButton->isVisible()) << heard.event;
+    EXPECT_EQ(dialog->linkAnimation->currentAnimation(), "1_jiantou") << heard.event;
+    EXPECT_EQ(save.read(kStoreFile), before) << heard.event;
+  }
+  answer(Observer::cloudDataAgain, R"({"level":40})");
+  EXPECT_TRUE(dialog->closeButton->isVisible()) << "a cloud answer after them still moves the dialog on";
+  EXPECT_EQ(store().getInt("maxlevel", 1), 40);
+}
+
+TEST_F(LinkDialog, AHostileCopyChangesNoKeyYetTheDialogAnswersAndAFirstLinkStillPaysOnce) {
+  // Every copy the cloud fuzz target's corpus refuses, then what it holds no file of: no text at all, and a
+  // "proplist" that is an array. The device switched accounts, so a copy taken by mistake would be applied.
+  const std::vector<std::string> refused = refusedCorpusTexts();
+  ASSERT_GE(refused.size(), 20u);
+  std::vector<const char*> texts;
+  for (const std::string& text : refused) texts.push_back(text.c_str());
+  texts.push_back(nullptr);
+  texts.push_back(R"({"level":36,"proplist":[1,2,3]})");
   prepare(Device{30, "B", "A"});
   for (const char* text : texts) {
     const std::string what = text != nullptr ? text : "(null)";
