@@ -333,8 +333,8 @@ TEST_F(MapButtons, EachButtonOpensItsPopupOnTheMap) {
     const char* button;
     int level;
     bool superOffer;
-    const char* wanted;  // what a popup still to come records, "" for a real one
-    int tag;             // the real popup's tag on the map
+    const char* wanted;  // what its opener records with the tag, "" for an opener that records none
+    int tag;             // the tag looked for on the map when nothing is recorded
   };
   // clang-format off
   const Case cases[] = {

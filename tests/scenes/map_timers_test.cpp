@@ -46,7 +46,7 @@ class MapTimers : public MapWorld {
     return map;
   }
 
-  // A plain node with `tag` on `map`, standing for a popup not built yet.
+  // A plain node with `tag` on `map`, standing for an open popup.
   static engine::Node* plainPopup(LevelScene* map, int tag) {
     engine::Node* node = engine::Node::create();
     map->addChild(node, PopupZ::kPopup, tag);
